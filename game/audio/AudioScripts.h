@@ -1,0 +1,13 @@
+// Registers the sound scripts.
+#pragma once
+
+namespace engine {
+class ScriptRegistry;
+}
+
+namespace game {
+
+// Adds audiomanager, clickscripte, clickscripteMenu and takesound.
+void registerAudioScripts(engine::ScriptRegistry& registry);
+
+} // namespace game

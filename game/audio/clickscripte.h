@@ -1,0 +1,17 @@
+// A button script that only plays "click".
+#pragma once
+
+#include "platform/core/Script.h"
+#include "platform/core/ScriptClass.h"
+
+namespace game {
+
+class clickscripte : public engine::Script {
+  public:
+    // Plays "click".
+    void clicksound();
+
+    static void describe(engine::ClassBuilder<clickscripte>& c);
+};
+
+} // namespace game

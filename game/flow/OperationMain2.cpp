@@ -1,0 +1,19 @@
+#include "game/flow/OperationMain2.h"
+
+#include "game/audio/SoundPlayer.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+void OperationMain2::describe(engine::ClassBuilder<OperationMain2>& c) {
+    c.field("transcationentree", &OperationMain2::transcationentree);
+}
+
+void OperationMain2::start() {
+    if (transcationentree) {
+        transcationentree->setActive(true);
+    }
+    playSound(engine(), "music");
+}
+
+} // namespace game

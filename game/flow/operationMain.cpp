@@ -1,0 +1,13 @@
+#include "game/flow/operationMain.h"
+
+#include "game/audio/SoundPlayer.h"
+
+namespace game {
+
+void operationMain::describe(engine::ClassBuilder<operationMain>&) {}
+
+void operationMain::start() {
+    playSound(engine(), "music");
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/flow/opertationlevel9.h"
+
+#include "game/audio/SoundPlayer.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+void opertationlevel9::describe(engine::ClassBuilder<opertationlevel9>& c) {
+    c.field("transctionEntree", &opertationlevel9::transctionEntree);
+}
+
+void opertationlevel9::start() {
+    playSound(engine(), "music");
+    if (transctionEntree) {
+        transctionEntree->setActive(true);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,399 @@
+// Index:
+//   construction and systems
+//   scene loads (now, deferred, replacing the scene)
+//   the frame loop
+//   finding objects and live instances
+//   templates (copying an object tree)
+#include "platform/core/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/ui/ButtonInput.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+// ---- construction and systems ---------------------------------------------------------------
+
+Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
+    : registry_(registry), assets_(std::move(assets)) {
+    ownedSystems_.push_back(std::make_unique<ButtonInput>());
+    systems_.push_back(ownedSystems_.back().get());
+}
+
+Engine::~Engine() {
+    // Scripts may look at the engine while they go, so the objects go first.
+    sceneRoots_.clear();
+    survivingRoots_.clear();
+}
+
+void Engine::addSystem(FrameSystem& system) {
+    systems_.push_back(&system);
+}
+
+void Engine::removeSystem(FrameSystem& system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
+}
+
+// ---- scene loads ----------------------------------------------------------------------------
+
+std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
+    std::vector<LoadProblem> problems;
+    SceneLoader loader(registry_, assets_);
+    auto roots = loader.loadScene(name, problems);
+    if (!problems.empty()) {
+        log::error("cannot load scene \"" + name + "\"; staying in \"" + sceneName_ + "\"");
+        for (const auto& p : problems) {
+            log::error(p.text());
+        }
+        return problems;
+    }
+    replaceScene(name, std::move(roots));
+    return problems;
+}
+
+void Engine::setScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots) {
+    replaceScene(std::move(name), std::move(roots));
+}
+
+void Engine::requestLoad(const std::string& name) {
+    pendingLoad_ = name;
+}
+
+void Engine::applyPendingLoad() {
+    if (!pendingLoad_) {
+        return;
+    }
+    const std::string name = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    loadSceneNow(name);
+}
+
+void Engine::replaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots) {
+    for (FrameSystem* s : systems_) {
+        s->sceneUnloading(*this);
+    }
+    // Objects marked to survive leave the old scene first, as roots of their own.
+    std::vector<SceneObject*> marked;
+    for (const auto& root : sceneRoots_) {
+        root->visit([&](SceneObject& o) {
+            if (o.survivesLoads) {
+                marked.push_back(&o);
+            }
+        });
+    }
+    for (SceneObject* o : marked) {
+        std::unique_ptr<SceneObject> moved;
+        if (SceneObject* parent = o->parent()) {
+            // A marked object inside another marked one travels with it.
+            bool insideMarked = false;
+            for (SceneObject* p = parent; p; p = p->parent()) {
+                insideMarked = insideMarked || p->survivesLoads;
+            }
+            if (insideMarked) {
+                continue;
+            }
+            moved = parent->releaseChild(o);
+        } else {
+            auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
+                                   [&](const auto& r) { return r.get() == o; });
+            moved = std::move(*it);
+            sceneRoots_.erase(it);
+        }
+        survivingRoots_.push_back(std::move(moved));
+    }
+    sceneRoots_.clear();
+
+    sceneName_ = std::move(name);
+    sceneRoots_ = std::move(roots);
+    std::vector<SceneObject*> newRoots;
+    for (auto& root : sceneRoots_) {
+        root->attachTo(this);
+        newRoots.push_back(root.get());
+    }
+    // Every reference is resolved by now, so the scripts may wake.
+    for (SceneObject* root : newRoots) {
+        if (root->activeInHierarchy()) {
+            wakeSubtree(*root);
+        }
+    }
+    for (FrameSystem* s : systems_) {
+        s->sceneLoaded(*this);
+    }
+}
+
+void Engine::wakeSubtree(SceneObject& object) {
+    std::vector<SceneObject*> subtree;
+    object.visit([&](SceneObject& o) { subtree.push_back(&o); });
+    for (SceneObject* o : subtree) {
+        if (!o->activeInHierarchy()) {
+            continue;
+        }
+        if (o->particles && o->particles->settings.playOnAwake && !o->particles->isEmitting()) {
+            o->particles->play();
+        }
+        for (std::size_t i = 0; i < o->scripts().size(); ++i) {
+            Script& s = *o->scripts()[i];
+            if (!s.awoken_) {
+                s.awoken_ = true;
+                s.awake();
+            }
+        }
+    }
+}
+
+// ---- the frame loop -------------------------------------------------------------------------
+
+void Engine::runFrame(float dt) {
+    ++frames_;
+    time_ += dt;
+    // 1. read input
+    pointer_.beginFrame();
+    // 2. deliver input
+    for (FrameSystem* s : systems_) {
+        s->deliverInput(*this);
+    }
+    // 3. start pending scripts
+    for (Script* s : scriptsInOrder()) {
+        if (s->awoken_ && !s->started_ && s->object().activeInHierarchy()) {
+            s->started_ = true;
+            s->start();
+        }
+    }
+    // 4. update scripts in scene order (scripts that have not started wait for the next frame)
+    for (Script* s : scriptsInOrder()) {
+        if (s->started_ && s->object().activeInHierarchy()) {
+            s->update();
+        }
+    }
+    // 5. advance animations, particles, audio
+    for (FrameSystem* s : systems_) {
+        s->advance(*this, dt);
+    }
+    // 6. apply the requested scene load
+    applyPendingLoad();
+    // 7. render
+    for (FrameSystem* s : systems_) {
+        s->render(*this);
+    }
+}
+
+std::vector<Script*> Engine::scriptsInOrder() const {
+    std::vector<Script*> out;
+    for (SceneObject* o : objectsInOrder()) {
+        for (const auto& s : o->scripts()) {
+            out.push_back(s.get());
+        }
+    }
+    return out;
+}
+
+bool Engine::callOperation(SceneObject& target, const std::string& className,
+                           const std::string& operation, std::optional<int> argument) {
+    for (const auto& s : target.scripts()) {
+        if (s->scriptClass().name != className) {
+            continue;
+        }
+        if (const OpInfo* op = s->scriptClass().findOp(operation)) {
+            op->call(*s, argument.value_or(0));
+            return true;
+        }
+    }
+    log::error("no operation " + className + "." + operation + " on \"" + target.path() + "\"");
+    return false;
+}
+
+// ---- finding objects and live instances -----------------------------------------------------
+
+std::vector<SceneObject*> Engine::roots() const {
+    std::vector<SceneObject*> out;
+    for (const auto& r : sceneRoots_) {
+        out.push_back(r.get());
+    }
+    for (const auto& r : survivingRoots_) {
+        out.push_back(r.get());
+    }
+    return out;
+}
+
+std::vector<SceneObject*> Engine::objectsInOrder() const {
+    std::vector<SceneObject*> out;
+    for (SceneObject* root : roots()) {
+        root->visit([&](SceneObject& o) { out.push_back(&o); });
+    }
+    return out;
+}
+
+SceneObject* Engine::find(const std::string& path) const {
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (SceneObject* root : roots()) {
+        if (root->name() == first) {
+            if (slash == std::string::npos) {
+                return root;
+            }
+            if (SceneObject* found = root->findPath(path.substr(slash + 1))) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Script* Engine::findLive(const std::string& className, int nth) const {
+    int seen = 0;
+    for (SceneObject* o : objectsInOrder()) {
+        if (!o->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& s : o->scripts()) {
+            if (s->scriptClass().name == className && ++seen == nth) {
+                return s.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+Camera* Engine::mainCamera() const {
+    Camera* fallback = nullptr;
+    for (SceneObject* o : objectsInOrder()) {
+        if (o->camera && o->activeInHierarchy()) {
+            if (o->camera->main) {
+                return o->camera.get();
+            }
+            fallback = fallback ? fallback : o->camera.get();
+        }
+    }
+    return fallback;
+}
+
+void Engine::keepAlive(SceneObject& object) {
+    object.survivesLoads = true;
+}
+
+// ---- templates ------------------------------------------------------------------------------
+
+namespace {
+
+using ObjectMap = std::map<const SceneObject*, SceneObject*>;
+
+template <class Part>
+void copyPart(const std::unique_ptr<Part>& from, std::unique_ptr<Part>& to, SceneObject& owner) {
+    if (from) {
+        to = std::make_unique<Part>(*from);
+        to->owner = &owner;
+    }
+}
+
+std::unique_ptr<SceneObject> copyTree(const SceneObject& from, const ScriptRegistry& registry,
+                                      ObjectMap& copies) {
+    auto to = std::make_unique<SceneObject>(from.name());
+    copies[&from] = to.get();
+    to->setActive(from.activeSelf());
+    to->transform = from.transform;
+    to->sprite = from.sprite;
+    copyPart(from.button, to->button, *to);
+    copyPart(from.collider, to->collider, *to);
+    copyPart(from.camera, to->camera, *to);
+    copyPart(from.particles, to->particles, *to);
+    copyPart(from.animator, to->animator, *to);
+    for (const auto& script : from.scripts()) {
+        to->addScript(registry.create(script->scriptClass()));
+    }
+    for (int i = 0; i < from.childCount(); ++i) {
+        to->adoptChild(copyTree(*from.child(i), registry, copies));
+    }
+    return to;
+}
+
+// Copies one slot's value; pointers into the copied tree are pointed at the copies.
+void copySlot(const FieldSlot& from, const FieldSlot& to, const ObjectMap& copies) {
+    auto mapped = [&](const SceneObject* o) -> SceneObject* {
+        auto it = copies.find(o);
+        return it == copies.end() ? const_cast<SceneObject*>(o) : it->second;
+    };
+    auto part = [&](auto* p, auto member) -> decltype(p) {
+        if (!p) {
+            return nullptr;
+        }
+        auto it = copies.find(p->owner);
+        return it == copies.end() ? p : (it->second->*member).get();
+    };
+    std::visit(
+        [&](auto src) {
+            using S = decltype(src);
+            if constexpr (!std::is_same_v<S, std::monostate>) {
+                using P = std::remove_pointer_t<S>;
+                S dst = std::get<S>(to);
+                if constexpr (std::is_same_v<P, SceneObject*>) {
+                    *dst = mapped(*src);
+                } else if constexpr (std::is_same_v<P, ParticleEffect*>) {
+                    *dst = part(*src, &SceneObject::particles);
+                } else if constexpr (std::is_same_v<P, Button*>) {
+                    *dst = part(*src, &SceneObject::button);
+                } else if constexpr (std::is_same_v<P, Animator*>) {
+                    *dst = part(*src, &SceneObject::animator);
+                } else if constexpr (std::is_same_v<P, Collider2D*>) {
+                    *dst = part(*src, &SceneObject::collider);
+                } else if constexpr (std::is_same_v<P, Camera*>) {
+                    *dst = part(*src, &SceneObject::camera);
+                } else {
+                    *dst = *src;
+                }
+            }
+        },
+        from);
+}
+
+void copyFields(const Script& from, Script& to, const ObjectMap& copies) {
+    auto* src = const_cast<Script*>(&from);
+    for (const FieldInfo& f : from.scriptClass().fields) {
+        if (f.type == FieldType::Opaque) {
+            continue;
+        }
+        if (f.type == FieldType::Records) {
+            const std::size_t n = f.records->size(*src);
+            f.records->resize(to, n);
+            for (std::size_t i = 0; i < n; ++i) {
+                for (const FieldInfo& e : f.records->elementFields) {
+                    if (e.type != FieldType::Opaque) {
+                        copySlot(e.slot(src, i), e.slot(&to, i), copies);
+                    }
+                }
+            }
+            continue;
+        }
+        copySlot(f.slot(src, 0), f.slot(&to, 0), copies);
+    }
+}
+
+} // namespace
+
+SceneObject& Engine::instantiate(const SceneObject& original, Vec2 worldPosition) {
+    ObjectMap copies;
+    auto copy = copyTree(original, registry_, copies);
+    for (const auto& [from, to] : copies) {
+        for (std::size_t i = 0; i < from->scripts().size(); ++i) {
+            copyFields(*from->scripts()[i], *to->scripts()[i], copies);
+        }
+        if (to->button) {
+            for (auto& b : to->button->bindings) {
+                auto it = copies.find(b.target);
+                b.target = it == copies.end() ? b.target : it->second;
+            }
+        }
+    }
+    copy->transform.position = worldPosition;
+    copy->transform.rotation = 0;
+    SceneObject& added = *copy;
+    added.attachTo(this);
+    sceneRoots_.push_back(std::move(copy));
+    if (added.activeInHierarchy()) {
+        wakeSubtree(added);
+    }
+    return added;
+}
+
+} // namespace engine

@@ -1,0 +1,146 @@
+// The engine core: the current scene, the frame loop, deferred scene loads, objects that
+// survive loads, finding live script instances, templates, and the frame systems.
+//
+// A frame, in this order (Engine::runFrame):
+//   1. read input (the pointer latches this frame's presses and releases)
+//   2. deliver input: button clicks run their bindings
+//   3. start the scripts that have not started yet
+//   4. update the scripts in scene order
+//   5. advance animations, particles and audio
+//   6. apply the scene load requested during the frame (the last request wins)
+//   7. render
+#pragma once
+
+#include "platform/core/Assets.h"
+#include "platform/core/Camera.h"
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Pointer.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Script.h"
+#include "platform/core/ScriptRegistry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine {
+  public:
+    Engine(const ScriptRegistry& registry, AssetPaths assets);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Builds the named scene at once (used for the launch scene); on a bad file it logs the
+    // problems, keeps the current scene and returns them.
+    std::vector<LoadProblem> loadSceneNow(const std::string& name);
+
+    // Builds a scene from objects made in code (tests, tools), replacing the current one.
+    void setScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
+
+    // Asks for a scene load at the end of the current frame; the last request of a frame wins.
+    void requestLoad(const std::string& name);
+
+    // Runs one frame of dt seconds.
+    void runFrame(float dt = 1.0f / 60.0f);
+
+    // The name of the loaded scene.
+    const std::string& sceneName() const { return sceneName_; }
+
+    // The root objects in scene order: the scene's roots, then the surviving ones.
+    std::vector<SceneObject*> roots() const;
+
+    // Every object in scene order (depth first, parents before children).
+    std::vector<SceneObject*> objectsInOrder() const;
+
+    // The object at a path from the roots ("Girl/Dress3"), or null.
+    SceneObject* find(const std::string& path) const;
+
+    // The live instance of a class: the first in scene order whose object is active in
+    // hierarchy (surviving objects included); nth counts from 1.
+    Script* findLive(const std::string& className, int nth = 1) const;
+
+    // The live instance of script class T, or null.
+    template <class T> T* findLive() const {
+        for (SceneObject* o : objectsInOrder()) {
+            if (!o->activeInHierarchy()) {
+                continue;
+            }
+            for (const auto& s : o->scripts()) {
+                if (auto* t = dynamic_cast<T*>(s.get())) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Copies a template object (with its children, parts and scripts) into the scene as a new
+    // root at a world position; references inside the template point into the copy.
+    SceneObject& instantiate(const SceneObject& original, Vec2 worldPosition);
+
+    // Keeps an object (moved to the roots if it has a parent) alive across scene loads.
+    void keepAlive(SceneObject& object);
+
+    // Calls an operation of a script class on an object, as a button or animation event
+    // does; false (and an error line) when the object holds no such script or operation.
+    bool callOperation(SceneObject& target, const std::string& className,
+                       const std::string& operation, std::optional<int> argument);
+
+    // Adds a system that takes its turn in the frame loop (not owned).
+    void addSystem(FrameSystem& system);
+
+    // Removes a system added earlier.
+    void removeSystem(FrameSystem& system);
+
+    // The scene's main camera, or null.
+    Camera* mainCamera() const;
+
+    // The primary pointer, fed by the back end.
+    Pointer& pointer() { return pointer_; }
+
+    // Where design space sits in the window.
+    Viewport& viewport() { return viewport_; }
+    const Viewport& viewport() const { return viewport_; }
+
+    const ScriptRegistry& registry() const { return registry_; }
+    const AssetPaths& assets() const { return assets_; }
+
+    // Frames run since the engine was made.
+    std::uint64_t frameCount() const { return frames_; }
+
+    // Seconds since the engine was made, advanced by each frame.
+    double time() const { return time_; }
+
+    // Playback events in call order ("audio play Audio#0 click", "particle play Stars"), for
+    // tools and tests that need the order of sounds and effects.
+    std::vector<std::string>& trace() { return trace_; }
+
+    // SceneObject: wakes the scripts of a subtree that just became active in hierarchy.
+    void wakeSubtree(SceneObject& object);
+
+  private:
+    void replaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
+    void applyPendingLoad();
+    std::vector<Script*> scriptsInOrder() const;
+
+    const ScriptRegistry& registry_;
+    AssetPaths assets_;
+    std::string sceneName_;
+    std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
+    std::vector<std::unique_ptr<SceneObject>> survivingRoots_;
+    std::optional<std::string> pendingLoad_;
+    std::vector<FrameSystem*> systems_;
+    std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
+    Pointer pointer_;
+    Viewport viewport_;
+    std::vector<std::string> trace_;
+    std::uint64_t frames_ = 0;
+    double time_ = 0;
+};
+
+} // namespace engine

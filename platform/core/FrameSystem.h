@@ -1,0 +1,29 @@
+// A part of the engine that takes its turn in the frame loop (button input, animations,
+// particles, audio, rendering). The frame order itself lives in Engine::runFrame.
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+class FrameSystem {
+  public:
+    virtual ~FrameSystem() = default;
+
+    // Frame step 2: turn this frame's input into calls (e.g. button clicks).
+    virtual void deliverInput(Engine&) {}
+
+    // Frame step 5: advance time-based parts by dt seconds.
+    virtual void advance(Engine&, float /*dt*/) {}
+
+    // After a scene was built, before its first frame.
+    virtual void sceneLoaded(Engine&) {}
+
+    // Before the objects of the current scene are destroyed by a load.
+    virtual void sceneUnloading(Engine&) {}
+
+    // Frame step 7: draw the frame.
+    virtual void render(Engine&) {}
+};
+
+} // namespace engine

@@ -1,0 +1,80 @@
+// The scene-file loader: builds scene objects, parts and scripts from the JSON files under
+// assets/scenes/ and assets/prefabs/, and lists every problem it finds, each naming file,
+// object path and field. A bad file is a list of problems, never a crash.
+//
+// File shape (every key but "name" may be left out):
+//   { "objects": [ OBJECT, ... ] }
+//   OBJECT = { "name": "Play", "active": true, "position": [x, y], "size": [w, h],
+//              "scale": 1, "rotation": 0, "alpha": 1, "sprite": "ui/play",
+//              "prefab": "girl",                       // content from assets/prefabs/girl.json
+//              "button": { "interactable": true,
+//                          "onClick": [ { "target": "Logic", "class": "Scenescripte",
+//                                         "op": "ToMain2", "arg": 1 } ] },
+//              "collider": { "box": [w, h] } or { "circle": r }, with "offset": [x, y],
+//              "camera": { "main": true },
+//              "particles": { ParticleSettings keys },
+//              "animator": { "parameters": { "istrue": false }, ... },
+//              "scripts": [ { "class": "audiomanager", "fields": { "volume1": 0.5 } } ],
+//              "children": [ OBJECT, ... ] }
+// A prefab file is one OBJECT; object references inside it are paths relative to its root.
+// In scene files references are paths from the scene's roots ("Girl/Dress3"); null is unset.
+#pragma once
+
+#include "platform/core/Assets.h"
+#include "platform/core/SceneObject.h"
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ScriptRegistry;
+
+struct LoadProblem {
+    std::string file;       // the file as named to the loader
+    std::string objectPath; // "Girl/Dress3", or "" for the file as a whole
+    std::string field;      // "scripts[0].Dress3", "button.onClick[1].op", or ""
+    std::string message;    // what is wrong
+
+    // "file: object path: field: what is wrong" (empty parts left out).
+    std::string text() const;
+};
+
+// Reads the authored form of a part that another module owns (animators): fills the part of
+// the object from the JSON value and adds a problem for anything it cannot use. `where` is the
+// problem template (file and object path set, field "animator").
+using PartParser = void (*)(const nlohmann::json& value, SceneObject& object,
+                            const LoadProblem& where, std::vector<LoadProblem>& problems);
+
+// Installs the reader of "animator" values (the animation module does this once).
+void setAnimatorParser(PartParser parser);
+
+class SceneLoader {
+  public:
+    SceneLoader(const ScriptRegistry& registry, AssetPaths assets);
+
+    // Whether missing sprite files are problems (on for the game and `check`).
+    void setCheckSprites(bool check) { checkSprites_ = check; }
+
+    // Builds the scene of assets/scenes/NAME.json; empty roots and problems when it is bad.
+    std::vector<std::unique_ptr<SceneObject>> loadScene(const std::string& name,
+                                                        std::vector<LoadProblem>& problems) const;
+
+    // Builds a scene from JSON text; `file` names it in problems.
+    std::vector<std::unique_ptr<SceneObject>>
+    loadSceneText(const std::string& file, const std::string& text,
+                  std::vector<LoadProblem>& problems) const;
+
+    // Builds one instance of assets/prefabs/NAME.json (as a root object).
+    std::unique_ptr<SceneObject> loadPrefab(const std::string& name,
+                                            std::vector<LoadProblem>& problems) const;
+
+  private:
+    const ScriptRegistry& registry_;
+    AssetPaths assets_;
+    bool checkSprites_ = true;
+};
+
+} // namespace engine

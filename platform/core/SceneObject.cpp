@@ -1,0 +1,119 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Script.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+std::string SceneObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+void SceneObject::setActive(bool active) {
+    if (active_ == active) {
+        return;
+    }
+    active_ = active;
+    if (active && engine_ && activeInHierarchy()) {
+        engine_->wakeSubtree(*this);
+    }
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (!o->active_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SceneObject* SceneObject::child(int index) const {
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+SceneObject* SceneObject::findChild(const std::string& name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* SceneObject::findPath(const std::string& relativePath) {
+    SceneObject* at = this;
+    std::size_t start = 0;
+    while (at && start <= relativePath.size()) {
+        std::size_t slash = relativePath.find('/', start);
+        std::string step = relativePath.substr(start, slash == std::string::npos ? std::string::npos
+                                                                                 : slash - start);
+        at = at->findChild(step);
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return at;
+}
+
+SceneObject& SceneObject::addChild(std::string name) {
+    return adoptChild(std::make_unique<SceneObject>(std::move(name)));
+}
+
+SceneObject& SceneObject::adoptChild(std::unique_ptr<SceneObject> child) {
+    child->parent_ = this;
+    child->attachTo(engine_);
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+std::unique_ptr<SceneObject> SceneObject::releaseChild(SceneObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) {
+        return nullptr;
+    }
+    auto released = std::move(*it);
+    children_.erase(it);
+    released->parent_ = nullptr;
+    return released;
+}
+
+Vec2 SceneObject::worldPosition() const {
+    if (!parent_) {
+        return transform.position;
+    }
+    return parent_->worldPosition() + transform.position * parent_->worldScale();
+}
+
+float SceneObject::worldScale() const {
+    return parent_ ? parent_->worldScale() * transform.scale : transform.scale;
+}
+
+AudioSource& SceneObject::addAudioSource() {
+    audio_.push_back(std::make_unique<AudioSource>());
+    audio_.back()->owner = this;
+    return *audio_.back();
+}
+
+Script& SceneObject::addScript(std::unique_ptr<Script> script) {
+    script->object_ = this;
+    scripts_.push_back(std::move(script));
+    return *scripts_.back();
+}
+
+void SceneObject::attachTo(Engine* engine) {
+    visit([engine](SceneObject& o) { o.engine_ = engine; });
+}
+
+} // namespace engine

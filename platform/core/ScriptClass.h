@@ -1,0 +1,316 @@
+// Script classes as the engine sees them: the authored name, the fields that scene files fill
+// and tools read, the class-level (process-wide) fields, and the button operations.
+//
+// Index:
+//   FieldType, FieldSlot  - what a field holds and where it lives
+//   FieldInfo, OpInfo     - one field / one operation of a class
+//   ScriptClass           - a registered class
+//   ClassBuilder<T>       - how a script class describes itself (see any script's describe())
+#pragma once
+
+#include "platform/core/Script.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class ParticleEffect;
+class Animator;
+struct Button;
+struct Camera;
+struct Collider2D;
+
+// A sprite name held by a script field (e.g. the "on" image of a switch).
+struct SpriteRef {
+    std::string name;
+};
+
+// An audio clip held by a script field or record, by sound name ("click").
+struct ClipRef {
+    std::string name;
+};
+
+enum class FieldType {
+    Object,
+    Bool,
+    Int,
+    Float,
+    Text,
+    Records,
+    Particle,
+    Button,
+    Animator,
+    Collider,
+    Camera,
+    Sprite,
+    Clip,
+    Opaque, // state a script keeps that files cannot set (handles, sources)
+};
+
+// The short word by which tools print a field type.
+const char* fieldTypeWord(FieldType type);
+
+// Where a field's value lives, typed.
+using FieldSlot =
+    std::variant<std::monostate, SceneObject**, bool*, int*, float*, std::string*, ParticleEffect**,
+                 Button**, Animator**, Collider2D**, Camera**, SpriteRef*, ClipRef*>;
+
+struct FieldInfo;
+
+// The elements of an array-of-records field (such as the sound entries of a registry).
+struct RecordArray {
+    std::function<std::size_t(Script&)> size;
+    std::function<void(Script&, std::size_t)> resize;
+    std::vector<FieldInfo> elementFields; // slots take (script, element index)
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldType type = FieldType::Opaque;
+    std::string typeWord; // printed by tools; defaults to fieldTypeWord(type)
+    // Instance fields: the slot inside a live script (and element index for record fields).
+    // Class-level fields: the slot ignores both arguments.
+    std::function<FieldSlot(Script*, std::size_t)> slot;
+    std::shared_ptr<RecordArray> records; // for FieldType::Records
+};
+
+struct OpInfo {
+    std::string name;
+    bool takesInt = false;
+    std::function<void(Script&, int)> call;
+};
+
+struct ScriptClass {
+    std::string name;
+    std::function<std::unique_ptr<Script>()> create;
+    std::vector<FieldInfo> fields;             // instance fields, in declared order
+    std::vector<FieldInfo> statics;            // class-level fields, in declared order
+    std::vector<OpInfo> ops;                   // button operations, in declared order
+    std::vector<std::function<void()>> resets; // extra process-wide state to clear
+
+    const FieldInfo* findField(const std::string& fieldName) const;
+    const FieldInfo* findStatic(const std::string& fieldName) const;
+    const OpInfo* findOp(const std::string& opName) const;
+};
+
+namespace detail {
+
+template <class M> constexpr FieldType fieldTypeOf() {
+    if constexpr (std::is_same_v<M, SceneObject*>) {
+        return FieldType::Object;
+    } else if constexpr (std::is_same_v<M, bool>) {
+        return FieldType::Bool;
+    } else if constexpr (std::is_same_v<M, int>) {
+        return FieldType::Int;
+    } else if constexpr (std::is_same_v<M, float>) {
+        return FieldType::Float;
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        return FieldType::Text;
+    } else if constexpr (std::is_same_v<M, ParticleEffect*>) {
+        return FieldType::Particle;
+    } else if constexpr (std::is_same_v<M, Button*>) {
+        return FieldType::Button;
+    } else if constexpr (std::is_same_v<M, Animator*>) {
+        return FieldType::Animator;
+    } else if constexpr (std::is_same_v<M, Collider2D*>) {
+        return FieldType::Collider;
+    } else if constexpr (std::is_same_v<M, Camera*>) {
+        return FieldType::Camera;
+    } else if constexpr (std::is_same_v<M, SpriteRef>) {
+        return FieldType::Sprite;
+    } else if constexpr (std::is_same_v<M, ClipRef>) {
+        return FieldType::Clip;
+    } else {
+        return FieldType::Opaque;
+    }
+}
+
+template <class M> FieldSlot slotOf(M* where) {
+    if constexpr (fieldTypeOf<M>() == FieldType::Opaque) {
+        (void)where;
+        return std::monostate{};
+    } else {
+        return FieldSlot{where};
+    }
+}
+
+} // namespace detail
+
+// Describes the fields of one record type, for array-of-records fields.
+template <class R> class RecordBuilder {
+  public:
+    // Adds a field of the record.
+    template <class M> RecordBuilder& field(std::string name, M R::*member) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = detail::fieldTypeOf<M>();
+        info.typeWord = fieldTypeWord(info.type);
+        info.slot = nullptr; // filled by ClassBuilder::records, which knows the array
+        memberSlots_.push_back([member](R& r) { return detail::slotOf(&(r.*member)); });
+        fields_.push_back(std::move(info));
+        return *this;
+    }
+
+  private:
+    template <class T> friend class ClassBuilder;
+    std::vector<FieldInfo> fields_;
+    std::vector<std::function<FieldSlot(R&)>> memberSlots_;
+};
+
+// How a script class describes itself to the registry.
+template <class T> class ClassBuilder {
+  public:
+    explicit ClassBuilder(ScriptClass& target) : class_(target) {}
+
+    // An instance field filled from scene data, by its authored name.
+    template <class M> ClassBuilder& field(std::string name, M T::*member) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = detail::fieldTypeOf<M>();
+        info.typeWord = fieldTypeWord(info.type);
+        info.slot = [member](Script* s, std::size_t) {
+            return detail::slotOf(&(static_cast<T*>(s)->*member));
+        };
+        class_.fields.push_back(std::move(info));
+        return *this;
+    }
+
+    // A numbered family of instance fields, named prefix + number from `first` (Dress0..).
+    template <class M, std::size_t N>
+    ClassBuilder& fields(const std::string& prefix, std::array<M, N> T::*member, int first = 0) {
+        for (std::size_t i = 0; i < N; ++i) {
+            FieldInfo info;
+            info.name = prefix + std::to_string(first + static_cast<int>(i));
+            info.type = detail::fieldTypeOf<M>();
+            info.typeWord = fieldTypeWord(info.type);
+            info.slot = [member, i](Script* s, std::size_t) {
+                return detail::slotOf(&((static_cast<T*>(s)->*member)[i]));
+            };
+            class_.fields.push_back(std::move(info));
+        }
+        return *this;
+    }
+
+    // A class-level (process-wide) field; it reads as zero/false/empty after a process reset.
+    template <class M> ClassBuilder& staticField(std::string name, M* where) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = detail::fieldTypeOf<M>();
+        info.typeWord = fieldTypeWord(info.type);
+        info.slot = [where](Script*, std::size_t) { return detail::slotOf(where); };
+        class_.statics.push_back(std::move(info));
+        class_.resets.push_back([where] { *where = M{}; });
+        return *this;
+    }
+
+    // A numbered family of class-level fields, named prefix + number from 0.
+    template <class M, std::size_t N>
+    ClassBuilder& staticFields(const std::string& prefix, std::array<M, N>* where) {
+        for (std::size_t i = 0; i < N; ++i) {
+            FieldInfo info;
+            info.name = prefix + std::to_string(i);
+            info.type = detail::fieldTypeOf<M>();
+            info.typeWord = fieldTypeWord(info.type);
+            info.slot = [where, i](Script*, std::size_t) { return detail::slotOf(&(*where)[i]); };
+            class_.statics.push_back(std::move(info));
+        }
+        class_.resets.push_back([where] { where->fill(M{}); });
+        return *this;
+    }
+
+    // An array-of-records field (e.g. the registry's sound entries), printed as `typeWord`.
+    template <class R>
+    ClassBuilder& records(std::string name, std::string typeWord, std::vector<R> T::*member,
+                          const RecordBuilder<R>& recordFields) {
+        auto array = std::make_shared<RecordArray>();
+        array->size = [member](Script& s) { return (static_cast<T&>(s).*member).size(); };
+        array->resize = [member](Script& s, std::size_t n) {
+            (static_cast<T&>(s).*member).resize(n);
+        };
+        for (std::size_t f = 0; f < recordFields.fields_.size(); ++f) {
+            FieldInfo element = recordFields.fields_[f];
+            auto memberSlot = recordFields.memberSlots_[f];
+            element.slot = [member, memberSlot](Script* s, std::size_t index) {
+                return memberSlot((static_cast<T*>(s)->*member)[index]);
+            };
+            array->elementFields.push_back(std::move(element));
+        }
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = FieldType::Records;
+        info.typeWord = std::move(typeWord);
+        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
+        info.records = std::move(array);
+        class_.fields.push_back(std::move(info));
+        return *this;
+    }
+
+    // A field that scene files cannot set but tools may list (handles, internal state).
+    ClassBuilder& opaqueField(std::string name, std::string typeWord) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = FieldType::Opaque;
+        info.typeWord = std::move(typeWord);
+        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
+        class_.fields.push_back(std::move(info));
+        return *this;
+    }
+
+    // A class-level field that is not a plain value; `reset` clears it on a process reset.
+    ClassBuilder& opaqueStatic(std::string name, std::string typeWord,
+                               std::function<void()> reset) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = FieldType::Opaque;
+        info.typeWord = std::move(typeWord);
+        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
+        class_.statics.push_back(std::move(info));
+        class_.resets.push_back(std::move(reset));
+        return *this;
+    }
+
+    // Process-wide state of the class that is not a field (logs, caches): cleared on a reset.
+    ClassBuilder& onProcessReset(std::function<void()> reset) {
+        class_.resets.push_back(std::move(reset));
+        return *this;
+    }
+
+    // A button operation without arguments.
+    ClassBuilder& op(std::string name, void (T::*fn)()) {
+        class_.ops.push_back(
+            {std::move(name), false, [fn](Script& s, int) { (static_cast<T&>(s).*fn)(); }});
+        return *this;
+    }
+
+    // A button operation with one integer argument.
+    ClassBuilder& opInt(std::string name, void (T::*fn)(int)) {
+        class_.ops.push_back(
+            {std::move(name), false, [fn](Script& s, int arg) { (static_cast<T&>(s).*fn)(arg); }});
+        class_.ops.back().takesInt = true;
+        return *this;
+    }
+
+    // A family of argument-less operations named prefix + k + suffix for k in [first, last];
+    // each calls fn(k), so every authored name behaves as its own operation.
+    ClassBuilder& ops(const std::string& prefix, const std::string& suffix, int first, int last,
+                      void (T::*fn)(int)) {
+        for (int k = first; k <= last; ++k) {
+            class_.ops.push_back({prefix + std::to_string(k) + suffix, false,
+                                  [fn, k](Script& s, int) { (static_cast<T&>(s).*fn)(k); }});
+        }
+        return *this;
+    }
+
+  private:
+    ScriptClass& class_;
+};
+
+} // namespace engine

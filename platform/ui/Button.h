@@ -1,0 +1,36 @@
+// A UI button part: an image sprite that scripts can change, an interactable state, and the
+// bindings that a click runs in order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// One click binding: an operation of a script class on a target object.
+struct ButtonBinding {
+    SceneObject* target = nullptr;
+    std::string className;
+    std::string operation;
+    std::optional<int> argument; // for operations that take one integer
+};
+
+struct Button {
+    bool interactable = true;
+    std::vector<ButtonBinding> bindings;
+    SceneObject* owner = nullptr;
+
+    // Changes the sprite the button shows (the owner's sprite).
+    void setImage(const std::string& sprite);
+
+    // The sprite the button shows.
+    const std::string& image() const;
+
+    // Sets whether the button takes clicks (a non-interactable one is drawn dimmed).
+    void setInteractable(bool value) { interactable = value; }
+};
+
+} // namespace engine

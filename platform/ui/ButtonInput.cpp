@@ -1,0 +1,66 @@
+#include "platform/ui/ButtonInput.h"
+
+#include "platform/core/Engine.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool rectContains(const SceneObject& object, Vec2 world) {
+    const Vec2 centre = object.worldPosition();
+    const float scale = object.worldScale();
+    return std::fabs(world.x - centre.x) <= object.transform.size.x * scale / 2 &&
+           std::fabs(world.y - centre.y) <= object.transform.size.y * scale / 2;
+}
+
+namespace {
+Vec2 toWorld(Engine& engine, Vec2 windowPoint) {
+    if (Camera* camera = engine.mainCamera()) {
+        return camera->screenToWorld(windowPoint, engine.viewport());
+    }
+    return Camera{}.screenToWorld(windowPoint, engine.viewport());
+}
+} // namespace
+
+SceneObject* ButtonInput::buttonAt(Engine& engine, Vec2 windowPoint) {
+    const Vec2 world = toWorld(engine, windowPoint);
+    SceneObject* top = nullptr;
+    for (SceneObject* o : engine.objectsInOrder()) {
+        if (o->button && o->button->interactable && o->activeInHierarchy() &&
+            rectContains(*o, world)) {
+            top = o; // later in scene order is drawn on top
+        }
+    }
+    return top;
+}
+
+void ButtonInput::click(Engine& engine, SceneObject& button) {
+    // Copy: a binding may change the button (e.g. its image) while the list runs.
+    const auto bindings = button.button->bindings;
+    for (const auto& b : bindings) {
+        if (b.target) {
+            engine.callOperation(*b.target, b.className, b.operation, b.argument);
+        }
+    }
+}
+
+void ButtonInput::deliverInput(Engine& engine) {
+    Pointer& pointer = engine.pointer();
+    if (pointer.wentDown()) {
+        pressed_ = buttonAt(engine, pointer.downPosition());
+    }
+    if (pointer.wentUp()) {
+        SceneObject* released = buttonAt(engine, pointer.position());
+        SceneObject* pressed = pressed_;
+        pressed_ = nullptr;
+        if (pressed && released == pressed) {
+            click(engine, *pressed);
+        }
+    }
+}
+
+void ButtonInput::sceneUnloading(Engine&) {
+    pressed_ = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+// Button clicks: a click is a pointer-down and a pointer-up on the same button, which must be
+// active in hierarchy and interactable when it goes down and when it comes up. The topmost
+// button under the pointer (the last in scene order) takes it. A click runs the button's
+// bindings in order.
+#pragma once
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class ButtonInput : public FrameSystem {
+  public:
+    // Turns this frame's pointer press and release into a click.
+    void deliverInput(Engine& engine) override;
+
+    // Forgets a press whose button goes with the scene.
+    void sceneUnloading(Engine& engine) override;
+
+    // The topmost active, interactable button whose rectangle holds the window point.
+    static SceneObject* buttonAt(Engine& engine, Vec2 windowPoint);
+
+    // The button held down since the press, or null.
+    SceneObject* pressed() const { return pressed_; }
+
+    // Runs a button's bindings in order, as a click does.
+    static void click(Engine& engine, SceneObject& button);
+
+  private:
+    SceneObject* pressed_ = nullptr;
+};
+
+// True when a world point lies in the drawn rectangle of an object (its size, scaled).
+bool rectContains(const SceneObject& object, Vec2 world);
+
+} // namespace engine
