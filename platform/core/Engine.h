@@ -45,6 +45,9 @@ class Engine {
     // Asks for a scene load at the end of the current frame; the last request of a frame wins.
     void requestLoad(const std::string& name);
 
+    // The scene requested during this frame, if any.
+    const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
+
     // Runs one frame of dt seconds.
     void runFrame(float dt = 1.0f / 60.0f);
 
