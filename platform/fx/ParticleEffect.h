@@ -2,7 +2,10 @@
 // stop ends emission and lets particles already emitted run out.
 #pragma once
 
+#include "platform/core/Math.h"
+
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +28,16 @@ struct ParticleSettings {
     bool playOnAwake = false;
 };
 
+// One live particle, in world space (design pixels), as the renderer draws it.
+struct Particle {
+    Vec2 position;
+    Vec2 velocity;      // design pixels per second
+    float age = 0;      // seconds
+    float size = 0;     // design pixels
+    float alpha = 1;    // 0..1
+    float rotation = 0; // degrees
+};
+
 class ParticleEffect {
   public:
     ParticleSettings settings;
@@ -42,10 +55,14 @@ class ParticleEffect {
     // How often play was asked of this effect (for tools and tests).
     int playCount() const { return playCount_; }
 
+    // The particles alive now, for drawing.
+    const std::vector<Particle>& liveParticles() const { return particles_; }
+
   private:
     void setEmitting(bool emitting, const char* what);
     bool emitting_ = false;
     int playCount_ = 0;
+    std::vector<Particle> particles_;
 };
 
 } // namespace engine
