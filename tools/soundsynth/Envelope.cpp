@@ -6,8 +6,11 @@
 namespace soundsynth {
 
 double Adsr::held(double t) const {
+    // Without a decay the attack climbs straight to the sustain level; rising to 1 first
+    // would leave a step down where the attack ends.
+    const double top = decay <= 0.0 ? sustain : 1.0;
     if (t < attack) {
-        return 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack);
+        return top * (0.5 - 0.5 * std::cos(std::numbers::pi * t / attack));
     }
     if (decay <= 0.0) {
         return sustain;

@@ -5,7 +5,8 @@
 namespace soundsynth {
 
 // Attack, decay and release in seconds; sustain as a level in [0, 1]. The decay falls
-// exponentially toward the sustain level with time constant `decay`.
+// exponentially toward the sustain level with time constant `decay`; with no decay (0) the
+// attack rises to the sustain level itself.
 struct Adsr {
     double attack = 0.005;
     double decay = 0.2;
