@@ -138,10 +138,10 @@ Clip renderMusic() {
     HiHat hat(0x4A7u);
     sequencer.play(pad, padChords(), 0.11);
     sequencer.play(bass, bassLine(), 0.34);
-    sequencer.play(lead, melody(), 0.3);
-    sequencer.play(kick, kicks(), 0.55);
-    sequencer.play(clap, claps(), 0.16);
-    sequencer.play(hat, hats(), 0.07);
+    sequencer.play(lead, melody(), 0.32);
+    sequencer.play(kick, kicks(), 0.5);
+    sequencer.play(clap, claps(), 0.2);
+    sequencer.play(hat, hats(), 0.11);
     Clip clip = sequencer.finish();
     normaliseTo(clip.samples, -3.0);
     return clip;
