@@ -1,39 +1,31 @@
-// The `wardrobe` executable.
-//   wardrobe                 play the game (for now headless: runs the launch scene and
-//                            prints what happens; the window comes with the SDL back end)
-//   wardrobe classes         list every scene script class with its fields and operations
+// The `wardrobe` executable: plays the game, or runs one of the tools for authors and testers.
+#include "app/Commands.h"
 #include "game/GameScripts.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "platform/core/ScriptRegistry.h"
 
 #include <cstdio>
-#include <cstring>
+#include <map>
 #include <string>
 
 namespace {
 
-int listClasses(const engine::ScriptRegistry& registry) {
-    std::fputs(registry.listing().c_str(), stdout);
-    return 0;
+using Command = int (*)(const engine::ScriptRegistry&, const app::Arguments&);
+
+const std::map<std::string, Command>& commands() {
+    static const std::map<std::string, Command> table{
+        {"play", app::play},
+        {"classes", app::classes},
+    };
+    return table;
 }
 
-int playHeadless(const engine::ScriptRegistry& registry, int frames) {
-    engine::Engine game(registry, engine::AssetPaths::installed());
-    if (!game.loadSceneNow(game::kLaunchScene).empty()) {
-        std::fprintf(stderr, "wardrobe: the launch scene \"%s\" cannot be loaded\n",
-                     game::kLaunchScene);
-        return 1;
+int usage() {
+    std::fputs("usage: wardrobe [COMMAND] [ARGS...]\ncommands:", stderr);
+    for (const auto& [name, command] : commands()) {
+        std::fprintf(stderr, " %s", name.c_str());
     }
-    std::printf("wardrobe: running \"%s\" headless for %d frames (no window yet)\n",
-                game.sceneName().c_str(), frames);
-    engine::HeadlessRunner runner(game);
-    runner.frames(frames);
-    for (const auto& event : game.trace()) {
-        std::printf("  %s\n", event.c_str());
-    }
-    std::printf("wardrobe: ended in scene \"%s\"\n", game.sceneName().c_str());
-    return 0;
+    std::fputs("\n", stderr);
+    return 2;
 }
 
 } // namespace
@@ -41,14 +33,12 @@ int playHeadless(const engine::ScriptRegistry& registry, int frames) {
 int main(int argc, char** argv) {
     engine::ScriptRegistry registry;
     game::registerGameScripts(registry);
-    const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "classes") {
-        return listClasses(registry);
+    const std::string name = argc > 1 ? argv[1] : "play";
+    auto it = commands().find(name);
+    if (it == commands().end()) {
+        std::fprintf(stderr, "wardrobe: unknown command \"%s\"\n", name.c_str());
+        return usage();
     }
-    if (command.empty()) {
-        return playHeadless(registry, 120);
-    }
-    std::fprintf(stderr, "wardrobe: unknown command \"%s\"\nusage: wardrobe [classes]\n",
-                 command.c_str());
-    return 2;
+    app::Arguments args(argv + (argc > 1 ? 2 : 1), argv + argc);
+    return it->second(registry, args);
 }

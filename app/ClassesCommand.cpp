@@ -1,0 +1,13 @@
+#include "app/Commands.h"
+#include "platform/core/ScriptRegistry.h"
+
+#include <cstdio>
+
+namespace app {
+
+int classes(const engine::ScriptRegistry& registry, const Arguments&) {
+    std::fputs(registry.listing().c_str(), stdout);
+    return 0;
+}
+
+} // namespace app
