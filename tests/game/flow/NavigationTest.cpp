@@ -65,7 +65,9 @@ struct NavigationCase {
     Flags after;
 };
 
-void PrintTo(const NavigationCase& c, std::ostream* out) { *out << c.op << " from " << c.before; }
+void PrintTo(const NavigationCase& c, std::ostream* out) {
+    *out << c.op << " from " << c.before;
+}
 
 class ScenescripteFlags : public testing::TestWithParam<NavigationCase> {};
 

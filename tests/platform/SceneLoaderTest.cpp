@@ -1,0 +1,199 @@
+// The scene-file loader: what a good file builds (parts, fields, bindings, prefabs) and the
+// one clear problem that each kind of bad file gives.
+#include "platform/core/SceneLoader.h"
+
+#include "game/audio/audiomanager.h"
+#include "game/flow/showcanave2.h"
+#include "tests/support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::fixtureAssets;
+using testing_support::gameRegistry;
+using testing_support::sceneJson;
+
+std::vector<std::unique_ptr<engine::SceneObject>>
+build(const std::string& text, std::vector<engine::LoadProblem>& problems) {
+    engine::SceneLoader loader(gameRegistry(), fixtureAssets());
+    return loader.loadSceneText("scenes/Test.json", text, problems);
+}
+
+TEST(SceneLoader, BuildsObjectsPartsFieldsAndBindings) {
+    std::vector<engine::LoadProblem> problems;
+    auto roots = build(sceneJson(R"(
+        {"name": "Logic", "scripts": [{"class": "Scenescripte"},
+                                      {"class": "showcanave2", "fields": {"GMobject1": "Box/Inner", "GMobject2": null}}]},
+        {"name": "Box", "active": false, "position": [10, -20], "size": [100, 50], "sprite": "test/dot",
+         "collider": {"circle": 30}, "particles": {"burst": 5, "sprite": "test/dot"},
+         "button": {"interactable": false, "onClick": [{"target": "Logic", "class": "Scenescripte", "op": "ToMain2"}]},
+         "children": [{"name": "Inner"}]})"),
+                       problems);
+    ASSERT_TRUE(problems.empty()) << problems.front().text();
+    ASSERT_EQ(roots.size(), 2u);
+    engine::SceneObject& box = *roots[1];
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_EQ(box.transform.position, (engine::Vec2{10, -20}));
+    EXPECT_EQ(box.sprite, "test/dot");
+    ASSERT_TRUE(box.collider && box.particles && box.button);
+    EXPECT_EQ(box.collider->shape, engine::ColliderShape::Circle);
+    EXPECT_EQ(box.particles->settings.burst, 5);
+    EXPECT_FALSE(box.button->interactable);
+    ASSERT_EQ(box.button->bindings.size(), 1u);
+    EXPECT_EQ(box.button->bindings[0].target, roots[0].get());
+    EXPECT_EQ(box.button->bindings[0].operation, "ToMain2");
+    auto& panel = static_cast<game::showcanave2&>(*roots[0]->scripts()[1]);
+    EXPECT_EQ(panel.GMobject1, box.child(0));
+    EXPECT_EQ(panel.GMobject2, nullptr);
+}
+
+TEST(SceneLoader, PrefabReferencesStartAtTheInstanceAndInstanceKeysOverride) {
+    std::vector<engine::LoadProblem> problems;
+    auto roots =
+        build(sceneJson(R"({"name": "Left", "prefab": "panel", "position": [5, 5], "active": false},
+                                    {"name": "Right", "prefab": "panel"})"),
+              problems);
+    ASSERT_TRUE(problems.empty()) << problems.front().text();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Left");
+    EXPECT_FALSE(roots[0]->activeSelf());
+    EXPECT_EQ(roots[0]->transform.position, (engine::Vec2{5, 5}));
+    auto& right = static_cast<game::showcanave2&>(*roots[1]->scripts()[0]);
+    EXPECT_EQ(right.GMobject1, roots[1]->findChild("First"));
+    EXPECT_EQ(right.GMobject2->path(), "Right/Second");
+}
+
+TEST(SceneLoader, RecordArraysFillEveryEntry) {
+    std::vector<engine::LoadProblem> problems;
+    auto roots = build(sceneJson(testing_support::registryObject({"music", "click"})), problems);
+    ASSERT_TRUE(problems.empty());
+    auto& registry = static_cast<game::audiomanager&>(*roots[0]->scripts()[0]);
+    ASSERT_EQ(registry.sounds.size(), 2u);
+    EXPECT_EQ(registry.sounds[1].name, "click");
+    EXPECT_EQ(registry.sounds[1].clip.name, "click");
+    EXPECT_TRUE(registry.sounds[0].loop);
+}
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    std::string problem; // the first problem's text
+};
+
+void PrintTo(const BadFile& b, std::ostream* out) {
+    *out << b.what;
+}
+
+class BadSceneFile : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadSceneFile, GivesItsClearProblemAndBuildsNothing) {
+    std::vector<engine::LoadProblem> problems;
+    auto roots = build(GetParam().text, problems);
+    EXPECT_TRUE(roots.empty());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front().text(), GetParam().problem);
+}
+
+const std::string kNav = R"({"name": "Nav", "scripts": [{"class": "Scenescripte"}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, BadSceneFile,
+    testing::Values(
+        BadFile{
+            "truncated", R"({"objects": [{"name": "A")",
+            "scenes/Test.json: not valid JSON: [json.exception.parse_error.101] parse error at "
+            "line 1, "
+            "column 26: syntax error while parsing object - unexpected end of input; expected '}'"},
+        BadFile{"no objects list", R"({"things": []})",
+                "scenes/Test.json: objects: a scene file needs a list \"objects\""},
+        BadFile{"unknown class", sceneJson(R"({"name": "A", "scripts": [{"class": "Nope"}]})"),
+                "scenes/Test.json: A: scripts[0].class: unknown script class \"Nope\""},
+        BadFile{
+            "unknown field",
+            sceneJson(
+                R"({"name": "A", "scripts": [{"class": "showcanave2", "fields": {"GMobject3": "A"}}]})"),
+            "scenes/Test.json: A: showcanave2.GMobject3: unknown field of showcanave2"},
+        BadFile{
+            "class-level field",
+            sceneJson(
+                R"({"name": "A", "scripts": [{"class": "OperationMenu", "fields": {"trmenu": 3}}]})"),
+            "scenes/Test.json: A: OperationMenu.trmenu: class-level state cannot be set from scene "
+            "data"},
+        BadFile{
+            "dangling reference",
+            sceneJson(
+                R"({"name": "A", "children": [{"name": "B", "scripts": [{"class": "showcanave2", "fields": {"GMobject1": "A/C"}}]}]})"),
+            "scenes/Test.json: A/B: showcanave2.GMobject1: no object at path \"A/C\""},
+        BadFile{
+            "wrong type",
+            sceneJson(
+                R"({"name": "A", "scripts": [{"class": "audiomanager", "fields": {"volume1": "loud"}}]})"),
+            "scenes/Test.json: A: audiomanager.volume1: expected a number"},
+        BadFile{
+            "wrong record type",
+            sceneJson(
+                R"({"name": "A", "scripts": [{"class": "audiomanager", "fields": {"sounds": [{"name": "x", "loop": 1}]}}]})"),
+            "scenes/Test.json: A: audiomanager.sounds[0].loop: expected true or false"},
+        BadFile{
+            "missing operation",
+            sceneJson(
+                kNav +
+                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Scenescripte", "op": "ToMian2"}]}})"),
+            "scenes/Test.json: B: button.onClick[0].op: Scenescripte has no operation \"ToMian2\""},
+        BadFile{
+            "class not on target",
+            sceneJson(
+                kNav +
+                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "forsceen", "op": "ToMenu"}]}})"),
+            "scenes/Test.json: B: button.onClick[0].target: object \"Nav\" holds no forsceen"},
+        BadFile{
+            "argument to a plain operation",
+            sceneJson(
+                kNav +
+                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Scenescripte", "op": "ToMenu", "arg": 1}]}})"),
+            "scenes/Test.json: B: button.onClick[0].arg: Scenescripte.ToMenu takes no argument"},
+        BadFile{"missing sprite", sceneJson(R"({"name": "A", "sprite": "test/nothing"})"),
+                "scenes/Test.json: A: sprite: no sprite \"test/nothing\" (art/test/nothing.svg or "
+                ".png)"},
+        BadFile{"sprite outside the art folder",
+                sceneJson(R"({"name": "A", "sprite": "../../etc/passwd"})"),
+                "scenes/Test.json: A: sprite: \"../../etc/passwd\" is not a sprite name"},
+        BadFile{
+            "reference without the part",
+            sceneJson(
+                R"({"name": "A"}, {"name": "B", "scripts": [{"class": "showcanave2", "fields": {"GMobject1": 7}}]})"),
+            "scenes/Test.json: B: showcanave2.GMobject1: expected an object path"},
+        BadFile{"huge number", sceneJson(R"({"name": "A", "position": [1e300, 0]})"),
+                "scenes/Test.json: A: position: expected a number between -1000000 and 1000000"},
+        BadFile{"prefab that includes itself", sceneJson(R"({"name": "A", "prefab": "loop"})"),
+                "prefabs/loop.json: A/Again: prefab: prefab \"loop\" includes itself"},
+        BadFile{"unknown key", sceneJson(R"({"name": "A", "positon": [0, 0]})"),
+                "scenes/Test.json: A: positon: unknown key"},
+        BadFile{"nameless object", sceneJson(R"({"active": true})"),
+                "scenes/Test.json: name: every object needs a non-empty text name"}),
+    [](const testing::TestParamInfo<BadFile>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+TEST(SceneLoader, EveryProblemOfAFileIsListedAtOnce) {
+    std::vector<engine::LoadProblem> problems;
+    build(
+        sceneJson(
+            R"({"name": "A", "scripts": [{"class": "Nope"}]}, {"name": "B", "sprite": "test/nothing"})"),
+        problems);
+    EXPECT_EQ(problems.size(), 2u);
+}
+
+TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
+    engine::SceneLoader loader(gameRegistry(), fixtureAssets());
+    std::vector<engine::LoadProblem> problems;
+    EXPECT_TRUE(loader.loadScene("Nowhere", problems).empty());
+    EXPECT_TRUE(loader.loadScene("../scenes/Probes", problems).empty());
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].text(), "scenes/Nowhere.json: no scene file for \"Nowhere\"");
+    EXPECT_EQ(problems[1].text(),
+              "scenes/../scenes/Probes.json: \"../scenes/Probes\" is not a scene name");
+}
+
+} // namespace
