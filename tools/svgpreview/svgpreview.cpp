@@ -9,7 +9,6 @@
 // 360x900); every layer is loaded at that size, aspect kept, and centred in the cell.
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -116,8 +115,8 @@ int main(int argc, char** argv) {
     const int width = columns * options.cellWidth + (columns + 1) * gap;
     const int height = rows * options.cellHeight + (rows + 1) * gap;
 
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (sheet == nullptr) {
         std::fprintf(stderr, "svgpreview: cannot make a %dx%d sheet\n", width, height);
         SDL_Quit();
