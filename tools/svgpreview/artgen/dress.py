@@ -255,7 +255,7 @@ def dress11():
     sk, pts = skirt('#000', 'full', 566)
     return defs, out + [sparkles(pts, 400, 560, '#ffffff', 14, 11), bodice('#f4a9cf', 'sweet')] + [
         path('M150,286C162,282 172,288 180,296C188,288 198,282 210,286', fill='none', stroke='#ffffff',
-             stroke_width='3'), belt('#ffffff', 372, 8), heart_path and path(heart_path(180, 330, 18), '#ffffff')]
+             stroke_width='3'), belt('#ffffff', 372, 8), path(heart_path(180, 330, 18), '#ffffff')]
 
 def dress12():
     c = '#b5d9a8'

@@ -112,7 +112,7 @@ def logo():
     parts_shadow, parts_out, parts_fill, parts_shine = [], [], [], []
     colors = ['#f27da6', '#f79ac0', '#b99be8', '#7fcfb6', '#f5b94a', '#f79ac0', '#8cbcf0', '#f27da6']
     for i, (w, strokes) in enumerate(letters()):
-        tf = 'translate(%s 40)' % f(x)
+        tf = 'translate(%s 40)' % f(x)  # letters sit on a baseline at y 140
         for d in strokes:
             parts_shadow.append(stroke(d, '#b25b8c', 30, transform='translate(%s 47)' % f(x), opacity='0.35'))
             parts_out.append(stroke(d, '#ffffff', 30, transform=tf))
@@ -235,9 +235,6 @@ def howto(k):
             it += [circle(cx, 265, 42, '#ffffff'), circle(cx, 265, 38, c)]
         it += [path('M76,240L104,240L110,290L70,290Z', '#f7a8c4'), path('M176,240L204,240L214,292L166,292Z', '#a8e3cf'),
                path(heart_path(290, 268, 40), '#c4adf0'), path('M372,250L408,250L404,288L376,288Z', '#ffd98f')]
-        it += [path('M190,110L170,40L160,150Z', '#000', opacity='0')]
-        it += [path('M150,60C150,40 170,36 180,50C190,36 210,40 210,60C210,80 180,100 180,100C180,100 150,80 150,60Z',
-                    '#ffffff', opacity='0')]
         # the dress appears on the girl above
         it += [girl(['character/dress2', 'character/hair0'], 'translate(60 10) scale(0.3)', 'h1'),
                path(sparkle_path(190, 60, 14), '#ffd66b'), path(sparkle_path(70, 150, 10), '#ffd66b')]
