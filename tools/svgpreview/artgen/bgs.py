@@ -1,0 +1,362 @@
+"""Full-screen backgrounds, 720 x 1280 (the design space, portrait)."""
+import math, random
+from lib import *
+from dress import flower, bow, catmull
+
+W, H = 720, 1280
+
+def cloud(cx, cy, s, c='#ffffff', op=None):
+    return g([ellipse(cx, cy, 60 * s, 26 * s, c), circle(cx - 26 * s, cy - 14 * s, 26 * s, c),
+              circle(cx + 14 * s, cy - 22 * s, 32 * s, c), circle(cx + 44 * s, cy - 4 * s, 22 * s, c)], opacity=op)
+
+def sparkles_field(n, seed, box, color='#ffffff', rmin=5, rmax=12, op='0.85'):
+    rnd = random.Random(seed)
+    x0, y0, x1, y1 = box
+    return g([path(sparkle_path(rnd.uniform(x0, x1), rnd.uniform(y0, y1), rnd.uniform(rmin, rmax)), color)
+              for _ in range(n)], opacity=op)
+
+def hearts_field(n, seed, box, colors, smin=14, smax=30, op='0.6'):
+    rnd = random.Random(seed)
+    x0, y0, x1, y1 = box
+    return g([path(heart_path(rnd.uniform(x0, x1), rnd.uniform(y0, y1), rnd.uniform(smin, smax)), rnd.choice(colors))
+              for _ in range(n)], opacity=op)
+
+def tree(x, y, s, c='#9fdca0', trunk='#c89a72'):
+    return g([rect(x - 8 * s, y - 10 * s, 16 * s, 50 * s, trunk, rx=6 * s), circle(x, y - 40 * s, 40 * s, c),
+              circle(x - 26 * s, y - 18 * s, 26 * s, c), circle(x + 26 * s, y - 18 * s, 26 * s, c),
+              circle(x - 12 * s, y - 56 * s, 12 * s, shade(c, 0.3))])
+
+def bush(x, y, s, c='#8fd19a', fl=None):
+    it = [circle(x - 30 * s, y, 30 * s, c), circle(x + 30 * s, y, 30 * s, c), circle(x, y - 20 * s, 36 * s, c),
+          rect(x - 60 * s, y, 120 * s, 30 * s, c)]
+    if fl:
+        for dx, dy in ((-36, -10), (0, -36), (30, -8), (-8, 6), (44, 12)):
+            it.append(flower(x + dx * s, y + dy * s, 10 * s, fl))
+    return g(it)
+
+def sky(id_, top, bottom, y0=0, y1=1280, mid=None):
+    stops = [(0, top), (1, bottom)] if mid is None else [(0, top), (0.55, mid), (1, bottom)]
+    return lin(id_, stops, 0, y0, 0, y1)
+
+def bunting(y, x0, x1, colors, sag=40, n=9):
+    it = [path('M%s,%sQ%s,%s %s,%s' % (f(x0), f(y), f((x0 + x1) / 2), f(y + sag * 2), f(x1), f(y)), fill='none',
+               stroke='#ffffff', stroke_width='3')]
+    for i in range(n):
+        t = (i + 0.5) / n
+        x = x0 + (x1 - x0) * t
+        yy = y + sag * 4 * t * (1 - t)
+        it.append(polygon([(x - 18, yy), (x + 18, yy), (x, yy + 34)], colors[i % len(colors)]))
+    return g(it)
+
+# ---------------------------------------------------------------------------------------------
+def title():
+    defs = [sky('sky', '#ffd6e8', '#fff3e0', mid='#e9dcff'), oval_glow('sun', 360, 420, 380, 380,
+                                                                       [(0, '#ffffff', 0.9), (1, '#ffffff', 0)])]
+    it = [rect(0, 0, W, H, 'url(#sky)'), ellipse(360, 420, 380, 380, 'url(#sun)')]
+    # rainbow
+    for i, c in enumerate(('#ffb3c8', '#ffd9a8', '#fff3a8', '#c4efc9', '#b9dcff', '#d9c6ff')):
+        r = 330 - i * 22
+        it.append(path('M%s,760A%s %s 0 0 1 %s,760' % (f(360 - r), f(r), f(r), f(360 + r)), fill='none', stroke=c,
+                       stroke_width='22', opacity='0.8'))
+    it += [cloud(120, 240, 1.2), cloud(600, 180, 1.0), cloud(560, 520, 0.8, op='0.9'), cloud(140, 600, 0.9, op='0.9')]
+    it.append(hearts_field(14, 2, (30, 80, 690, 700), ['#ffb3c8', '#f7a1c4', '#d9c6ff'], op='0.55'))
+    it.append(sparkles_field(24, 5, (20, 40, 700, 760)))
+    # hills
+    it.append(path('M0,900C160,820 300,860 420,900C540,940 640,880 720,860L720,1280L0,1280Z', '#c9efd6'))
+    it.append(path('M0,1000C140,950 300,980 400,1020C520,1060 640,1000 720,990L720,1280L0,1280Z', '#aee4c2'))
+    # wardrobe in the middle of the meadow
+    wx, wy, ww, wh = 210, 820, 300, 360
+    it += [rect(wx - 14, wy - 40, ww + 28, 50, '#f7a8c4', rx=24), rect(wx, wy, ww, wh, '#fde8f0', rx=20),
+           rect(wx + 16, wy + 16, ww / 2 - 22, wh - 60, '#ffffff', rx=12),
+           rect(wx + ww / 2 + 6, wy + 16, ww / 2 - 22, wh - 60, '#ffffff', rx=12)]
+    for i, c in enumerate(('#f7a8c4', '#a8e3cf', '#c4adf0', '#ffd98f', '#a9d3f5', '#ff9fa3')):
+        x = wx + 40 + i * 44
+        it.append(stroke('M%s,%sL%s,%s' % (f(x), f(wy + 40), f(x), f(wy + 54)), '#d9b8cf', 3))
+        it.append(path('M%s,%sL%s,%sL%s,%sL%s,%sZ' % (f(x - 10), f(wy + 56), f(x + 10), f(wy + 56), f(x + 20),
+                                                     f(wy + 150), f(x - 20), f(wy + 150)), c))
+    it.append(stroke('M%s,%sL%s,%s' % (f(wx + 20), f(wy + 40), f(wx + ww - 20), f(wy + 40)), '#d9b8cf', 5))
+    it += [circle(wx + ww / 2 - 16, wy + 200, 7, '#e3b04b'), circle(wx + ww / 2 + 16, wy + 200, 7, '#e3b04b'),
+           rect(wx + 10, wy + wh - 8, 30, 26, '#e6a7c0', rx=6), rect(wx + ww - 40, wy + wh - 8, 30, 26, '#e6a7c0', rx=6),
+           path(heart_path(360, wy - 16, 30), '#ffffff')]
+    for x, y, c in ((80, 1120, '#ffffff'), (140, 1190, '#ffd1e1'), (600, 1130, '#fff3a8'), (650, 1200, '#ffffff'),
+                    (560, 1230, '#d9c6ff'), (60, 1240, '#fff3a8')):
+        it.append(flower(x, y, 22, c))
+    return svg(W, H, it, defs)
+
+def howto():
+    defs = [sky('bg', '#e9dcff', '#ffe1ec')]
+    it = [rect(0, 0, W, H, 'url(#bg)')]
+    for i in range(-6, 16):
+        x = i * 90
+        it.append(path('M%s,0L%s,0L%s,1280L%s,1280Z' % (f(x), f(x + 40), f(x - 700), f(x - 740)), '#ffffff', opacity='0.22'))
+    it.append(hearts_field(22, 7, (20, 20, 700, 1260), ['#ffffff', '#f7c6dc'], 16, 34, '0.5'))
+    it.append(sparkles_field(30, 8, (10, 10, 710, 1270), '#ffffff', 5, 11))
+    return svg(W, H, it, defs)
+
+# level map: the path and the eight stops where the level buttons go
+STOPS = [(250, 1130), (480, 1000), (250, 860), (470, 720), (250, 590), (470, 455), (270, 320), (440, 190)]
+
+def menu():
+    defs = [sky('sky', '#dff3ff', '#eafaf0', 0, 300), lin('grass', [(0, '#c8efc9'), (1, '#b4e6c0')], 0, 200, 0, 1280)]
+    it = [rect(0, 0, W, H, 'url(#grass)'), rect(0, 0, W, 150, 'url(#sky)'),
+          cloud(120, 70, 0.7), cloud(560, 60, 0.8), cloud(380, 110, 0.5, op='0.9')]
+    it.append(path('M0,160C120,110 220,150 360,130C500,110 600,150 720,120L720,260L0,260Z', '#b4e6c0'))
+    # a little castle at the end of the road
+    cx = 600
+    it += [rect(cx - 50, 40, 100, 110, '#fde8f0'), rect(cx - 72, 60, 34, 90, '#f9d3e2'), rect(cx + 38, 60, 34, 90, '#f9d3e2'),
+           polygon([(cx - 78, 62), (cx - 55, 14), (cx - 32, 62)], '#f49ac1'), polygon([(cx + 32, 62), (cx + 55, 14),
+                                                                                      (cx + 78, 62)], '#f49ac1'),
+           polygon([(cx - 40, 42), (cx, -6), (cx + 40, 42)], '#c4adf0'), path('M%s,150L%s,110A16 16 0 0 1 %s,110L%s,150Z'
+                                                                             % (f(cx - 16), f(cx - 16), f(cx + 16),
+                                                                                f(cx + 16)), '#f7a8c4'),
+           stroke('M%s,-6L%s,-26' % (f(cx), f(cx)), '#b59de9', 3), polygon([(cx, -26), (cx + 18, -20), (cx, -14)],
+                                                                            '#ffd66b')]
+    # pond
+    it += [ellipse(110, 700, 90, 40, '#a9dcf5'), ellipse(96, 692, 50, 14, '#ffffff', opacity='0.5')]
+    # the road through the stops
+    pts = [(360, 1300)] + STOPS + [(560, 150)]
+    segs = catmull(pts)
+    d = 'M' + P(pts[0]) + ''.join('C%s %s %s' % (P(c1), P(c2), P(p)) for _, c1, c2, p in segs)
+    it.append(path(d, fill='none', stroke='#f6e2c6', stroke_width='74', stroke_linecap='round', stroke_linejoin='round'))
+    it.append(path(d, fill='none', stroke='#fff4e2', stroke_width='56', stroke_linecap='round', stroke_linejoin='round'))
+    it.append(path(d, fill='none', stroke='#f3d9b8', stroke_width='5', stroke_dasharray='14 22', stroke_linecap='round'))
+    # scenery between the bends
+    rnd = random.Random(4)
+    for x, y, s, c in ((80, 980, 1.0, '#9fdca0'), (640, 1200, 1.1, '#8fd19a'), (620, 860, 0.9, '#a8e3b8'),
+                       (90, 470, 0.9, '#9fdca0'), (640, 580, 0.8, '#8fd19a'), (70, 250, 0.8, '#a8e3b8'),
+                       (650, 330, 0.7, '#9fdca0'), (110, 1230, 0.8, '#a8e3b8')):
+        it.append(tree(x, y, s, c))
+    for x, y in ((620, 960), (110, 880), (630, 650), (120, 640), (610, 410), (130, 360), (640, 1080), (150, 1180)):
+        for i in range(3):
+            it.append(flower(x + rnd.uniform(-30, 30), y + rnd.uniform(-20, 20), 12,
+                             rnd.choice(['#ffffff', '#ffd1e1', '#fff3a8', '#d9c6ff'])))
+    it.append(sparkles_field(16, 12, (20, 200, 700, 1260), '#ffffff', 5, 10, '0.8'))
+    return svg(W, H, it, defs)
+
+def bulbs_oval(cx, cy, rx, ry, n):
+    out = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
+        out += [circle(x, y, 16, '#fff6c8', opacity='0.5'), circle(x, y, 10, '#fffbe6')]
+    return out
+
+def makeup():
+    defs = [lin('wall', [(0, '#fde4ee'), (1, '#f6d3e3')], 0, 0, 0, 960), lin('table', [(0, '#f7b8cf'), (1, '#e99bb8')],
+                                                                              0, 960, 0, 1280),
+            oval_glow('mir', 360, 500, 290, 330, [(0, '#ffffff'), (0.8, '#eef4ff'), (1, '#dfe8fb')])]
+    it = [rect(0, 0, W, H, 'url(#wall)')]
+    for i in range(0, 12):
+        it.append(rect(i * 64 + 20, 0, 24, 960, '#ffffff', opacity='0.35'))
+    # curtains left and right
+    it.append(path('M0,0L150,0C120,200 110,500 60,960L0,960Z', '#f7a8c4'))
+    it.append(path('M720,0L570,0C600,200 610,500 660,960L720,960Z', '#f7a8c4'))
+    for x in (40, 90):
+        it.append(stroke('M%s,0C%s,300 %s,600 %s,960' % (f(x), f(x - 10), f(x - 30), f(x - 50)), '#ef93b5', 6))
+        it.append(stroke('M%s,0C%s,300 %s,600 %s,960' % (f(720 - x), f(730 - x), f(750 - x), f(770 - x)), '#ef93b5', 6))
+    it.append(rect(0, 0, W, 40, '#ef93b5'))
+    # the mirror with its bulbs
+    it += [ellipse(360, 500, 318, 356, '#f2c65a'), ellipse(360, 500, 300, 338, '#ffe08a'),
+           ellipse(360, 500, 286, 324, 'url(#mir)'),
+           path('M190,300C210,230 260,190 320,176', fill='none', stroke='#ffffff', stroke_width='16',
+                stroke_linecap='round', opacity='0.7'),
+           path('M170,380L180,340', fill='none', stroke='#ffffff', stroke_width='14', stroke_linecap='round', opacity='0.6')]
+    it += bulbs_oval(360, 500, 309, 347, 22)
+    it.append(path(heart_path(360, 150, 40), '#f49ac1'))
+    # vanity table
+    it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#fbd1df'), rect(0, 974, W, 6, '#e48fb0')]
+    # cosmetics on the table at the sides
+    it += [rect(40, 880, 56, 76, '#c9e7ff', rx=14), rect(56, 856, 24, 28, '#e3b04b', rx=5),
+           circle(68, 918, 14, '#ffffff', opacity='0.6'),
+           rect(620, 900, 30, 56, '#c9a8f5', rx=5), rect(622, 880, 26, 22, '#e3b04b', rx=3),
+           path('M624,880L624,850C624,836 646,836 646,850L646,880Z', '#f06a8f'),
+           rect(660, 910, 36, 46, '#fff3c8', rx=8)] + [
+        stroke('M%s,910L%s,%s' % (f(666 + i * 10), f(660 + i * 16), f(860 + i * 6)), '#b8845a', 4) for i in range(3)] + [
+        circle(660 + i * 16, 856 + i * 6, 9, c) for i, c in enumerate(('#f7a8c4', '#fbd1df', '#f7a8c4'))]
+    it.append(sparkles_field(14, 21, (150, 150, 570, 860), '#ffffff', 6, 12, '0.9'))
+    return svg(W, H, it, defs)
+
+def rack(x, y, w, colors):
+    it = [stroke('M%s,%sL%s,%s' % (f(x), f(y), f(x + w), f(y)), '#c9b3d6', 8),
+          stroke('M%s,%sL%s,%s' % (f(x + 6), f(y), f(x + 6), f(y + 420)), '#c9b3d6', 8),
+          stroke('M%s,%sL%s,%s' % (f(x + w - 6), f(y), f(x + w - 6), f(y + 420)), '#c9b3d6', 8),
+          stroke('M%s,%sL%s,%s' % (f(x - 14), f(y + 420), f(x + 26), f(y + 420)), '#c9b3d6', 8),
+          stroke('M%s,%sL%s,%s' % (f(x + w - 26), f(y + 420), f(x + w + 14), f(y + 420)), '#c9b3d6', 8)]
+    n = len(colors)
+    for i, c in enumerate(colors):
+        cx = x + 26 + i * (w - 52) / max(1, n - 1)
+        it.append(path('M%s,%sq0,-12 8,-12' % (f(cx - 4), f(y + 14)), fill='none', stroke='#b59de9', stroke_width='3'))
+        it.append(path('M%s,%sL%s,%sL%s,%sL%s,%sL%s,%sL%s,%sZ' % (
+            f(cx - 16), f(y + 16), f(cx + 16), f(y + 16), f(cx + 14), f(y + 70), f(cx + 30), f(y + 210),
+            f(cx - 30), f(y + 210), f(cx - 14), f(y + 70)), c))
+        it.append(rect(cx - 14, y + 66, 28, 8, shade(c, -0.1)))
+    return g(it)
+
+def shop_room(wall_top, wall_bottom, floor_c, seed):
+    defs = [lin('wall', [(0, wall_top), (1, wall_bottom)], 0, 0, 0, 980),
+            lin('floor', [(0, floor_c), (1, shade(floor_c, -0.08))], 0, 980, 0, 1280)]
+    it = [rect(0, 0, W, 980, 'url(#wall)')]
+    for i in range(0, 12):
+        x = i * 64 + 32
+        it.append(stroke('M%s,0L%s,980' % (f(x), f(x)), '#ffffff', 3, opacity='0.35'))
+    it += [rect(0, 980, W, 300, 'url(#floor)'), rect(0, 960, W, 24, '#ffffff'), rect(0, 984, W, 4, shade(floor_c, -0.15))]
+    return defs, it
+
+def dressup():
+    defs, it = shop_room('#fde8f0', '#f8d6e5', '#f3e1d2', 1)
+    it.append(bunting(20, -20, 740, ['#f7a8c4', '#a8e3cf', '#c4adf0', '#ffd98f', '#a9d3f5'], 30, 11))
+    # window with the shop's arch
+    it += [path('M250,620L250,330A110 110 0 0 1 470,330L470,620Z', '#ffffff'),
+           path('M266,604L266,336A94 94 0 0 1 454,336L454,604Z', '#dff3ff'),
+           cloud(330, 420, 0.5), cloud(410, 500, 0.4), stroke('M360,244L360,604', '#ffffff', 10),
+           stroke('M266,430L454,430', '#ffffff', 10)]
+    it += [rack(20, 330, 190, ['#f7a8c4', '#ffd98f', '#a8e3cf']), rack(510, 330, 190, ['#c4adf0', '#a9d3f5', '#ff9fa3'])]
+    # shelves with hats and shoes
+    for x0 in (30, 520):
+        it += [rect(x0, 190, 170, 12, '#e4c6d8', rx=4), rect(x0, 790, 170, 12, '#e4c6d8', rx=4)]
+        it += [ellipse(x0 + 50, 186, 36, 8, '#ffe08a'), path('M%s,186Q%s,150 %s,186Z' % (f(x0 + 26), f(x0 + 50), f(x0 + 74)),
+                                                             '#ffe08a'), stroke('M%s,176L%s,176' % (f(x0 + 28), f(x0 + 72)),
+                                                                                '#f49ac1', 5)]
+        it += [bow(x0 + 130, 176, 12, '#f7a8c4')]
+        for i, c in enumerate(('#f49ac1', '#b59de9', '#7fcfb6')):
+            it.append(path('M%s,788C%s,766 %s,770 %s,778L%s,788Z' % (f(x0 + 20 + i * 50), f(x0 + 22 + i * 50),
+                                                                      f(x0 + 44 + i * 50), f(x0 + 56 + i * 50),
+                                                                      f(x0 + 60 + i * 50)), c))
+    # round rug / podium where the character stands
+    it += [ellipse(360, 1150, 250, 60, '#f7c6d9'), ellipse(360, 1140, 220, 48, '#fbd9e6'),
+           ellipse(360, 1140, 180, 36, 'none', stroke='#ffffff', stroke_width='4', stroke_dasharray='10 10')]
+    it += [bush(60, 940, 0.6, '#9fdca0', '#ffd1e1'), bush(660, 940, 0.6, '#9fdca0', '#fff3a8')]
+    it.append(sparkles_field(12, 31, (20, 60, 700, 940), '#ffffff', 5, 10, '0.9'))
+    return svg(W, H, it, defs)
+
+def dressup_garden():
+    defs = [sky('sky', '#cdeeff', '#fff4e6', 0, 800), lin('lawn', [(0, '#bfeec6'), (1, '#9fdcad')], 0, 800, 0, 1280)]
+    it = [rect(0, 0, W, H, 'url(#sky)'), cloud(130, 140, 1.1), cloud(560, 90, 0.9), cloud(460, 300, 0.6, op='0.9')]
+    it.append(circle(620, 230, 60, '#fff3b0'))
+    it.append(circle(620, 230, 80, '#fff3b0', opacity='0.4'))
+    it.append(path('M0,760C180,700 320,740 420,720C560,690 640,720 720,700L720,1280L0,1280Z', 'url(#lawn)'))
+    # hedges
+    it.append(path('M0,620L0,820L720,820L720,620C680,590 640,630 600,600C560,580 520,620 480,600'
+                   'C440,585 400,620 360,600C320,585 280,620 240,600C200,585 160,620 120,600C80,585 40,620 0,620Z',
+                   '#8fd19a'))
+    rnd = random.Random(9)
+    for i in range(26):
+        it.append(flower(rnd.uniform(10, 710), rnd.uniform(630, 800), 10, rnd.choice(['#ffffff', '#ffd1e1', '#fff3a8',
+                                                                                        '#f7a8c4'])))
+    # white rose arch behind the character
+    it.append(path('M170,1010L170,520A190 190 0 0 1 550,520L550,1010L510,1010L510,520A150 150 0 0 0 210,520L210,1010Z',
+                   '#ffffff'))
+    for i in range(13):
+        a = math.pi * i / 12
+        x, y = 360 - 170 * math.cos(a), 520 - 170 * math.sin(a)
+        it.append(circle(x, y, 16, '#a8dca6'))
+        it.append(flower(x, y, 13, '#f7a8c4' if i % 2 else '#ffc2d6', '#ffffff'))
+    for y in (600, 700, 800, 900):
+        for x in (190, 530):
+            it.append(circle(x, y, 12, '#a8dca6'))
+            it.append(flower(x, y, 10, '#f7a8c4', '#ffffff'))
+    # stepping-stone path
+    for i, (x, y, rx) in enumerate(((360, 1040, 70), (340, 1110, 80), (380, 1190, 90), (350, 1270, 100))):
+        it.append(ellipse(x, y, rx, rx * 0.28, '#f6ecdf'))
+    it += [bush(80, 1000, 1.0, '#8fd19a', '#ffffff'), bush(650, 1020, 1.0, '#8fd19a', '#ffd1e1'),
+           bush(90, 1220, 0.9, '#9fdca0', '#fff3a8'), bush(640, 1240, 0.9, '#9fdca0', '#d9c6ff')]
+    # butterflies
+    for x, y, c in ((110, 440, '#f7a8c4'), (620, 470, '#c4adf0'), (590, 880, '#ffd98f')):
+        it += [ellipse(x - 9, y, 9, 12, c, transform='rotate(-20 %s %s)' % (f(x - 9), f(y))),
+               ellipse(x + 9, y, 9, 12, c, transform='rotate(20 %s %s)' % (f(x + 9), f(y))),
+               rect(x - 2, y - 8, 4, 18, '#8a6a7a', rx=2)]
+    it.append(sparkles_field(10, 40, (20, 20, 700, 600), '#ffffff', 5, 10, '0.9'))
+    return svg(W, H, it, defs)
+
+def dressup_evening():
+    defs = [sky('sky', '#4b4f9e', '#f6b4c9', 0, 900, mid='#9b7fd1'), oval_glow('moon', 560, 200, 140, 140,
+                                                                               [(0, '#fff6d6', 0.8), (1, '#fff6d6', 0)]),
+            lin('floor', [(0, '#d9c6f0'), (1, '#bfa6e6')], 0, 1000, 0, 1280)]
+    it = [rect(0, 0, W, H, 'url(#sky)'), ellipse(560, 200, 140, 140, 'url(#moon)'), circle(560, 200, 56, '#fff6d6'),
+          circle(540, 186, 12, '#f3e6bd'), circle(578, 220, 8, '#f3e6bd')]
+    rnd = random.Random(14)
+    for _ in range(40):
+        it.append(star(rnd.uniform(10, 710), rnd.uniform(10, 560), rnd.uniform(2.5, 6), fill='#ffffff'))
+    # skyline
+    xs = [0, 60, 120, 170, 240, 300, 360, 420, 480, 540, 600, 660, 720]
+    for i in range(len(xs) - 1):
+        h = rnd.choice([180, 240, 300, 210, 340, 260])
+        it.append(rect(xs[i], 900 - h, xs[i + 1] - xs[i] - 4, h, '#7a6cc0'))
+        for wy in range(int(900 - h + 20), 880, 36):
+            for wx in range(int(xs[i] + 10), int(xs[i + 1] - 14), 18):
+                if rnd.random() < 0.5:
+                    it.append(rect(wx, wy, 8, 14, '#ffe6a8', opacity='0.9'))
+    it.append(rect(0, 860, W, 140, '#8f7fcf'))
+    # string lights
+    for y0, sag in ((60, 60), (150, 40)):
+        it.append(path('M-10,%sQ360,%s 730,%s' % (f(y0), f(y0 + sag * 2), f(y0)), fill='none', stroke='#3f3a7a',
+                       stroke_width='2'))
+        for i in range(14):
+            t = (i + 0.5) / 14
+            x = -10 + 740 * t
+            y = y0 + sag * 4 * t * (1 - t) * 1.0 + 6
+            c = ['#ffe6a8', '#ffc2d6', '#c9f2ff'][i % 3]
+            it += [circle(x, y, 14, c, opacity='0.35'), circle(x, y, 7, c)]
+    # balcony floor and railing
+    it.append(rect(0, 1000, W, 280, 'url(#floor)'))
+    it.append(rect(0, 990, W, 16, '#efe6ff'))
+    it.append(rect(0, 870, W, 14, '#efe6ff'))
+    for x in range(20, 720, 46):
+        it.append(rect(x, 884, 10, 106, '#efe6ff'))
+    it += [ellipse(360, 1150, 240, 56, '#cbb5ee'), ellipse(360, 1142, 200, 42, '#dccbf5')]
+    it += [bush(70, 1010, 0.8, '#7fbf9a', '#ffd1e1'), bush(650, 1010, 0.8, '#7fbf9a', '#fff3a8')]
+    return svg(W, H, it, defs)
+
+def runway():
+    defs = [lin('back', [(0, '#5b4c9a'), (1, '#a77cc4')], 0, 0, 0, 900),
+            lin('walk', [(0, '#fbd9e6'), (1, '#f4a9c6')], 0, 640, 0, 1280),
+            lin('beam', [(0, '#ffffff', 0.55), (1, '#ffffff', 0)], 0, 0, 0, 1100)]
+    it = [rect(0, 0, W, H, 'url(#back)')]
+    # backdrop with a star sign
+    it += [rect(160, 200, 400, 420, '#6f5cb0', rx=30), rect(176, 216, 368, 388, '#7d69bd', rx=24)]
+    it.append(path(rstar_path(360, 400, 120, 56), '#ffe08a'))
+    it.append(path(rstar_path(360, 400, 96, 44), '#fff3c0'))
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        it.append(circle(360 + 150 * math.cos(a), 400 + 150 * math.sin(a), 6, '#fff6c8'))
+    # curtains
+    for s in (1, -1):
+        cx = 0 if s == 1 else 720
+        d = 'M%s,0L%s,0C%s,300 %s,600 %s,1000L%s,1000Z' % (f(cx), f(cx + 170 * s), f(cx + 130 * s), f(cx + 120 * s),
+                                                         f(cx + 60 * s), f(cx))
+        it.append(path(d, '#f27da6'))
+        for k in (40, 90, 130):
+            it.append(stroke('M%s,0C%s,300 %s,600 %s,1000' % (f(cx + k * s), f(cx + (k - 20) * s), f(cx + (k - 40) * s),
+                                                              f(cx + (k - 70) * s)), '#e0668f', 6))
+    it.append(path('M0,0L720,0L720,70C600,110 480,60 360,100C240,60 120,110 0,70Z', '#e0668f'))
+    # runway in perspective
+    it.append(path('M290,640L430,640L620,1280L100,1280Z', 'url(#walk)'))
+    it.append(path('M290,640L430,640L436,660L284,660Z', '#ffffff', opacity='0.6'))
+    for i in range(9):
+        t = i / 8
+        y = 660 + 620 * t * t * 0.9 + t * 60
+        xl, xr = 290 - 190 * (y - 640) / 640, 430 + 190 * (y - 640) / 640
+        r = 4 + 6 * t
+        it += [circle(xl, y, r * 1.8, '#fff6c8', opacity='0.4'), circle(xl, y, r, '#fffbe6'),
+               circle(xr, y, r * 1.8, '#fff6c8', opacity='0.4'), circle(xr, y, r, '#fffbe6')]
+    # audience
+    rnd = random.Random(3)
+    for row, (y, s) in enumerate(((1010, 0.8), (1120, 1.0), (1240, 1.2))):
+        for x in range(-20, 760, int(70 * s)):
+            xl = 290 - 190 * (y - 640) / 640 - 20
+            xr = 430 + 190 * (y - 640) / 640 + 20
+            if xl < x < xr:
+                continue
+            c = rnd.choice(['#3f3576', '#4a3f86', '#362d66'])
+            it += [circle(x, y - 40 * s, 22 * s, c), ellipse(x, y + 10 * s, 34 * s, 36 * s, c)]
+    # spotlight beams
+    for x0, x1 in ((120, 300), (600, 420), (360, 360)):
+        it.append(path('M%s,0L%s,0L%s,1000L%s,1000Z' % (f(x0 - 20), f(x0 + 20), f(x1 + 120), f(x1 - 120)), 'url(#beam)'))
+    it.append(ellipse(360, 960, 170, 40, '#ffffff', opacity='0.25'))
+    it.append(sparkles_field(20, 44, (40, 100, 680, 900), '#fff6c8', 5, 12, '0.9'))
+    return svg(W, H, it, defs)
+
+def main():
+    for name, fn in (('title', title), ('howto', howto), ('menu', menu), ('makeup', makeup), ('dressup', dressup),
+                     ('dressup_garden', dressup_garden), ('dressup_evening', dressup_evening), ('runway', runway)):
+        save('bg/' + name, fn())

@@ -1,0 +1,411 @@
+"""Level-map sprites, interface buttons and panels, and particle sprites."""
+import math
+from lib import *
+from dress import bow, flower
+
+def button_base(c, size=160, r=None, id_='btn'):
+    """A round glossy button: a darker rim below, a gradient face, a white ring and a shine."""
+    cx = cy = size / 2
+    r = r or size * 0.44
+    defs = [lin(id_, [(0, shade(c, 0.35)), (1, c)], 0, cy - r, 0, cy + r)]
+    it = [circle(cx, cy + r * 0.08, r, shade(c, -0.18)), circle(cx, cy, r, 'url(#%s)' % id_),
+          circle(cx, cy, r * 0.86, 'none', stroke='#ffffff', stroke_width=f(r * 0.06), opacity='0.7'),
+          path('M%s,%sA%s %s 0 0 1 %s,%s' % (f(cx - r * 0.6), f(cy - r * 0.35), f(r * 0.7), f(r * 0.7), f(cx + r * 0.1),
+                                            f(cy - r * 0.72)), fill='none', stroke='#ffffff', stroke_width=f(r * 0.12),
+               stroke_linecap='round', opacity='0.65')]
+    return defs, it
+
+def icon_button(c, icon, size=160):
+    defs, it = button_base(c, size)
+    return svg(size, size, it + icon, defs)
+
+WHITE = '#ffffff'
+
+def glyph(d, sw=14, color=WHITE, outline=None):
+    out = []
+    if outline:
+        out.append(stroke(d, outline, sw + 8))
+    out.append(stroke(d, color, sw))
+    return out
+
+# ---- map ------------------------------------------------------------------------------------
+DIGITS = {
+    1: 'M40,34L54,22L54,80',
+    2: 'M36,36C36,18 64,18 64,36C64,52 42,62 36,80L66,80',
+    3: 'M36,28C46,16 66,20 64,36C62,47 52,50 46,50C58,50 68,56 66,68C64,84 42,86 34,74',
+    4: 'M58,80L58,22L32,62L70,62',
+    5: 'M64,22L41,22L38,48C48,42 66,44 66,62C66,82 44,84 34,74',
+    6: 'M62,26C52,16 35,22 35,48C35,72 42,82 52,82C63,82 68,73 68,63C68,51 59,45 51,45C43,45 37,50 35,57',
+    7: 'M34,22L66,22L46,80',
+    8: 'M50,49C40,49 37,42 37,36C37,27 43,21 50,21C57,21 63,27 63,36C63,42 60,49 50,49C38,49 33,58 33,65'
+       'C33,75 41,81 50,81C59,81 67,75 67,65C67,58 62,49 50,49Z',
+}
+
+def num(k):
+    d = DIGITS[k]
+    return svg(100, 100, [stroke(d, '#c0508a', 22), stroke(d, '#ffffff', 13),
+                          path(d, fill='none', stroke='#ffe6f0', stroke_width='4', stroke_linecap='round',
+                               stroke_linejoin='round', transform='translate(-1.5 -2)', opacity='0.8')])
+
+def padlock(cx, cy, s, body='#ffd66b', shackle='#a49cc4'):
+    return [path('M%s,%sL%s,%sA%s %s 0 0 1 %s,%sL%s,%s' % (f(cx - 26 * s), f(cy), f(cx - 26 * s), f(cy - 22 * s),
+                                                          f(26 * s), f(26 * s), f(cx + 26 * s), f(cy - 22 * s),
+                                                          f(cx + 26 * s), f(cy)),
+                 fill='none', stroke=shackle, stroke_width=f(12 * s), stroke_linecap='round'),
+            path('M%s,%sL%s,%sA%s %s 0 0 1 %s,%s' % (f(cx - 28 * s), f(cy - 4 * s), f(cx - 28 * s), f(cy - 22 * s),
+                                                    f(28 * s), f(28 * s), f(cx - 8 * s), f(cy - 47 * s)),
+                 fill='none', stroke='#ffffff', stroke_width=f(3.5 * s), stroke_linecap='round', opacity='0.7'),
+            rect(cx - 40 * s, cy - 6 * s, 80 * s, 66 * s, shade(body, -0.15), rx=16 * s),
+            rect(cx - 40 * s, cy - 10 * s, 80 * s, 64 * s, body, rx=16 * s),
+            rect(cx - 32 * s, cy - 4 * s, 64 * s, 10 * s, '#ffffff', rx=5 * s, opacity='0.45'),
+            circle(cx, cy + 18 * s, 9 * s, shade(body, -0.45)),
+            rect(cx - 4 * s, cy + 20 * s, 8 * s, 18 * s, shade(body, -0.45), rx=4 * s)]
+
+def map_sprites():
+    defs, it = button_base('#f7a1c4', 160, id_='lb')
+    save('map/level_button', svg(160, 160, it + [path(heart_path(80, 134, 14), '#ffffff', opacity='0.5')], defs))
+    for k in range(1, 9):
+        save('map/num%d' % k, num(k))
+    # a padlock on a ribbon over two buttons side by side (button centres at x 90 and 270)
+    it = [circle(90, 100, 76, '#6e5a8f', opacity='0.35'), circle(270, 100, 76, '#6e5a8f', opacity='0.35'),
+          path('M90,100L270,100', fill='none', stroke='#c4adf0', stroke_width='22', stroke_linecap='round'),
+          path('M90,100L270,100', fill='none', stroke='#e2d6fa', stroke_width='10', stroke_linecap='round',
+               stroke_dasharray='4 16')]
+    it += padlock(180, 96, 1.2)
+    it += [path(sparkle_path(236, 40, 12), '#ffffff'), path(sparkle_path(124, 160, 9), '#ffffff')]
+    save('map/lock_pair', svg(360, 200, it))
+    it = [circle(80, 80, 64, '#6e5a8f', opacity='0.3')] + padlock(80, 84, 0.95)
+    save('map/lock_button', svg(160, 160, it))
+    d = [rad('glow', [(0, '#fff6c8', 0), (0.5, '#fff6c8', 0), (0.66, '#fff3a8', 0.9), (0.8, '#ffd6e8', 0.5),
+                      (1, '#ffffff', 0)], 120, 120, 120)]
+    it = [circle(120, 120, 120, 'url(#glow)')]
+    for i in range(8):
+        a = math.radians(i * 45 + 22)
+        it.append(path(sparkle_path(120 + 92 * math.cos(a), 120 + 92 * math.sin(a), 9 if i % 2 else 13), '#ffffff',
+                       opacity='0.9'))
+    save('map/light', svg(240, 240, it, d))
+    d = [lin('st', [(0, '#fff3a8'), (1, '#ffc53d')], 0, 14, 0, 106)]
+    it = [circle(60, 60, 54, '#ffffff', opacity='0.5'), path(rstar_path(60, 63, 50, 24), '#e8a62a'),
+          path(rstar_path(60, 60, 50, 24), 'url(#st)'), path(rstar_path(60, 60, 34, 16), '#fff6c8', opacity='0.55'),
+          ellipse(48, 44, 9, 5, '#ffffff', opacity='0.8', transform='rotate(-30 48 44)'),
+          path(sparkle_path(104, 18, 10), '#ffffff'), path(sparkle_path(16, 96, 8), '#ffffff')]
+    save('map/star', svg(120, 120, it, d))
+
+# ---- logo: "Wardrobe" drawn with strokes --------------------------------------------------
+def letters():
+    """Centre-line strokes of each letter in a box 0..h, baseline at y=100, x-height 44."""
+    o = lambda cx, r=22: ('M%s,78A%s %s 0 1 1 %s,78A%s %s 0 1 1 %s,78' % (f(cx - r), f(r), f(r), f(cx + r), f(r), f(r),
+                                                                        f(cx - r)))
+    return [
+        (96, ['M6,10L26,100L48,40L70,100L90,10']),                     # W
+        (62, [o(28), 'M50,56L50,100']),                                # a
+        (44, ['M8,56L8,100', 'M8,74C10,60 22,54 38,58']),              # r
+        (62, [o(28), 'M50,8L50,100']),                                 # d
+        (44, ['M8,56L8,100', 'M8,74C10,60 22,54 38,58']),              # r
+        (58, [o(28)]),                                                 # o
+        (62, ['M10,8L10,100', o(32)]),                                 # b
+        (58, ['M8,80L52,80C52,64 42,56 30,56C16,56 6,66 6,78C6,92 18,100 30,100C40,100 47,96 52,90']),  # e
+    ]
+
+def logo():
+    x = 30
+    parts_shadow, parts_out, parts_fill, parts_shine = [], [], [], []
+    colors = ['#f27da6', '#f79ac0', '#b99be8', '#7fcfb6', '#f5b94a', '#f79ac0', '#8cbcf0', '#f27da6']
+    for i, (w, strokes) in enumerate(letters()):
+        tf = 'translate(%s 40)' % f(x)  # letters sit on a baseline at y 140
+        for d in strokes:
+            parts_shadow.append(stroke(d, '#b25b8c', 30, transform='translate(%s 47)' % f(x), opacity='0.35'))
+            parts_out.append(stroke(d, '#ffffff', 30, transform=tf))
+            parts_fill.append(stroke(d, colors[i], 18, transform=tf))
+            parts_shine.append(path(d, fill='none', stroke='#ffffff', stroke_width='4', stroke_linecap='round',
+                                    stroke_linejoin='round', opacity='0.55', transform='translate(%s 37)' % f(x - 2)))
+        x += w + 14
+    total = x - 14 + 30
+    deco = [path(heart_path(total - 20, 40, 34), '#f27da6'), path(heart_path(total - 20, 40, 20), '#ffb3c8'),
+            path(sparkle_path(22, 30, 16), '#fff3a8'), path(sparkle_path(total - 60, 170, 12), '#ffffff'),
+            path(sparkle_path(300, 24, 10), '#ffffff')]
+    # a little hanger above the W
+    deco += [path(sparkle_path(96, 20, 11), '#b99be8')]
+    w = total + 10
+    return svg(w, 200, parts_shadow + parts_out + parts_fill + parts_shine + deco)
+
+# ---- buttons --------------------------------------------------------------------------------
+def tri(cx, cy, s, c=WHITE):
+    return path('M%s,%sL%s,%sL%s,%sZ' % (f(cx - s * 0.45), f(cy - s * 0.6), f(cx + s * 0.65), f(cy), f(cx - s * 0.45),
+                                          f(cy + s * 0.6)), c, stroke=c, stroke_width=f(s * 0.18),
+                stroke_linejoin='round')
+
+def gear(cx, cy, r, c=WHITE, hole='#8cc8f0'):
+    pts = []
+    n = 8
+    for i in range(n * 4):
+        a = 2 * math.pi * i / (n * 4) - math.pi / (n * 4)
+        rr = r if (i % 4) in (1, 2) else r * 0.76
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return [polygon(pts, c, stroke=c, stroke_width='4', stroke_linejoin='round'), circle(cx, cy, r * 0.34, hole)]
+
+def speaker(cx, cy, c=WHITE):
+    return [path('M%s,%sL%s,%sL%s,%sL%s,%sL%s,%sL%s,%sZ' % (f(cx - 34), f(cy - 12), f(cx - 18), f(cy - 12), f(cx + 2),
+                                                           f(cy - 30), f(cx + 2), f(cy + 30), f(cx - 18), f(cy + 12),
+                                                           f(cx - 34), f(cy + 12)), c, stroke=c, stroke_width='6',
+                 stroke_linejoin='round')]
+
+def note(cx, cy, c=WHITE):
+    return [ellipse(cx - 18, cy + 22, 13, 10, c, transform='rotate(-20 %s %s)' % (f(cx - 18), f(cy + 22))),
+            ellipse(cx + 20, cy + 14, 13, 10, c, transform='rotate(-20 %s %s)' % (f(cx + 20), f(cy + 14))),
+            path('M%s,%sL%s,%sL%s,%sL%s,%s' % (f(cx - 7), f(cy + 22), f(cx - 7), f(cy - 26), f(cx + 31), f(cy - 36),
+                                              f(cx + 31), f(cy + 14)), fill='none', stroke=c, stroke_width='8',
+                 stroke_linejoin='round'),
+            path('M%s,%sL%s,%s' % (f(cx - 7), f(cy - 14), f(cx + 31), f(cy - 24)), fill='none', stroke=c,
+                 stroke_width='8')]
+
+def slash(cx, cy, c='#f0506e'):
+    return [stroke('M%s,%sL%s,%s' % (f(cx - 36), f(cy - 36), f(cx + 36), f(cy + 36)), WHITE, 16),
+            stroke('M%s,%sL%s,%s' % (f(cx - 36), f(cy - 36), f(cx + 36), f(cy + 36)), c, 9)]
+
+def pill(w, h, c, id_='pill'):
+    defs = [lin(id_, [(0, shade(c, 0.35)), (1, c)], 0, 8, 0, h - 12)]
+    it = [rect(6, 14, w - 12, h - 18, shade(c, -0.18), rx=(h - 18) / 2), rect(6, 6, w - 12, h - 18, 'url(#%s)' % id_,
+                                                                          rx=(h - 18) / 2),
+          rect(16, 14, w - 32, h - 34, 'none', rx=(h - 34) / 2, stroke='#ffffff', stroke_width='4', opacity='0.6'),
+          stroke('M%s,%sL%s,%s' % (f(h * 0.55), f(h * 0.26), f(w * 0.45), f(h * 0.26)), '#ffffff', 8, opacity='0.6')]
+    return defs, it
+
+def panel(w, h, face='#fff7fb', edge='#f7a8c4', header=True, id_='pn'):
+    defs = [lin(id_, [(0, '#ffffff'), (1, face)], 0, 0, 0, h)]
+    it = [rect(8, 16, w - 16, h - 20, shade(edge, -0.15), rx=44), rect(8, 8, w - 16, h - 20, edge, rx=44),
+          rect(22, 22, w - 44, h - 48, 'url(#%s)' % id_, rx=34),
+          rect(34, 34, w - 68, h - 72, 'none', rx=26, stroke=edge, stroke_width='3', stroke_dasharray='2 12',
+               stroke_linecap='round', opacity='0.8')]
+    if header:
+        hw = w * 0.62
+        x0 = (w - hw) / 2
+        it += [path('M%s,30L%s,52L%s,74L%s,74Z' % (f(x0 - 40), f(x0 - 14), f(x0 - 40), f(x0 + 10)), shade(edge, -0.2)),
+               path('M%s,30L%s,52L%s,74L%s,74Z' % (f(w - x0 + 40), f(w - x0 + 14), f(w - x0 + 40), f(w - x0 - 10)),
+                    shade(edge, -0.2)),
+               rect(x0, -4, hw, 70, shade(edge, -0.08), rx=20), rect(x0, -8, hw, 66, edge, rx=20),
+               rect(x0 + 16, 4, hw - 32, 8, '#ffffff', rx=4, opacity='0.5'),
+               path(heart_path(w / 2, 26, 28), '#ffffff')]
+    return defs, it
+
+def finger(x, y, s=1.0):
+    """A pointing hand whose fingertip is at (x, y)."""
+    sk = '#fcdac6'
+    return g([rect(-11, 0, 22, 60, sk, rx=11), path('M-14,40C-34,44 -36,70 -20,86L26,92C40,80 40,54 30,44Z', sk),
+              path('M-30,62C-46,56 -52,74 -36,84Z', sk), stroke('M-4,52L-4,64', '#f2c0a8', 2.5),
+              stroke('M8,54L8,66', '#f2c0a8', 2.5), ellipse(0, 8, 7, 5, '#ffe9dd')],
+             transform='translate(%s %s) rotate(-18) scale(%s)' % (f(x), f(y), f(s)))
+
+def tap_rings(x, y):
+    return [circle(x, y, 18, 'none', stroke='#ffffff', stroke_width='4', opacity='0.9'),
+            circle(x, y, 30, 'none', stroke='#ffffff', stroke_width='3', opacity='0.5')]
+
+def mini_button(cx, cy, r, c, inner=()):
+    return [circle(cx, cy + r * 0.1, r, shade(c, -0.18)), circle(cx, cy, r, c),
+            circle(cx, cy, r * 0.82, 'none', stroke='#ffffff', stroke_width=f(r * 0.08), opacity='0.7')] + list(inner)
+
+def check(cx, cy, s, c=WHITE, sw=None):
+    return stroke('M%s,%sL%s,%sL%s,%s' % (f(cx - s * 0.5), f(cy), f(cx - s * 0.12), f(cy + s * 0.38), f(cx + s * 0.55),
+                                         f(cy - s * 0.4)), c, sw or s * 0.22)
+
+def arrow(cx, cy, s, c=WHITE, left=False):
+    k = -1 if left else 1
+    return [stroke('M%s,%sL%s,%s' % (f(cx - s * 0.5 * k), f(cy), f(cx + s * 0.45 * k), f(cy)), c, s * 0.22),
+            stroke('M%s,%sL%s,%sL%s,%s' % (f(cx + s * 0.05 * k), f(cy - s * 0.42), f(cx + s * 0.5 * k), f(cy),
+                                          f(cx + s * 0.05 * k), f(cy + s * 0.42)), c, s * 0.22)]
+
+def girl(layers, tf, prefix):
+    from thumbs import inner
+    out = []
+    for i, rel in enumerate(['character/body'] + layers + ['character/hands_free']):
+        d, b = inner(rel, '%s%d' % (prefix, i))
+        out.append(b)
+    return g(out, transform=tf)
+
+def howto(k):
+    w, h = 480, 360
+    it = [rect(0, 0, w, h, '#fdf0f6', rx=28)]
+    if k == 4:
+        it = [rect(0, 0, w, h, '#dff5e4', rx=28)]
+    if k == 1:  # tap an item: a row of item buttons, one being tapped
+        it += [rect(30, 200, 420, 130, '#ffffff', rx=24), rect(30, 200, 420, 130, 'none', rx=24, stroke='#f7c6d9',
+                                                               stroke_width='4')]
+        for i, c in enumerate(('#ffe1ec', '#e3f5ee', '#ece4fb', '#fff1d6')):
+            cx = 90 + i * 100
+            it += [circle(cx, 265, 42, '#ffffff'), circle(cx, 265, 38, c)]
+        it += [path('M76,240L104,240L110,290L70,290Z', '#f7a8c4'), path('M176,240L204,240L214,292L166,292Z', '#a8e3cf'),
+               path(heart_path(290, 268, 40), '#c4adf0'), path('M372,250L408,250L404,288L376,288Z', '#ffd98f')]
+        # the dress appears on the girl above
+        it += [girl(['character/dress2', 'character/hair0'], 'translate(60 10) scale(0.3)', 'h1'),
+               path(sparkle_path(190, 60, 14), '#ffd66b'), path(sparkle_path(70, 150, 10), '#ffd66b')]
+        it += tap_rings(190, 262) + [finger(190, 262, 1.0)]
+    elif k == 2:  # confirm arrow
+        it += [rect(40, 40, 260, 290, '#ffffff', rx=24),
+               girl(['character/dress1', 'character/hair2'], 'translate(112 48) scale(0.3)', 'h2')]
+        it += mini_button(370, 190, 62, '#7fcfb6', [stroke('M340,194L358,212L392,170', WHITE, 12),
+                                                    path('M380,164L402,158L397,181Z', WHITE, stroke=WHITE,
+                                                         stroke_width='5', stroke_linejoin='round')])
+        it += tap_rings(380, 200) + [finger(380, 200, 1.1)]
+        it += [path(sparkle_path(300, 80, 14), '#ffd66b'), path(sparkle_path(440, 90, 10), '#ffd66b')]
+    elif k == 3:  # done button
+        it += [circle(240, 170, 110, '#ffffff', opacity='0.7')]
+        it += mini_button(240, 170, 86, '#8ad9a0', [check(240, 172, 90)])
+        for i in range(8):
+            a = math.radians(i * 45)
+            it.append(path(sparkle_path(240 + 130 * math.cos(a), 170 + 130 * math.sin(a), 12), '#ffd66b'))
+        it += tap_rings(280, 210) + [finger(280, 210, 1.1)]
+    elif k == 4:  # the map: buttons along a path, the next one opens
+        d = 'M60,320C120,240 40,180 140,150C240,120 260,260 340,220C420,180 360,90 430,50'
+        it += [path(d, fill='none', stroke='#f6e2c6', stroke_width='40', stroke_linecap='round'),
+               path(d, fill='none', stroke='#fff4e2', stroke_width='28', stroke_linecap='round')]
+        it += [rect(0, 0, w, h, 'none', rx=28, stroke='#c8efc9', stroke_width='14')]
+        it += mini_button(80, 290, 34, '#f7a1c4', [stroke(DIGITS[1], WHITE, 8, transform='translate(50 260) scale(0.6)')])
+        it += mini_button(170, 150, 34, '#f7a1c4', [stroke(DIGITS[2], WHITE, 8, transform='translate(140 120) scale(0.6)')])
+        it += [circle(330, 222, 52, '#fff3a8', opacity='0.6')]
+        it += mini_button(330, 222, 34, '#f7a1c4', [stroke(DIGITS[3], WHITE, 8, transform='translate(300 192) scale(0.6)')])
+        it += padlock(420, 60, 0.45, '#ffd66b')
+        it += [path(rstar_path(380, 172, 18, 8), '#ffd66b'), path(sparkle_path(284, 172, 10), '#ffffff')]
+        it += [finger(340, 236, 0.9)]
+    return svg(w, h, it)
+
+def ui_sprites():
+    save('ui/logo', logo())
+    save('ui/play', icon_button('#f27da6', [tri(86, 80, 62)]))
+    d, it = pill(320, 140, '#7fcfb6')
+    save('ui/start', svg(320, 140, it + [tri(168, 62, 54), path(sparkle_path(70, 62, 16), '#ffffff'),
+                                         path(sparkle_path(262, 62, 16), '#ffffff')], d))
+    save('ui/arrow_left', icon_button('#b99be8', arrow(80, 80, 70, left=True)))
+    save('ui/arrow_right', icon_button('#b99be8', arrow(80, 80, 70)))
+    save('ui/confirm', icon_button('#7fcfb6', [stroke('M44,84L68,108L110,56', WHITE, 15),
+                                               path('M96,50L122,42L116,70Z', WHITE, stroke=WHITE, stroke_width='6',
+                                                    stroke_linejoin='round')]))
+    save('ui/done', icon_button('#6fd08f', [check(80, 82, 80)]))
+    save('ui/home', icon_button('#f5b94a', [path('M40,78L80,42L120,78', fill='none', stroke=WHITE, stroke_width='12',
+                                                 stroke_linecap='round', stroke_linejoin='round'),
+                                            path('M52,76L52,116L108,116L108,76L80,52Z', WHITE),
+                                            rect(72, 92, 16, 24, '#f5b94a', rx=4)]))
+    save('ui/settings', icon_button('#8cc8f0', gear(80, 80, 40)))
+    save('ui/sound_on', icon_button('#f79ac0', speaker(82, 80) + [
+        path('M98,62A26 26 0 0 1 98,98', fill='none', stroke=WHITE, stroke_width='8', stroke_linecap='round'),
+        path('M108,50A42 42 0 0 1 108,110', fill='none', stroke=WHITE, stroke_width='8', stroke_linecap='round')]))
+    save('ui/sound_off', icon_button('#c9b8d6', speaker(82, 80) + [stroke('M96,66L120,94', WHITE, 8),
+                                                                    stroke('M120,66L96,94', WHITE, 8)]))
+    save('ui/music_on', icon_button('#b99be8', note(76, 80)))
+    save('ui/music_off', icon_button('#c9b8d6', note(76, 80) + slash(80, 80)))
+    save('ui/website', icon_button('#7fcfb6', [circle(80, 80, 38, 'none', stroke=WHITE, stroke_width='7'),
+                                               ellipse(80, 80, 16, 38, 'none', stroke=WHITE, stroke_width='6'),
+                                               stroke('M42,80L118,80', WHITE, 6), stroke('M48,62Q80,70 112,62', WHITE, 5),
+                                               stroke('M48,98Q80,90 112,98', WHITE, 5)]))
+    save('ui/close', icon_button('#f27d8f', [stroke('M56,56L104,104', WHITE, 15), stroke('M104,56L56,104', WHITE, 15)]))
+    save('ui/camera', icon_button('#8cbcf0', [rect(38, 56, 84, 58, WHITE, rx=12), rect(60, 46, 40, 16, WHITE, rx=5),
+                                              circle(80, 86, 19, '#8cbcf0'), circle(80, 86, 11, WHITE),
+                                              circle(108, 68, 4, '#8cbcf0')]))
+    d, it = pill(240, 120, '#f27da6')
+    save('ui/next', svg(240, 120, it + arrow(112, 54, 54) + [stroke('M150,34L170,54L150,74', WHITE, 11)], d))
+    # tabs
+    it = [rect(8, 14, 144, 138, '#e9c6d8', rx=30), rect(8, 8, 144, 138, '#ffffff', rx=30),
+          rect(16, 16, 128, 122, 'none', rx=24, stroke='#f7c6d9', stroke_width='4')]
+    save('ui/tab', svg(160, 160, it))
+    d = [lin('ts', [(0, '#ffc2d9'), (1, '#f58fb6')], 0, 8, 0, 146)]
+    it = [rect(4, 4, 152, 152, '#fff3a8', rx=34, opacity='0.8'), rect(8, 14, 144, 138, '#d66c98', rx=30),
+          rect(8, 8, 144, 138, 'url(#ts)', rx=30), rect(16, 16, 128, 122, 'none', rx=24, stroke='#ffffff', stroke_width='4'),
+          path(sparkle_path(136, 22, 12), '#ffffff')]
+    save('ui/tab_selected', svg(160, 160, it, d))
+    # panels
+    d, it = panel(560, 640)
+    save('ui/panel', svg(560, 640, it + [path(heart_path(60, 600, 22), '#f7a8c4'), path(heart_path(500, 600, 22), '#f7a8c4')],
+                         d))
+    d, it = panel(560, 760, '#f4f0ff', '#c4adf0', header=False)
+    it += [rect(60, 60, 440, 330, '#ffffff', rx=24), rect(60, 60, 440, 330, 'none', rx=24, stroke='#e2d6fa',
+                                                          stroke_width='4')]
+    for x in (150, 230, 310, 390):
+        it.append(circle(x, 690, 9, '#e2d6fa'))
+    it += [bow(280, 22, 26, '#f7a8c4')]
+    save('ui/card_panel', svg(560, 760, it, d))
+    for k in range(1, 5):
+        save('ui/howto%d' % k, howto(k))
+    d, it = panel(600, 560, '#fff9ef', '#f5b94a')
+    d.append(lin('rs', [(0, '#fff3a8'), (1, '#ffc53d')], 0, 60, 0, 260))
+    for cx, cy, r in ((170, 200, 62), (300, 170, 84), (430, 200, 62)):
+        it += [path(rstar_path(cx, cy + 6, r, r * 0.48), '#e8a62a'), path(rstar_path(cx, cy, r, r * 0.48), 'url(#rs)'),
+               ellipse(cx - r * 0.25, cy - r * 0.3, r * 0.18, r * 0.1, '#ffffff', opacity='0.8')]
+    it += [path('M120,350L480,350L460,390L480,430L120,430L140,390Z', '#f79ac0'),
+           path('M120,350L480,350L480,364L120,364Z', '#ffffff', opacity='0.4'),
+           path(heart_path(300, 392, 40), '#ffffff')]
+    import random
+    rnd = random.Random(5)
+    for _ in range(24):
+        x, y = rnd.uniform(50, 550), rnd.uniform(60, 500)
+        if 100 < x < 500 and 90 < y < 440:
+            continue
+        it.append(rect(x, y, 10, 16, rnd.choice(['#f79ac0', '#7fcfb6', '#b99be8', '#f5b94a', '#8cbcf0']), rx=3,
+                       transform='rotate(%d %s %s)' % (rnd.randint(0, 180), f(x), f(y))))
+    it += [path(sparkle_path(90, 100, 16), '#f5b94a'), path(sparkle_path(510, 110, 14), '#f5b94a')]
+    save('ui/result_panel', svg(600, 560, it, d))
+    curtain()
+    advert()
+
+def curtain():
+    d = [lin('cu', [(0, '#f9b8d0'), (1, '#f28fb3')], 0, 0, 0, 1280)]
+    it = [rect(0, 0, 720, 1280, 'url(#cu)')]
+    for x in range(0, 721, 60):
+        it.append(path('M%s,0C%s,400 %s,900 %s,1280L%s,1280C%s,900 %s,400 %s,0Z' % (
+            f(x + 8), f(x + 14), f(x + 4), f(x + 10), f(x + 40), f(x + 34), f(x + 44), f(x + 38)), '#ffffff', opacity='0.16'))
+        it.append(stroke('M%s,0C%s,400 %s,900 %s,1280' % (f(x), f(x + 6), f(x - 4), f(x + 2)), '#e87ea6', 4, opacity='0.6'))
+    it.append(stroke('M360,0L360,1280', '#e06e98', 6))
+    it.append(path('M0,0L720,0L720,120C660,170 600,120 540,160C480,120 420,170 360,130C300,170 240,120 180,160'
+                   'C120,120 60,170 0,120Z', '#e8769f'))
+    for x in range(30, 720, 60):
+        it.append(circle(x, 148 if (x // 60) % 2 else 136, 9, '#ffe08a'))
+    it += [bow(360, 120, 40, '#ffe08a', '#f5b94a'), path(heart_path(360, 680, 120), '#ffffff', opacity='0.25')]
+    import random
+    rnd = random.Random(3)
+    for _ in range(18):
+        it.append(path(sparkle_path(rnd.uniform(30, 690), rnd.uniform(220, 1250), rnd.uniform(8, 16)), '#ffffff',
+                       opacity='0.7'))
+    save('ui/curtain', svg(720, 1280, it, d))
+
+def advert():
+    from thumbs import inner
+    d = [lin('ad', [(0, '#ffd6e8'), (0.6, '#e9dcff'), (1, '#d6f2ff')], 0, 0, 0, 1280),
+         oval_glow('adglow', 360, 640, 340, 420, [(0, '#ffffff', 0.85), (1, '#ffffff', 0)])]
+    it = [rect(0, 0, 720, 1280, 'url(#ad)'), ellipse(360, 640, 340, 420, 'url(#adglow)')]
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        it.append(path('M360,640L%s,%sL%s,%sZ' % (f(360 + 900 * math.cos(a)), f(640 + 900 * math.sin(a)),
+                                                 f(360 + 900 * math.cos(a + 0.22)), f(640 + 900 * math.sin(a + 0.22))),
+                       '#ffffff', opacity='0.25'))
+    # the logo at the top
+    ld, lb = inner('ui/logo', 'lg')
+    it.append(g(lb, transform='translate(60 90) scale(0.82)'))
+    # the character in a party outfit
+    layers = ['character/body', 'character/socks1', 'character/dress1', 'character/jewelry2', 'character/earrings3',
+              'character/hair2', 'character/hands_bouquet', 'character/flower1']
+    defs = [ld]
+    for i, rel in enumerate(layers):
+        dd, bb = inner(rel, 'c%d' % i)
+        defs.append(dd)
+        it.append(g(bb, transform='translate(205 236) scale(0.86)'))
+    for x, y, r in ((110, 420, 34), (610, 470, 28), (90, 840, 24), (630, 860, 36), (560, 330, 18), (170, 1000, 20)):
+        it.append(path(rstar_path(x, y, r, r * 0.48), '#ffd66b'))
+        it.append(path(rstar_path(x, y, r * 0.6, r * 0.3), '#fff6c8'))
+    it += [path(sparkle_path(x, y, r), '#ffffff') for x, y, r in ((200, 300, 14), (520, 560, 12), (150, 640, 10),
+                                                                   (580, 700, 16), (480, 1000, 12))]
+    # the big play shape
+    bd, bb = button_base('#f27da6', 220, id_='adbtn')
+    it.append(g(bb + [tri(118, 110, 86)], transform='translate(250 1040)'))
+    return save('ui/advert', svg(720, 1280, it, [x for x in defs if x] + d + bd))
+
+def fx_sprites():
+    it = [path(rstar_path(32, 33, 28, 13), '#ffe27a'), path(rstar_path(32, 33, 18, 8.5), '#fff8d6'),
+          circle(27, 27, 3.5, '#ffffff')]
+    save('fx/star', svg(64, 64, it))
+    d = [rad('sp', [(0, '#ffffff', 1), (0.35, '#fff6d6', 0.75), (1, '#ffe6f0', 0)], 32, 32, 32)]
+    save('fx/sparkle', svg(64, 64, [circle(32, 32, 32, 'url(#sp)'), path(sparkle_path(32, 32, 22, 0.16), '#ffffff')], d))
+    d = [rad('li', [(0, '#ffffff', 0.95), (0.3, '#fff3c8', 0.6), (0.7, '#ffd6e8', 0.2), (1, '#ffd6e8', 0)], 128, 128, 128)]
+    save('fx/light', svg(256, 256, [circle(128, 128, 128, 'url(#li)')], d))
+
+def main():
+    map_sprites()
+    ui_sprites()
+    fx_sprites()
