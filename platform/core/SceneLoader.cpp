@@ -73,7 +73,7 @@ struct PendingBinding {
     Button* button;
     std::size_t index;
     std::string targetPath; // full path from the roots
-    json spec;
+    json bindingJson;
     LoadProblem where;
 };
 
@@ -304,18 +304,19 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
                 } else {
                     for (std::size_t i = 0; i < list.size(); ++i) {
                         const std::string field = "button.onClick[" + std::to_string(i) + "]";
-                        const json& spec = list[i];
-                        if (!spec.is_object() || !spec.contains("target") ||
-                            !spec["target"].is_string()) {
+                        const json& bindingJson = list[i];
+                        if (!bindingJson.is_object() || !bindingJson.contains("target") ||
+                            !bindingJson["target"].is_string()) {
                             problem(file, path, field + ".target", "expected an object path");
                             continue;
                         }
                         o.button->bindings.push_back({});
-                        bindings_.push_back({o.button.get(),
-                                             o.button->bindings.size() - 1,
-                                             joinPath(base, spec["target"].get<std::string>()),
-                                             spec,
-                                             {file, path, field, ""}});
+                        bindings_.push_back(
+                            {o.button.get(),
+                             o.button->bindings.size() - 1,
+                             joinPath(base, bindingJson["target"].get<std::string>()),
+                             bindingJson,
+                             {file, path, field, ""}});
                     }
                 }
             }
@@ -655,27 +656,27 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
             p.message = message;
             problems_.push_back(std::move(p));
         };
-        const json& spec = binding.spec;
+        const json& bindingJson = binding.bindingJson;
         SceneObject* target = lookup(binding.targetPath);
         if (!target) {
             fail(".target", "no object at path \"" + binding.targetPath + "\"");
             continue;
         }
-        if (!spec.contains("class") || !spec["class"].is_string()) {
+        if (!bindingJson.contains("class") || !bindingJson["class"].is_string()) {
             fail(".class", "expected a script class name");
             continue;
         }
-        const std::string className = spec["class"].get<std::string>();
+        const std::string className = bindingJson["class"].get<std::string>();
         const ScriptClass* scriptClass = registry_.find(className);
         if (!scriptClass) {
             fail(".class", "unknown script class \"" + className + "\"");
             continue;
         }
-        if (!spec.contains("op") || !spec["op"].is_string()) {
+        if (!bindingJson.contains("op") || !bindingJson["op"].is_string()) {
             fail(".op", "expected an operation name");
             continue;
         }
-        const std::string opName = spec["op"].get<std::string>();
+        const std::string opName = bindingJson["op"].get<std::string>();
         const OpInfo* op = scriptClass->findOp(opName);
         if (!op) {
             fail(".op", className + " has no operation \"" + opName + "\"");
@@ -690,8 +691,8 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
             continue;
         }
         std::optional<int> argument;
-        if (spec.contains("arg")) {
-            const json& a = spec["arg"];
+        if (bindingJson.contains("arg")) {
+            const json& a = bindingJson["arg"];
             if (!a.is_number_integer() || a.get<long long>() < INT32_MIN ||
                 a.get<long long>() > INT32_MAX) {
                 fail(".arg", "expected a whole number (32-bit)");
@@ -704,7 +705,7 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
                                       : className + "." + opName + " takes no argument");
             continue;
         }
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : bindingJson.items()) {
             if (key != "target" && key != "class" && key != "op" && key != "arg") {
                 fail("." + key, "unknown key");
             }
