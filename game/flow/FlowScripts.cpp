@@ -7,6 +7,7 @@
 #include "game/flow/operationMain.h"
 #include "game/flow/opertationlevel9.h"
 #include "game/flow/showcanave2.h"
+#include "game/flow/startMenu.h"
 #include "platform/core/ScriptRegistry.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void registerFlowScripts(engine::ScriptRegistry& registry) {
     registry.add<opertationlevel9>("opertationlevel9");
     registry.add<showcanave2>("showcanave2");
     registry.add<OperationMenu>("OperationMenu");
+    registry.add<startMenu>("startMenu");
 }
 
 } // namespace game
