@@ -7,7 +7,7 @@ class ScriptRegistry;
 
 namespace game {
 
-// Adds audiomanager, clickscripte, clickscripteMenu and takesound.
+// Adds audiomanager, clickscripte, clickscripteMenu, takesound and managerparametre.
 void registerAudioScripts(engine::ScriptRegistry& registry);
 
 } // namespace game
