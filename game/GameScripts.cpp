@@ -2,12 +2,14 @@
 
 #include "game/audio/AudioScripts.h"
 #include "game/flow/FlowScripts.h"
+#include "game/utilities/UtilityScripts.h"
 
 namespace game {
 
 void registerGameScripts(engine::ScriptRegistry& registry) {
     registerFlowScripts(registry);
     registerAudioScripts(registry);
+    registerUtilityScripts(registry);
 }
 
 } // namespace game

@@ -1,0 +1,17 @@
+#include "game/utilities/ShowObject.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+void ShowObject::describe(engine::ClassBuilder<ShowObject>& c) {
+    c.field("object1", &ShowObject::object1).op("showobject1", &ShowObject::showobject1);
+}
+
+void ShowObject::showobject1() {
+    if (object1) {
+        object1->setActive(true);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "game/utilities/showobjectMenu.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+void showobjectMenu::describe(engine::ClassBuilder<showobjectMenu>& c) {
+    c.field("GMobject", &showobjectMenu::GMobject).op("Showobject", &showobjectMenu::Showobject);
+}
+
+void showobjectMenu::Showobject() {
+    if (GMobject) {
+        GMobject->setActive(true);
+    }
+}
+
+} // namespace game
