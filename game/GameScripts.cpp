@@ -1,6 +1,7 @@
 #include "game/GameScripts.h"
 
 #include "game/audio/AudioScripts.h"
+#include "game/dressup/DressupScripts.h"
 #include "game/flow/FlowScripts.h"
 #include "game/utilities/UtilityScripts.h"
 
@@ -10,6 +11,7 @@ void registerGameScripts(engine::ScriptRegistry& registry) {
     registerFlowScripts(registry);
     registerAudioScripts(registry);
     registerUtilityScripts(registry);
+    registerDressupScripts(registry);
 }
 
 } // namespace game

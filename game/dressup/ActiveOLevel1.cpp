@@ -1,0 +1,34 @@
+#include "game/dressup/ActiveOLevel1.h"
+
+#include "game/dressup/ActiveLevel1.h"
+#include "game/dressup/OutfitReplay.h"
+
+namespace game {
+
+void ActiveOLevel1::describe(engine::ClassBuilder<ActiveOLevel1>& c) {
+    using T = ActiveOLevel1;
+    c.fields("Dress", &T::Dress)
+        .fields("hair", &T::hair)
+        .fields("socks", &T::socks)
+        .fields("Sunglasses", &T::Sunglasses)
+        .fields("Earrings", &T::Earrings)
+        .fields("jewelry", &T::jewelry)
+        .fields("bug", &T::bug)
+        .fields("flower", &T::flower)
+        .field("hand1", &T::hand1)
+        .field("hand2", &T::hand2);
+}
+
+void ActiveOLevel1::update() {
+    using Record = ActiveLevel1;
+    replayPass({{Dress, Record::Dressisactive},
+                {hair, Record::hairisactive},
+                {socks, Record::socksisactive},
+                {Sunglasses, Record::Sunglassesisactive},
+                {Earrings, Record::Earringsisactive},
+                {jewelry, Record::jewelryisactive},
+                {bug, Record::bugisactive},
+                {flower, Record::flowerisactive, {hand1, hand2}}});
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#include "game/dressup/ActiveOLevel2.h"
+
+#include "game/dressup/ActiveLevel2.h"
+#include "game/dressup/OutfitReplay.h"
+
+namespace game {
+
+void ActiveOLevel2::describe(engine::ClassBuilder<ActiveOLevel2>& c) {
+    using T = ActiveOLevel2;
+    c.fields("Dress", &T::Dress)
+        .fields("hair", &T::hair)
+        .fields("socks", &T::socks)
+        .fields("Sunglasses", &T::Sunglasses)
+        .fields("Earrings", &T::Earrings)
+        .fields("jewelry", &T::jewelry)
+        .fields("bug", &T::bug)
+        .fields("flower", &T::flower)
+        .field("hand2", &T::hand2);
+}
+
+void ActiveOLevel2::update() {
+    using Record = ActiveLevel2;
+    replayPass({{Dress, Record::Dressisactive},
+                {hair, Record::hairisactive},
+                {socks, Record::socksisactive},
+                {Sunglasses, Record::Sunglassesisactive},
+                {Earrings, Record::Earringsisactive},
+                {jewelry, Record::jewelryisactive},
+                {bug, Record::bugisactive, {hand2, nullptr}},
+                {flower, Record::flowerisactive}});
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#include "game/dressup/ActiveOLevel4.h"
+
+#include "game/dressup/ActiveLevel4.h"
+#include "game/dressup/OutfitReplay.h"
+
+namespace game {
+
+void ActiveOLevel4::describe(engine::ClassBuilder<ActiveOLevel4>& c) {
+    using T = ActiveOLevel4;
+    c.fields("Dress", &T::Dress)
+        .fields("hair", &T::hair)
+        .fields("socks", &T::socks)
+        .fields("Sunglasses", &T::Sunglasses)
+        .fields("Earrings", &T::Earrings)
+        .fields("jewelry", &T::jewelry)
+        .fields("bug", &T::bug)
+        .fields("flower", &T::flower)
+        .field("hand2", &T::hand2);
+}
+
+void ActiveOLevel4::update() {
+    using Record = ActiveLevel4;
+    replayPass({{Dress, Record::Dressisactive},
+                {hair, Record::hairisactive},
+                {socks, Record::socksisactive},
+                {Sunglasses, Record::Sunglassesisactive},
+                {Earrings, Record::Earringsisactive},
+                {jewelry, Record::jewelryisactive},
+                {bug, Record::bugisactive, {hand2, nullptr}},
+                {flower, Record::flowerisactive}});
+}
+
+} // namespace game

@@ -1,0 +1,67 @@
+#include "game/dressup/OperationLevel1.h"
+
+#include "game/audio/SoundPlayer.h"
+#include "game/dressup/CompletionGate.h"
+#include "game/dressup/ItemGroup.h"
+#include "platform/core/SceneObject.h"
+#include "platform/fx/ParticleEffect.h"
+
+namespace game {
+
+void OperationLevel1::describe(engine::ClassBuilder<OperationLevel1>& c) {
+    using T = OperationLevel1;
+    c.field("Starplay", &T::Starplay)
+        .fields("lips", &T::lips)
+        .fields("eyeshade", &T::eyeshade)
+        .fields("blush", &T::blush)
+        .fields("mascara", &T::mascara)
+        .fields("eye", &T::eye)
+        .field("buttondone", &T::buttondone)
+        .staticField("ShowButtondone", &ShowButtondone)
+        .field("transcationentree", &T::transcationentree)
+        .ops("blush", "click", 1, 6, &T::blushclick)
+        .ops("eye", "click", 1, 6, &T::eyeclick)
+        .ops("mascara", "click", 1, 6, &T::mascaraclick)
+        .ops("lips", "click", 1, 6, &T::lipsclick)
+        .ops("eyeshade", "click", 1, 6, &T::eyeshadeclick);
+}
+
+// Unlike the dress-up scenes, the counter is reset before the burst is stopped.
+void OperationLevel1::start() {
+    setActive(transcationentree, true);
+    playSound(engine(), "music");
+    ShowButtondone = 0;
+    if (Starplay) {
+        Starplay->stop();
+    }
+}
+
+void OperationLevel1::update() {
+    testGate(ShowButtondone, kMakeupThreshold, buttondone);
+}
+
+ItemEffects OperationLevel1::effects() {
+    return {engine(), Starplay};
+}
+
+void OperationLevel1::blushclick(int k) {
+    toggleItem(blush, k, effects());
+}
+
+void OperationLevel1::eyeclick(int k) {
+    toggleItem(eye, k, effects());
+}
+
+void OperationLevel1::mascaraclick(int k) {
+    toggleItem(mascara, k, effects());
+}
+
+void OperationLevel1::lipsclick(int k) {
+    toggleItem(lips, k, effects());
+}
+
+void OperationLevel1::eyeshadeclick(int k) {
+    toggleItem(eyeshade, k, effects());
+}
+
+} // namespace game
