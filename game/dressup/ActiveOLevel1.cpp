@@ -28,7 +28,7 @@ void ActiveOLevel1::update() {
                 {Earrings, Record::Earringsisactive},
                 {jewelry, Record::jewelryisactive},
                 {bug, Record::bugisactive},
-                {flower, Record::flowerisactive, {hand1, hand2}}});
+                {flower, Record::flowerisactive, {.withBareItem = hand1, .withChoice = hand2}}});
 }
 
 } // namespace game

@@ -26,7 +26,7 @@ void ActiveOLevel2::update() {
                 {Sunglasses, Record::Sunglassesisactive},
                 {Earrings, Record::Earringsisactive},
                 {jewelry, Record::jewelryisactive},
-                {bug, Record::bugisactive, {hand2, nullptr}},
+                {bug, Record::bugisactive, {.withBareItem = hand2}},
                 {flower, Record::flowerisactive}});
 }
 
