@@ -204,6 +204,15 @@ bool Engine::callOperation(SceneObject& target, const std::string& className,
     return false;
 }
 
+bool Engine::callLiveOperation(const std::string& className, const std::string& operation,
+                               std::optional<int> argument) {
+    if (Script* live = findLive(className)) {
+        return callOperation(live->object(), className, operation, argument);
+    }
+    log::error("no live " + className + " for " + className + "." + operation);
+    return false;
+}
+
 // ---- finding objects and live instances -----------------------------------------------------
 
 std::vector<SceneObject*> Engine::roots() const {

@@ -94,6 +94,11 @@ class Engine {
     bool callOperation(SceneObject& target, const std::string& className,
                        const std::string& operation, std::optional<int> argument);
 
+    // Calls an operation on the live instance of a class (see findLive); false (and an error
+    // line) when no instance is live or the class has no such operation.
+    bool callLiveOperation(const std::string& className, const std::string& operation,
+                           std::optional<int> argument);
+
     // Adds a system that takes its turn in the frame loop (not owned).
     void addSystem(FrameSystem& system);
 

@@ -305,8 +305,13 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
                     for (std::size_t i = 0; i < list.size(); ++i) {
                         const std::string field = "button.onClick[" + std::to_string(i) + "]";
                         const json& bindingJson = list[i];
-                        if (!bindingJson.is_object() || !bindingJson.contains("target") ||
-                            !bindingJson["target"].is_string()) {
+                        // "live": true binds to the class's live instance at click time
+                        // (e.g. a surviving object that no scene file holds).
+                        const bool live = bindingJson.is_object() && bindingJson.contains("live") &&
+                                          bindingJson["live"] == true &&
+                                          !bindingJson.contains("target");
+                        if (!live && (!bindingJson.is_object() || !bindingJson.contains("target") ||
+                                      !bindingJson["target"].is_string())) {
                             problem(file, path, field + ".target", "expected an object path");
                             continue;
                         }
@@ -314,7 +319,8 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
                         bindings_.push_back(
                             {o.button.get(),
                              o.button->bindings.size() - 1,
-                             joinPath(base, bindingJson["target"].get<std::string>()),
+                             live ? std::string()
+                                  : joinPath(base, bindingJson["target"].get<std::string>()),
                              bindingJson,
                              {file, path, field, ""}});
                     }
@@ -657,8 +663,9 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
             problems_.push_back(std::move(p));
         };
         const json& bindingJson = binding.bindingJson;
-        SceneObject* target = lookup(binding.targetPath);
-        if (!target) {
+        const bool live = binding.targetPath.empty();
+        SceneObject* target = live ? nullptr : lookup(binding.targetPath);
+        if (!live && !target) {
             fail(".target", "no object at path \"" + binding.targetPath + "\"");
             continue;
         }
@@ -682,9 +689,11 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
             fail(".op", className + " has no operation \"" + opName + "\"");
             continue;
         }
-        bool holdsClass = false;
-        for (const auto& s : target->scripts()) {
-            holdsClass = holdsClass || &s->scriptClass() == scriptClass;
+        bool holdsClass = live;
+        if (target) {
+            for (const auto& s : target->scripts()) {
+                holdsClass = holdsClass || &s->scriptClass() == scriptClass;
+            }
         }
         if (!holdsClass) {
             fail(".target", "object \"" + binding.targetPath + "\" holds no " + className);
@@ -706,7 +715,7 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
             continue;
         }
         for (const auto& [key, value] : bindingJson.items()) {
-            if (key != "target" && key != "class" && key != "op" && key != "arg") {
+            if (key != "target" && key != "class" && key != "op" && key != "arg" && key != "live") {
                 fail("." + key, "unknown key");
             }
         }

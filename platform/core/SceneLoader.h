@@ -10,6 +10,8 @@
 //              "button": { "interactable": true,
 //                          "onClick": [ { "target": "Logic", "class": "Scenescripte",
 //                                         "op": "ToMain2", "arg": 1 } ] },
+//                          (a binding { "live": true, "class": C, "op": O } without a target calls
+//                          the live instance of C at click time, e.g. a surviving object)
 //              "collider": { "box": [w, h] } or { "circle": r }, with "offset": [x, y],
 //              "camera": { "main": true },
 //              "particles": { ParticleSettings keys },

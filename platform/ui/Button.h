@@ -10,7 +10,8 @@ namespace engine {
 
 class SceneObject;
 
-// One click binding: an operation of a script class on a target object.
+// One click binding: an operation of a script class on a target object, or on the class's
+// live instance at click time when there is no target.
 struct ButtonBinding {
     SceneObject* target = nullptr;
     std::string className;

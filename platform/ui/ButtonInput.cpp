@@ -40,6 +40,8 @@ void ButtonInput::click(Engine& engine, SceneObject& button) {
     for (const auto& b : bindings) {
         if (b.target) {
             engine.callOperation(*b.target, b.className, b.operation, b.argument);
+        } else if (!b.className.empty()) {
+            engine.callLiveOperation(b.className, b.operation, b.argument);
         }
     }
 }

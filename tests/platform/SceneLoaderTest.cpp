@@ -197,3 +197,21 @@ TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneLoader, ALiveBindingCallsTheLiveInstanceOfItsClassAtClickTime) {
+    testing_support::TestGame game;
+    game.loadSceneText("S", sceneJson(testing_support::registryObject() + R"(,
+        {"name": "Later", "active": false, "scripts": [{"class": "clickscripte"}]},
+        {"name": "B", "size": [100, 100], "button": {"onClick": [{"live": true, "class": "clickscripte", "op": "clicksound"}]}})"));
+    game.runner().tap({360, 640});
+    EXPECT_TRUE(game.soundsPlayed().empty());
+    EXPECT_EQ(game.errors(),
+              std::vector<std::string>{"no live clickscripte for clickscripte.clicksound"});
+    game.object("Later")->setActive(true);
+    game.runner().tap({360, 640});
+    EXPECT_EQ(game.soundsPlayed(), std::vector<std::string>{"click"});
+}
+
+} // namespace
