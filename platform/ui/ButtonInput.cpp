@@ -14,6 +14,8 @@ bool rectContains(const SceneObject& object, Vec2 world) {
 }
 
 namespace {
+bool captured = false;
+
 Vec2 toWorld(Engine& engine, Vec2 windowPoint) {
     if (Camera* camera = engine.mainCamera()) {
         return camera->screenToWorld(windowPoint, engine.viewport());
@@ -46,7 +48,19 @@ void ButtonInput::click(Engine& engine, SceneObject& button) {
     }
 }
 
+void ButtonInput::setInputCaptured(bool value) {
+    captured = value;
+}
+
+bool ButtonInput::inputCaptured() {
+    return captured;
+}
+
 void ButtonInput::deliverInput(Engine& engine) {
+    if (captured) {
+        pressed_ = nullptr;
+        return;
+    }
     Pointer& pointer = engine.pointer();
     if (pointer.wentDown()) {
         pressed_ = buttonAt(engine, pointer.downPosition());

@@ -28,6 +28,13 @@ class ButtonInput : public FrameSystem {
     // Runs a button's bindings in order, as a click does.
     static void click(Engine& engine, SceneObject& button);
 
+    // While a full-screen layer above the scene (the advert overlay) holds the input, buttons
+    // take no clicks and a press made before it came up is dropped. Process-wide, like it.
+    static void setInputCaptured(bool captured);
+
+    // True while a full-screen layer holds the input.
+    static bool inputCaptured();
+
   private:
     SceneObject* pressed_ = nullptr;
 };
