@@ -6,6 +6,22 @@
 
 namespace engine {
 
+namespace {
+// "line 3, column 7" for a byte offset into the text (the parser counts from 1).
+std::string linePosition(const std::string& text, std::size_t byte) {
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const std::size_t column = byte > lineStart ? byte - lineStart : 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+} // namespace
+
 std::optional<Settings> Settings::load(const std::filesystem::path& file,
                                        std::vector<std::string>& problems) {
     std::ifstream in(file, std::ios::binary);
@@ -24,8 +40,12 @@ std::optional<Settings> Settings::parse(const std::string& file, const std::stri
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        problems.push_back(file + ": not valid JSON: " + e.what());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The position only: the parser's own message quotes the text it read, which may be a key.
+        problems.push_back(file + ": not valid JSON at " + linePosition(text, e.byte));
+        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        problems.push_back(file + ": not valid JSON");
         return std::nullopt;
     }
     if (!document.is_object()) {
