@@ -1,0 +1,79 @@
+// The full-screen advert, drawn above the scene. It is platform state, not a scene object, so
+// it stays up through the scene load that usually follows a show. While it is up it takes all
+// input: buttons get no clicks (ButtonInput::setInputCaptured) and the pointer's presses are
+// cleared before scripts that read the pointer directly (tap panels) see them.
+//
+// A tap (down and up in the same place) on the close button closes it at once; a tap on the
+// advert card is a click; a tap on the dimmed backdrop does nothing.
+//
+// What the renderer draws, after the scene, in design space (720 x 1280, origin at the top
+// left, y down), while isShown():
+//   1. kBackdrop: the whole screen, black at kBackdropAlpha
+//   2. kCard: sprite kCardSprite ("ui/advert"), the house advert for the game's levels
+//   3. kCloseButton: sprite kCloseSprite ("ui/close"), over the card's top-right corner
+#pragma once
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Math.h"
+
+#include <functional>
+
+namespace engine::services {
+
+// A rectangle in design space: top-left corner and size, design pixels.
+struct DesignRect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    // True when a design-space point lies inside (edges included).
+    bool contains(Vec2 point) const {
+        return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
+    }
+};
+
+class AdvertOverlay : public FrameSystem {
+  public:
+    static constexpr DesignRect kBackdrop{0, 0, kDesignSize.x, kDesignSize.y};
+    static constexpr float kBackdropAlpha = 0.6f;
+    static constexpr DesignRect kCard{60, 200, 600, 880};
+    static constexpr DesignRect kCloseButton{584, 140, 100, 100};
+    static constexpr const char* kCardSprite = "ui/advert";
+    static constexpr const char* kCloseSprite = "ui/close";
+
+    // What a shown advert does on a tap of its card and when it closes.
+    struct Content {
+        std::function<void()> clicked;
+        std::function<void()> closed;
+    };
+
+    // Puts an advert on screen and takes the input.
+    void show(Content content);
+
+    // True while an advert is on screen.
+    bool isShown() const { return shown_; }
+
+    // Takes the advert off screen and gives the input back, then runs its `closed`.
+    void close();
+
+    // Takes the advert off screen without running anything (a new process).
+    void clear();
+
+    // Turns this frame's taps on the overlay into a close or a click; swallows the rest.
+    void deliverInput(Engine& engine) override;
+
+    // The engine whose input the overlay takes; other engines' frames are ignored.
+    void runIn(Engine* engine) { engine_ = engine; }
+
+  private:
+    enum class Region { None, Backdrop, Card, Close };
+    static Region regionAt(Vec2 design);
+
+    bool shown_ = false;
+    Content content_;
+    Region pressed_ = Region::None; // where the finger went down while shown
+    Engine* engine_ = nullptr;
+};
+
+} // namespace engine::services
