@@ -3,6 +3,7 @@
 #include "game/audio/AudioScripts.h"
 #include "game/dressup/DressupScripts.h"
 #include "game/flow/FlowScripts.h"
+#include "game/services/ServicesScripts.h"
 #include "game/utilities/UtilityScripts.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void registerGameScripts(engine::ScriptRegistry& registry) {
     registerAudioScripts(registry);
     registerUtilityScripts(registry);
     registerDressupScripts(registry);
+    registerServicesScripts(registry);
 }
 
 } // namespace game
