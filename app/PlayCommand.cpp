@@ -2,6 +2,7 @@
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/services/GameSettings.h"
 
 #include <cstdio>
 
@@ -9,6 +10,13 @@ namespace app {
 
 // Until the window exists this runs the launch scene headless and prints what it does.
 int play(const engine::ScriptRegistry& registry, const Arguments&) {
+    const auto settingsProblems = engine::loadGameSettings(engine::AssetPaths::installed());
+    for (const auto& problem : settingsProblems) {
+        std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
+    }
+    if (!settingsProblems.empty()) {
+        return 1;
+    }
     engine::Engine game(registry, engine::AssetPaths::installed());
     if (!game.loadSceneNow(game::kLaunchScene).empty()) {
         std::fprintf(stderr, "wardrobe: the launch scene \"%s\" cannot be loaded\n",
