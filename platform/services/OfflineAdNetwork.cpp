@@ -134,8 +134,8 @@ void OfflineAdNetwork::loadInterstitial(const std::string& unitId, const AdReque
                                         "Invalid request: the ad unit is not publisher/unit."});
         };
     } else if (!settings.offlineFill) {
-        answer = [onResult, error = LoadError{settings.offlineNoFillCode,
-                                              settings.offlineNoFillMessage}] {
+        answer = [onResult,
+                  error = LoadError{settings.offlineNoFillCode, settings.offlineNoFillMessage}] {
             onResult(nullptr, error);
         };
     } else {

@@ -119,8 +119,7 @@ void OfflineBeacon::endTimedEvent(const std::string& name) {
     note("timed event " + quoted(name) + " ended");
 }
 
-RecordStatus OfflineBeacon::logStandardEvent(BeaconStandardEvent kind,
-                                             const BeaconParams& params) {
+RecordStatus OfflineBeacon::logStandardEvent(BeaconStandardEvent kind, const BeaconParams& params) {
     BeaconEvent event;
     event.standard = true;
     event.name = standardEventName(kind);

@@ -157,8 +157,9 @@ ServiceSettings ServiceSettings::current() {
 
 std::vector<std::string> ServiceSettings::check(const Settings& settings) {
     Checker c(settings);
-    c.text(kUnitId, isValidUnitId,
-           "a publisher part and a unit part separated by a slash (letters, digits, '-', '_', '.')");
+    c.text(
+        kUnitId, isValidUnitId,
+        "a publisher part and a unit part separated by a slash (letters, digits, '-', '_', '.')");
     c.text(kKeyword, isKeyword, "a short text of 1 to 40 printable characters");
     c.text(kBeaconKey, isValidBeaconKey, "20 upper-case letters and digits");
     c.text(kGameKey, isGameKey, "32 hexadecimal digits");
