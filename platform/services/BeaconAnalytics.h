@@ -58,6 +58,7 @@ class BeaconParams {
     // A text under a key of our own.
     BeaconParams& putCustomText(std::string key, std::string value);
 
+    // The parameters in the order they were put.
     const std::vector<Entry>& entries() const { return entries_; }
 
   private:
@@ -68,6 +69,8 @@ class BeaconParams {
 class BeaconMessageListener {
   public:
     virtual ~BeaconMessageListener() = default;
+
+    // Called with each in-app message the SDK receives.
     virtual void onMessage(const std::string& message) = 0;
 };
 
@@ -84,10 +87,19 @@ class BeaconSdk;
 // Collects the start-up options; build() starts the SDK with the API key.
 class BeaconBuilder {
   public:
+    // A builder for this SDK, every option off.
     explicit BeaconBuilder(BeaconSdk& sdk) : sdk_(sdk) {}
+
+    // Reports crashes of the app.
     BeaconBuilder& withCrashReporting(bool on);
+
+    // Lets the SDK write its own log lines.
     BeaconBuilder& withLogEnabled(bool on);
+
+    // The finest level the SDK writes at (Verbose is the finest).
     BeaconBuilder& withLogLevel(BeaconLogLevel level);
+
+    // In-app messaging, with a listener for the messages (null for none).
     BeaconBuilder& withMessaging(bool on, BeaconMessageListener* listener);
 
     // Starts the SDK with these options and the API key (20 upper-case letters and digits).
@@ -111,11 +123,22 @@ class BeaconSdk {
     // The SDK's release version, e.g. "1.3.0".
     virtual std::string releaseVersion() const = 0;
 
+    // Lets the SDK write its own log lines, or stops it.
     virtual void setLogEnabled(bool on) = 0;
+
+    // The finest level the SDK writes at.
     virtual void setLogLevel(BeaconLogLevel level) = 0;
+
+    // The user's age in years.
     virtual void setAge(int years) = 0;
+
+    // The user's gender.
     virtual void setGender(BeaconGender gender) = 0;
+
+    // Whether the SDK may report the device's location.
     virtual void setReportLocation(bool on) = 0;
+
+    // Sets one of the SDK's user properties to a text.
     virtual void setUserProperty(BeaconUserProperty property, const std::string& value) = 0;
 
     // Logs a custom event with text parameters; a timed one runs until endTimedEvent.

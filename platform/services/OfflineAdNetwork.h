@@ -30,7 +30,11 @@ class OfflineAdNetwork : public AdvertSdk {
     OfflineAdNetwork();
     ~OfflineAdNetwork() override;
 
+    // Joins the engine's frame systems (the overlay and the delivery queue); `done` runs at
+    // the end of the frame. Results arrive only in the engine initialised last.
     void initialize(Engine& mainLoop, InitializationHandler done) override;
+
+    // Answers after offline_advert_latency_frames frames: a house advert, or a load error.
     void loadInterstitial(const std::string& unitId, const AdRequest& request,
                           LoadHandler onResult) override;
 
@@ -59,7 +63,9 @@ class OfflineAdNetwork : public AdvertSdk {
 
   private:
     friend class HouseAdvert;
+    // Puts an advert up as the overlay and reports the show.
     void showAdvert(const std::shared_ptr<HouseAdvert>& advert);
+    // Forgets a released advert.
     void release(const HouseAdvert* advert);
 
     MainThreadQueue queue_;

@@ -31,6 +31,7 @@ class OfflineBeacon : public BeaconSdk {
     static constexpr const char* kReleaseVersion = "1.3.0";
     static constexpr std::size_t kMaxParameters = 10;
 
+    // BeaconSdk (BeaconAnalytics.h); the start refuses a malformed key.
     void start(const BeaconOptions& options, const std::string& apiKey) override;
     int agentVersion() const override { return kAgentVersion; }
     std::string releaseVersion() const override { return kReleaseVersion; }
@@ -53,6 +54,7 @@ class OfflineBeacon : public BeaconSdk {
     // The options of the last start.
     const BeaconOptions& options() const { return options_; }
 
+    // The settings and user attributes as last set.
     bool logEnabled() const { return logEnabled_; }
     BeaconLogLevel logLevel() const { return logLevel_; }
     int age() const { return age_; }
@@ -75,7 +77,9 @@ class OfflineBeacon : public BeaconSdk {
     void reset() { *this = OfflineBeacon{}; }
 
   private:
+    // Checks an event, keeps it when it is recorded, and logs it.
     RecordStatus record(BeaconEvent event);
+    // Writes a line when logging is on at Info or finer.
     void note(const std::string& line) const;
 
     bool started_ = false;

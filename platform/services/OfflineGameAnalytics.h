@@ -19,7 +19,10 @@ struct ProgressionEvent {
 
 class OfflineGameAnalytics : public GameAnalyticsSdk {
   public:
+    // Starts with the settings' keys and info-log switch; bad keys keep the SDK off.
     void initialize() override;
+
+    // Keeps the event (and logs it when the info log is on); dropped before a good start.
     void addProgressionEvent(ProgressionStatus status, const std::string& progression) override;
 
     // True once an initialisation found good keys.
@@ -38,6 +41,7 @@ class OfflineGameAnalytics : public GameAnalyticsSdk {
     void reset() { *this = OfflineGameAnalytics{}; }
 
   private:
+    // Writes a line when the info log is on.
     void note(const std::string& line) const;
 
     bool initialized_ = false;

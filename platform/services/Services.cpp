@@ -23,6 +23,10 @@ OfflineBeacon& offlineBeacon() {
     return sdk;
 }
 
+const AdvertOverlay& advertOverlay() {
+    return offlineAdNetwork().overlay();
+}
+
 AdvertSdk& adverts() {
     return offlineAdNetwork();
 }

@@ -10,6 +10,7 @@
 
 namespace engine::services {
 
+class AdvertOverlay;
 class OfflineAdNetwork;
 class OfflineGameAnalytics;
 class OfflineBeacon;
@@ -23,10 +24,13 @@ GameAnalyticsSdk& gameAnalytics();
 // The Beacon analytics SDK.
 BeaconSdk& beacon();
 
-// The offline implementations behind them, for tests, tools and the renderer (the overlay).
+// The offline implementations behind them, for tests and tools.
 OfflineAdNetwork& offlineAdNetwork();
 OfflineGameAnalytics& offlineGameAnalytics();
 OfflineBeacon& offlineBeacon();
+
+// The full-screen advert the renderer draws above the scene (see AdvertOverlay.h).
+const AdvertOverlay& advertOverlay();
 
 // Back to a new process: pending results dropped, the overlay down, every advert released.
 void resetAdverts();

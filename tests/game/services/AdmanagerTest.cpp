@@ -95,7 +95,7 @@ TEST_F(AdmanagerTest, ShowBeforeAnyLoadIsNotReady) {
     mark();
     call("ShowInterstitialAd");
     EXPECT_EQ(linesSinceMark(), std::vector<std::string>{kNotReady});
-    EXPECT_FALSE(network().overlay().isShown());
+    EXPECT_FALSE(engine::services::advertOverlay().isShown());
 }
 
 TEST_F(AdmanagerTest, LoadedAdvertIsHeldAndShowsWithOpenedImpressionAndPaidLines) {
@@ -112,7 +112,7 @@ TEST_F(AdmanagerTest, LoadedAdvertIsHeldAndShowsWithOpenedImpressionAndPaidLines
     mark();
     call("ShowInterstitialAd");
     game.frames(1);
-    EXPECT_TRUE(network().overlay().isShown());
+    EXPECT_TRUE(engine::services::advertOverlay().isShown());
     EXPECT_EQ(linesSinceMark(), (std::vector<std::string>{kOpened, kImpression,
                                                           "Interstitial ad paid 5000000000 EUR."}));
 }
@@ -157,7 +157,7 @@ TEST_F(AdmanagerTest, SecondLoadDestroysTheHeldAdvertFirstAndIsNotReadyUntilItsR
     ASSERT_TRUE(ads().interstitialAd);
     EXPECT_EQ(ads().interstitialAd->responseInfo()->responseId, "house-2");
     call("ShowInterstitialAd");
-    EXPECT_TRUE(network().overlay().isShown());
+    EXPECT_TRUE(engine::services::advertOverlay().isShown());
 }
 
 TEST_F(AdmanagerTest, OverlappingResultsLeakNoAdvert) {
@@ -178,7 +178,7 @@ TEST_F(AdmanagerTest, ClosingWritesOneLineAndAsksForNothing) {
     game.runner().tap(centre(AdvertOverlay::kCloseButton));
     game.frames(60);
     EXPECT_EQ(linesSinceMark(), std::vector<std::string>{kClosed});
-    EXPECT_FALSE(network().overlay().isShown());
+    EXPECT_FALSE(engine::services::advertOverlay().isShown());
     EXPECT_EQ(network().loadsRequested(), 1);
     EXPECT_TRUE(ads().interstitialAd) << "the advert stays held until the next load";
     mark();
@@ -204,7 +204,7 @@ TEST_F(AdmanagerTest, ShowWhileAnotherAdvertIsUpLogsTheErrorAndKeepsTheAdvert) {
     loadAndWait();
     call("ShowInterstitialAd");
     loadAndWait(); // the advert on screen is destroyed, but stays up until it closes
-    ASSERT_TRUE(network().overlay().isShown());
+    ASSERT_TRUE(engine::services::advertOverlay().isShown());
     mark();
     call("ShowInterstitialAd");
     game.frames(1);
@@ -222,7 +222,7 @@ TEST_F(AdmanagerTest, TheAdvertOutlivesTheSceneLoadAfterTheShow) {
     call("ShowInterstitialAd");
     game.loadSceneText("Next", sceneJson(registryObject()));
     game.frames(2);
-    EXPECT_TRUE(network().overlay().isShown());
+    EXPECT_TRUE(engine::services::advertOverlay().isShown());
     mark();
     game.runner().tap(centre(AdvertOverlay::kCloseButton));
     EXPECT_EQ(linesSinceMark(), std::vector<std::string>{kClosed});
