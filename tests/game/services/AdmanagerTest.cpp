@@ -117,30 +117,41 @@ TEST_F(AdmanagerTest, LoadedAdvertIsHeldAndShowsWithOpenedImpressionAndPaidLines
                                                           "Interstitial ad paid 5000000000 EUR."}));
 }
 
-class FailedLoad : public AdmanagerTest,
-                   public testing::WithParamInterface<std::pair<nlohmann::json, std::string>> {};
+struct FailedLoadCase {
+    const char* name;
+    nlohmann::json settings;
+    std::string errorText;
+};
+
+void PrintTo(const FailedLoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailedLoad : public AdmanagerTest, public testing::WithParamInterface<FailedLoadCase> {};
 
 // The error's text follows the fixed words directly; the slot stays empty.
 TEST_P(FailedLoad, AppendsTheErrorTextWithNoSeparatorAndShowIsNotReady) {
-    ScopedSettings these(settingsWith(GetParam().first));
+    ScopedSettings these(settingsWith(GetParam().settings));
     mark();
     loadAndWait();
     call("ShowInterstitialAd");
     EXPECT_EQ(linesSinceMark(),
-              (std::vector<std::string>{"Interstitial ad failed to load" + GetParam().second,
+              (std::vector<std::string>{"Interstitial ad failed to load" + GetParam().errorText,
                                         kNotReady}));
     EXPECT_FALSE(ads().interstitialAd);
     EXPECT_EQ(network().liveAdverts(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, FailedLoad,
-    testing::Values(std::make_pair(nlohmann::json{{"offline_advert_fill", false}},
-                                   std::string("code 3: No ad to show.")),
-                    std::make_pair(nlohmann::json{{"offline_advert_fill", false},
-                                                  {"offline_advert_no_fill_code", 7},
-                                                  {"offline_advert_no_fill_message", "Empty."}},
-                                   std::string("code 7: Empty."))));
+INSTANTIATE_TEST_SUITE_P(Errors, FailedLoad,
+                         testing::Values(FailedLoadCase{"no fill",
+                                                        {{"offline_advert_fill", false}},
+                                                        "code 3: No ad to show."},
+                                         FailedLoadCase{
+                                             "no fill with its own error",
+                                             {{"offline_advert_fill", false},
+                                              {"offline_advert_no_fill_code", 7},
+                                              {"offline_advert_no_fill_message", "Empty."}},
+                                             "code 7: Empty."}));
 
 TEST_F(AdmanagerTest, SecondLoadDestroysTheHeldAdvertFirstAndIsNotReadyUntilItsResult) {
     loadAndWait();
