@@ -41,10 +41,7 @@ AdvertOverlay::Region AdvertOverlay::regionAt(Vec2 design) {
     if (kCloseButton.contains(design)) {
         return Region::Close; // drawn on top of the card
     }
-    if (kCard.contains(design)) {
-        return Region::Card;
-    }
-    return kBackdrop.contains(design) ? Region::Backdrop : Region::None;
+    return kCard.contains(design) ? Region::Card : Region::None;
 }
 
 void AdvertOverlay::deliverInput(Engine& engine) {

@@ -3,14 +3,14 @@
 // input: buttons get no clicks (ButtonInput::setInputCaptured) and the pointer's presses are
 // cleared before scripts that read the pointer directly (tap panels) see them.
 //
-// A tap (down and up in the same place) on the close button closes it at once; a tap on the
-// advert card is a click; a tap on the dimmed backdrop does nothing.
+// A tap (down and up on the same part) on the close button closes it at once; a tap anywhere
+// else on the advert is a click.
 //
 // What the renderer draws, after the scene, in design space (720 x 1280, origin at the top
 // left, y down), while isShown():
-//   1. kBackdrop: the whole screen, black at kBackdropAlpha
-//   2. kCard: sprite kCardSprite ("ui/advert"), the house advert for the game's levels
-//   3. kCloseButton: sprite kCloseSprite ("ui/close"), over the card's top-right corner
+//   1. kCard: sprite kCardSprite ("ui/advert", 720 x 1280), the house advert for the game's
+//      levels, over the whole screen
+//   2. kCloseButton: sprite kCloseSprite ("ui/close"), in the top-right corner
 #pragma once
 
 #include "platform/core/FrameSystem.h"
@@ -35,10 +35,8 @@ struct DesignRect {
 
 class AdvertOverlay : public FrameSystem {
   public:
-    static constexpr DesignRect kBackdrop{0, 0, kDesignSize.x, kDesignSize.y};
-    static constexpr float kBackdropAlpha = 0.6f;
-    static constexpr DesignRect kCard{60, 200, 600, 880};
-    static constexpr DesignRect kCloseButton{584, 140, 100, 100};
+    static constexpr DesignRect kCard{0, 0, kDesignSize.x, kDesignSize.y};
+    static constexpr DesignRect kCloseButton{600, 24, 96, 96};
     static constexpr const char* kCardSprite = "ui/advert";
     static constexpr const char* kCloseSprite = "ui/close";
 
@@ -60,14 +58,14 @@ class AdvertOverlay : public FrameSystem {
     // Takes the advert off screen without running anything (a new process).
     void clear();
 
-    // Turns this frame's taps on the overlay into a close or a click; swallows the rest.
+    // Turns this frame's taps on the advert into a close or a click; swallows all input.
     void deliverInput(Engine& engine) override;
 
     // The engine whose input the overlay takes; other engines' frames are ignored.
     void runIn(Engine* engine) { engine_ = engine; }
 
   private:
-    enum class Region { None, Backdrop, Card, Close };
+    enum class Region { None, Card, Close }; // None: the letterbox bars outside design space
     static Region regionAt(Vec2 design);
 
     bool shown_ = false;

@@ -203,8 +203,9 @@ TEST_F(AdmanagerTest, TappingTheAdvertIsAClickAndButtonsUnderItGetNothing) {
     game.frames(1);
     mark();
     game.runner().tap(centre(AdvertOverlay::kCard));
-    game.runner().tap({20, 1260}); // the backdrop, over the load button
-    EXPECT_EQ(linesSinceMark(), std::vector<std::string>{"Interstitial ad was clicked."});
+    game.runner().tap({20, 1260}); // the advert, over the load button
+    EXPECT_EQ(linesSinceMark(), (std::vector<std::string>{"Interstitial ad was clicked.",
+                                                          "Interstitial ad was clicked."}));
     EXPECT_EQ(network().loadsRequested(), 1);
     game.runner().tap(centre(AdvertOverlay::kCloseButton));
     game.runner().tap({20, 1260});

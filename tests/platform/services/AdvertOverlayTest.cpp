@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                              centre(AdvertOverlay::kCloseButton)},
                     DragCase{"close to card", centre(AdvertOverlay::kCloseButton),
                              centre(AdvertOverlay::kCard)},
-                    DragCase{"backdrop to close", {10, 10}, centre(AdvertOverlay::kCloseButton)},
-                    DragCase{"backdrop tap", {10, 1250}, {10, 1250}}));
+                    DragCase{"card corner to close", {10, 10}, centre(AdvertOverlay::kCloseButton)},
+                    DragCase{"tap in the letterbox bar", {-20, 640}, {-20, 640}}));
 
 TEST_F(AdvertOverlayTest, APressMadeBeforeTheShowIsNoClickOfTheAdvertOrTheButton) {
     const Vec2 card = centre(AdvertOverlay::kCard);
@@ -183,13 +183,15 @@ TEST_F(AdvertOverlayTest, StaysUpThroughASceneLoadAndClosesThere) {
     EXPECT_EQ(buttonClicks, 1);
 }
 
-TEST_F(AdvertOverlayTest, CloseButtonLiesOnScreenOverTheCardCorner) {
+TEST_F(AdvertOverlayTest, TheAdvertCoversTheScreenWithTheCloseButtonInItsTopRightCorner) {
     const DesignRect& close = AdvertOverlay::kCloseButton;
     const DesignRect& card = AdvertOverlay::kCard;
-    EXPECT_TRUE(AdvertOverlay::kBackdrop.contains({close.x, close.y}));
-    EXPECT_TRUE(AdvertOverlay::kBackdrop.contains({close.x + close.width, close.y + close.height}));
-    EXPECT_TRUE(card.contains({card.x + card.width - 1, card.y + 1}));
-    EXPECT_TRUE(close.contains({card.x + card.width - 1, card.y + 1}));
+    EXPECT_TRUE(card.contains({0, 0}));
+    EXPECT_TRUE(card.contains({engine::kDesignSize.x, engine::kDesignSize.y}));
+    EXPECT_TRUE(card.contains({close.x, close.y}));
+    EXPECT_TRUE(card.contains({close.x + close.width, close.y + close.height}));
+    EXPECT_GT(close.x, card.width / 2);
+    EXPECT_LT(close.y + close.height, card.height / 4);
 }
 
 } // namespace
