@@ -7,6 +7,8 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/fx/AnimationSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/ui/ButtonInput.h"
 
 #include <algorithm>
@@ -18,8 +20,13 @@ namespace engine {
 
 Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
     : registry_(registry), assets_(std::move(assets)) {
+    // Animations before particles: a clip event may play an effect in the same frame.
     ownedSystems_.push_back(std::make_unique<ButtonInput>());
-    systems_.push_back(ownedSystems_.back().get());
+    ownedSystems_.push_back(std::make_unique<AnimationSystem>());
+    ownedSystems_.push_back(std::make_unique<ParticleSystem>());
+    for (const auto& system : ownedSystems_) {
+        systems_.push_back(system.get());
+    }
 }
 
 Engine::~Engine() {

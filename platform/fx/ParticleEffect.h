@@ -1,9 +1,18 @@
 // A particle effect part. Play and stop act on the effect and on the effects of its children;
 // stop ends emission and lets particles already emitted run out.
+//
+// A CPU particle system: play emits a burst and then, for `duration` seconds (or until stop
+// when it is 0), `rate` particles per second, from the object's world position. Each particle
+// flies at `speed` in a direction within `spread` degrees around up, falls with `gravity`, and
+// over its `lifetime` goes from the start to the end size and alpha. Random choices come from
+// the effect's own generator, seeded from the object's path and the play count, so a run is
+// the same every time. At most kMaxParticles live at once; emission beyond that is dropped.
 #pragma once
 
 #include "platform/core/Math.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +20,7 @@ namespace engine {
 
 class SceneObject;
 
-// How an effect emits; authored in scene files.
+// How an effect emits; authored in scene files. Negative numbers count as 0.
 struct ParticleSettings {
     int burst = 12;        // particles emitted at once on play
     float rate = 0;        // particles per second while playing (0: burst only)
@@ -36,14 +45,18 @@ struct Particle {
     float size = 0;     // design pixels
     float alpha = 1;    // 0..1
     float rotation = 0; // degrees
+    float spin = 0;     // degrees per second
 };
 
 class ParticleEffect {
   public:
+    // The most particles one effect keeps alive at once.
+    static constexpr std::size_t kMaxParticles = 256;
+
     ParticleSettings settings;
     SceneObject* owner = nullptr;
 
-    // Starts emitting, on this effect and every child effect.
+    // Starts emitting, on this effect and every child effect: a burst, then the rate.
     void play();
 
     // Stops emitting, on this effect and every child effect; live particles run out.
@@ -58,11 +71,24 @@ class ParticleEffect {
     // The particles alive now, for drawing.
     const std::vector<Particle>& liveParticles() const { return particles_; }
 
+    // Moves the effect on by dt seconds: ages, moves and fades the live particles, drops those
+    // past their lifetime and emits from `origin` (world space). The particle system calls
+    // this every frame while the owner is active in hierarchy.
+    void advance(float dt, Vec2 origin);
+
   private:
     void setEmitting(bool emitting, const char* what);
+    void restart(); // a play on this effect: new seed, a burst due, emission time from 0
+    void emit(std::size_t count, Vec2 origin);
+    float random(); // 0 <= value < 1, from the effect's own generator
+
     bool emitting_ = false;
     int playCount_ = 0;
     std::vector<Particle> particles_;
+    std::uint64_t random_ = 0;
+    std::size_t burstDue_ = 0; // particles of a burst waiting for the next advance
+    float emittedFor_ = 0;     // seconds of emission since play
+    float rateCarry_ = 0;      // fraction of a particle owed by the rate
 };
 
 } // namespace engine

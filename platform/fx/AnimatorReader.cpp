@@ -1,0 +1,545 @@
+// Index:
+//   GraphReader    - one "animator" value: parameters, states, transitions
+//   clips          - length, loop, tracks and keys, events
+//   entry points
+#include "platform/fx/AnimatorReader.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/fx/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+// The longest clip a file may author, in seconds: far beyond any animation, small enough
+// that clip time stays exact in a float.
+constexpr double kLongestClip = 3600;
+// The largest value a key may hold (design pixels, degrees or a scale).
+constexpr double kLargestValue = 1.0e6;
+
+// ---- GraphReader ----------------------------------------------------------------------------
+
+class GraphReader {
+  public:
+    GraphReader(const LoadProblem& where, std::vector<LoadProblem>& problems)
+        : where_(where), problems_(problems) {}
+
+    // Reads the whole value into a graph and the initial parameters.
+    void read(const json& value, AnimatorGraph& graph, std::map<std::string, bool>& parameters);
+
+  private:
+    void problem(const std::string& field, const std::string& message) {
+        LoadProblem p = where_;
+        p.field = field;
+        p.message = message;
+        problems_.push_back(std::move(p));
+    }
+    // Reports every key of an object that is not in the list.
+    void onlyKeys(const json& object, const std::string& field,
+                  std::initializer_list<std::string_view> known);
+    bool readBool(const json& v, bool& out, const std::string& field);
+    bool readNumber(const json& v, double lowest, double highest, float& out,
+                    const std::string& field);
+    bool readText(const json& v, std::string& out, const std::string& field, bool mayBeEmpty);
+    std::optional<std::size_t> stateIndex(const json& v, const AnimatorGraph& graph,
+                                          const std::string& field);
+
+    void readParameters(const json& v, std::map<std::string, bool>& parameters);
+    void readStates(const json& v, AnimatorGraph& graph);
+    void readTransitions(const json& v, AnimatorGraph& graph,
+                         const std::map<std::string, bool>& parameters);
+    void readClip(const json& v, AnimationClip& clip, const std::string& field);
+    void readTrack(const json& v, AnimationTrack& track, const std::string& field);
+    void readKey(const json& v, const AnimationTrack& track, Ease trackEase, Keyframe& key,
+                 const std::string& field);
+    bool readEase(const json& v, Ease& out, const std::string& field);
+    void readEvent(const json& v, ClipEvent& event, const std::string& field);
+
+    const LoadProblem& where_;
+    std::vector<LoadProblem>& problems_;
+};
+
+std::string at(const std::string& field, std::size_t index) {
+    return field + "[" + std::to_string(index) + "]";
+}
+
+// A limit as a message shows it: "0", "3600", "1000000".
+std::string limit(double value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+void GraphReader::onlyKeys(const json& object, const std::string& field,
+                           std::initializer_list<std::string_view> known) {
+    for (const auto& [key, value] : object.items()) {
+        if (key != "note" && std::find(known.begin(), known.end(), key) == known.end()) {
+            problem(field + "." + key, "unknown key");
+        }
+    }
+}
+
+bool GraphReader::readBool(const json& v, bool& out, const std::string& field) {
+    if (!v.is_boolean()) {
+        problem(field, "expected true or false");
+        return false;
+    }
+    out = v.get<bool>();
+    return true;
+}
+
+bool GraphReader::readNumber(const json& v, double lowest, double highest, float& out,
+                             const std::string& field) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < lowest ||
+        v.get<double>() > highest) {
+        problem(field, "expected a number from " + limit(lowest) + " to " + limit(highest));
+        return false;
+    }
+    out = v.get<float>();
+    return true;
+}
+
+bool GraphReader::readText(const json& v, std::string& out, const std::string& field,
+                           bool mayBeEmpty) {
+    if (!v.is_string() || (!mayBeEmpty && v.get<std::string>().empty())) {
+        problem(field, mayBeEmpty ? "expected a text" : "expected a non-empty text");
+        return false;
+    }
+    out = v.get<std::string>();
+    return true;
+}
+
+void GraphReader::read(const json& value, AnimatorGraph& graph,
+                       std::map<std::string, bool>& parameters) {
+    if (!value.is_object()) {
+        problem("animator", "expected an object");
+        return;
+    }
+    onlyKeys(value, "animator", {"parameters", "default", "states", "transitions"});
+    if (value.contains("parameters")) {
+        readParameters(value["parameters"], parameters);
+    }
+    if (value.contains("states")) {
+        readStates(value["states"], graph);
+    }
+    if (value.contains("default")) {
+        if (auto index = stateIndex(value["default"], graph, "animator.default")) {
+            graph.defaultState = *index;
+        }
+    }
+    if (value.contains("transitions")) {
+        readTransitions(value["transitions"], graph, parameters);
+    }
+}
+
+void GraphReader::readParameters(const json& v, std::map<std::string, bool>& parameters) {
+    if (!v.is_object()) {
+        problem("animator.parameters", "expected an object of names and true or false");
+        return;
+    }
+    for (const auto& [name, value] : v.items()) {
+        const std::string field = "animator.parameters." + name;
+        bool initial = false;
+        if (name.empty()) {
+            problem(field, "a parameter needs a name");
+        } else if (readBool(value, initial, field)) {
+            parameters[name] = initial;
+        }
+    }
+}
+
+void GraphReader::readStates(const json& v, AnimatorGraph& graph) {
+    if (!v.is_array()) {
+        problem("animator.states", "expected a list of states");
+        return;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string field = at("animator.states", i);
+        const json& s = v[i];
+        if (!s.is_object()) {
+            problem(field, "expected an object");
+            continue;
+        }
+        onlyKeys(s, field, {"name", "clip"});
+        AnimatorState state;
+        if (!s.contains("name")) {
+            problem(field + ".name", "every state needs a name");
+            continue;
+        }
+        if (!readText(s["name"], state.name, field + ".name", false)) {
+            continue;
+        }
+        const bool taken =
+            std::any_of(graph.states.begin(), graph.states.end(),
+                        [&](const AnimatorState& o) { return o.name == state.name; });
+        if (taken) {
+            problem(field + ".name", "a second state named \"" + state.name + "\"");
+            continue;
+        }
+        if (s.contains("clip")) {
+            readClip(s["clip"], state.clip, field + ".clip");
+        }
+        graph.states.push_back(std::move(state));
+    }
+}
+
+std::optional<std::size_t> GraphReader::stateIndex(const json& v, const AnimatorGraph& graph,
+                                                   const std::string& field) {
+    std::string name;
+    if (!readText(v, name, field, false)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < graph.states.size(); ++i) {
+        if (graph.states[i].name == name) {
+            return i;
+        }
+    }
+    problem(field, "no state named \"" + name + "\"");
+    return std::nullopt;
+}
+
+void GraphReader::readTransitions(const json& v, AnimatorGraph& graph,
+                                  const std::map<std::string, bool>& parameters) {
+    if (!v.is_array()) {
+        problem("animator.transitions", "expected a list of transitions");
+        return;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string field = at("animator.transitions", i);
+        const json& t = v[i];
+        if (!t.is_object()) {
+            problem(field, "expected an object");
+            continue;
+        }
+        onlyKeys(t, field, {"from", "to", "when", "afterClip"});
+        if (!t.contains("from") || !t.contains("to")) {
+            problem(field, "a transition needs \"from\" and \"to\"");
+            continue;
+        }
+        auto from = stateIndex(t["from"], graph, field + ".from");
+        auto to = stateIndex(t["to"], graph, field + ".to");
+        if (!from || !to) {
+            continue;
+        }
+        if (*from == *to) {
+            // With conditions that keep holding it would start the clip over every frame.
+            problem(field + ".to", "a state cannot go to itself");
+            continue;
+        }
+        AnimatorTransition transition{*from, *to, {}, false};
+        bool ok = true;
+        if (t.contains("when")) {
+            const json& when = t["when"];
+            if (!when.is_object()) {
+                problem(field + ".when", "expected an object of parameter names and values");
+                ok = false;
+            } else {
+                for (const auto& [name, value] : when.items()) {
+                    const std::string conditionField = field + ".when." + name;
+                    AnimatorCondition condition{name, true};
+                    if (!parameters.count(name)) {
+                        problem(conditionField,
+                                "no parameter \"" + name + "\" (list it under parameters)");
+                        ok = false;
+                    } else if (!readBool(value, condition.value, conditionField)) {
+                        ok = false;
+                    } else {
+                        transition.when.push_back(condition);
+                    }
+                }
+            }
+        }
+        if (t.contains("afterClip")) {
+            ok = readBool(t["afterClip"], transition.afterClip, field + ".afterClip") && ok;
+        }
+        if (ok) {
+            graph.transitions.push_back(std::move(transition));
+        }
+    }
+}
+
+// ---- clips ----------------------------------------------------------------------------------
+
+bool GraphReader::readEase(const json& v, Ease& out, const std::string& field) {
+    static const std::map<std::string, Ease> names{{"linear", Ease::Linear},
+                                                   {"ease-in", Ease::In},
+                                                   {"ease-out", Ease::Out},
+                                                   {"ease-in-out", Ease::InOut},
+                                                   {"hold", Ease::Hold}};
+    if (v.is_string()) {
+        if (auto it = names.find(v.get<std::string>()); it != names.end()) {
+            out = it->second;
+            return true;
+        }
+    }
+    problem(field, "expected \"linear\", \"ease-in\", \"ease-out\", \"ease-in-out\" or \"hold\"");
+    return false;
+}
+
+void GraphReader::readClip(const json& v, AnimationClip& clip, const std::string& field) {
+    if (!v.is_object()) {
+        problem(field, "expected an object");
+        return;
+    }
+    onlyKeys(v, field, {"length", "loop", "tracks", "events"});
+    if (v.contains("loop")) {
+        readBool(v["loop"], clip.loop, field + ".loop");
+    }
+    float lastTime = 0;
+    if (v.contains("tracks")) {
+        const json& list = v["tracks"];
+        if (!list.is_array()) {
+            problem(field + ".tracks", "expected a list of tracks");
+        } else {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                AnimationTrack track;
+                readTrack(list[i], track, at(field + ".tracks", i));
+                if (!track.keys.empty()) {
+                    lastTime = std::max(lastTime, track.keys.back().time);
+                    clip.tracks.push_back(std::move(track));
+                }
+            }
+        }
+    }
+    std::vector<std::string> eventFields;
+    if (v.contains("events")) {
+        const json& list = v["events"];
+        if (!list.is_array()) {
+            problem(field + ".events", "expected a list of events");
+        } else {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                ClipEvent event;
+                event.time = -1;
+                readEvent(list[i], event, at(field + ".events", i));
+                if (event.time < 0) {
+                    continue;
+                }
+                if (!clip.events.empty() && event.time < clip.events.back().time) {
+                    problem(at(field + ".events", i) + ".time", "events must be in time order");
+                    continue;
+                }
+                lastTime = std::max(lastTime, event.time);
+                clip.events.push_back(std::move(event));
+                eventFields.push_back(at(field + ".events", i));
+            }
+        }
+    }
+    clip.length = lastTime;
+    if (v.contains("length")) {
+        readNumber(v["length"], 0, kLongestClip, clip.length, field + ".length");
+        for (std::size_t i = 0; i < clip.events.size(); ++i) {
+            if (clip.events[i].time > clip.length) {
+                problem(eventFields[i] + ".time", "after the end of the clip");
+            }
+        }
+    }
+}
+
+void GraphReader::readTrack(const json& v, AnimationTrack& track, const std::string& field) {
+    if (!v.is_object()) {
+        problem(field, "expected an object");
+        return;
+    }
+    onlyKeys(v, field, {"path", "property", "ease", "keys"});
+    if (v.contains("path")) {
+        if (readText(v["path"], track.path, field + ".path", true)) {
+            const std::string& p = track.path;
+            if (!p.empty() &&
+                (p.front() == '/' || p.back() == '/' || p.find("//") != std::string::npos)) {
+                problem(field + ".path", "expected child names joined by '/' (\"Panel/Close\")");
+                return;
+            }
+        } else {
+            return;
+        }
+    }
+    static const std::map<std::string, AnimatedProperty> properties{
+        {"position", AnimatedProperty::Position},
+        {"scale", AnimatedProperty::Scale},
+        {"rotation", AnimatedProperty::Rotation},
+        {"alpha", AnimatedProperty::Alpha},
+        {"active", AnimatedProperty::Active}};
+    auto property = v.contains("property") && v["property"].is_string()
+                        ? properties.find(v["property"].get<std::string>())
+                        : properties.end();
+    if (property == properties.end()) {
+        problem(field + ".property",
+                "expected \"position\", \"scale\", \"rotation\", \"alpha\" or \"active\"");
+        return;
+    }
+    track.property = property->second;
+    const bool isActive = track.property == AnimatedProperty::Active;
+    Ease trackEase = isActive ? Ease::Hold : Ease::Linear;
+    if (v.contains("ease") && !readEase(v["ease"], trackEase, field + ".ease")) {
+        return;
+    }
+    if (isActive && trackEase != Ease::Hold) {
+        problem(field + ".ease", "the active flag only holds (\"hold\", or leave it out)");
+        return;
+    }
+    if (!v.contains("keys") || !v["keys"].is_array() || v["keys"].empty()) {
+        problem(field + ".keys", "expected a list of at least one key");
+        return;
+    }
+    const json& keys = v["keys"];
+    std::vector<Keyframe> read;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string keyField = at(field + ".keys", i);
+        Keyframe key;
+        key.time = -1;
+        readKey(keys[i], track, trackEase, key, keyField);
+        if (key.time < 0) {
+            return;
+        }
+        if (!read.empty() && key.time < read.back().time) {
+            problem(keyField + ".time", "keys must be in time order");
+            return;
+        }
+        read.push_back(key);
+    }
+    track.keys = std::move(read);
+}
+
+// Leaves key.time negative when the key cannot be used.
+void GraphReader::readKey(const json& v, const AnimationTrack& track, Ease trackEase, Keyframe& key,
+                          const std::string& field) {
+    if (!v.is_object()) {
+        problem(field, "expected an object { \"time\": seconds, \"value\": ... }");
+        return;
+    }
+    onlyKeys(v, field, {"time", "value", "ease"});
+    float time = 0;
+    if (!v.contains("time")) {
+        problem(field + ".time", "every key needs a time");
+        return;
+    }
+    if (!readNumber(v["time"], 0, kLongestClip, time, field + ".time")) {
+        return;
+    }
+    key.ease = trackEase;
+    if (v.contains("ease")) {
+        if (!readEase(v["ease"], key.ease, field + ".ease")) {
+            return;
+        }
+        if (track.property == AnimatedProperty::Active && key.ease != Ease::Hold) {
+            problem(field + ".ease", "the active flag only holds (\"hold\", or leave it out)");
+            return;
+        }
+    }
+    if (!v.contains("value")) {
+        problem(field + ".value", "every key needs a value");
+        return;
+    }
+    const json& value = v["value"];
+    const std::string valueField = field + ".value";
+    switch (track.property) {
+    case AnimatedProperty::Position:
+        if (!value.is_array() || value.size() != 2) {
+            problem(valueField, "expected two numbers [x, y]");
+            return;
+        }
+        if (!readNumber(value[0], -kLargestValue, kLargestValue, key.value.x, valueField) ||
+            !readNumber(value[1], -kLargestValue, kLargestValue, key.value.y, valueField)) {
+            return;
+        }
+        break;
+    case AnimatedProperty::Scale:
+    case AnimatedProperty::Rotation:
+        if (!readNumber(value, -kLargestValue, kLargestValue, key.value.x, valueField)) {
+            return;
+        }
+        break;
+    case AnimatedProperty::Alpha:
+        if (!readNumber(value, 0, 1, key.value.x, valueField)) {
+            return;
+        }
+        break;
+    case AnimatedProperty::Active: {
+        bool on = false;
+        if (!readBool(value, on, valueField)) {
+            return;
+        }
+        key.value.x = on ? 1.0f : 0.0f;
+        break;
+    }
+    }
+    key.time = time;
+}
+
+// Leaves event.time negative when the event cannot be used.
+void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& field) {
+    if (!v.is_object()) {
+        problem(field, "expected an object");
+        return;
+    }
+    onlyKeys(v, field, {"time", "target", "class", "op", "arg"});
+    float time = 0;
+    bool ok = true;
+    if (!v.contains("time")) {
+        problem(field + ".time", "every event needs a time");
+        ok = false;
+    } else {
+        ok = readNumber(v["time"], 0, kLongestClip, time, field + ".time");
+    }
+    if (v.contains("target")) {
+        ok = readText(v["target"], event.target, field + ".target", true) && ok;
+    }
+    if (!v.contains("class")) {
+        problem(field + ".class", "expected a script class name");
+        ok = false;
+    } else {
+        ok = readText(v["class"], event.className, field + ".class", false) && ok;
+    }
+    if (!v.contains("op")) {
+        problem(field + ".op", "expected an operation name");
+        ok = false;
+    } else {
+        ok = readText(v["op"], event.operation, field + ".op", false) && ok;
+    }
+    if (v.contains("arg")) {
+        const json& a = v["arg"];
+        if (!a.is_number_integer() || a.get<long long>() < INT32_MIN ||
+            a.get<long long>() > INT32_MAX) {
+            problem(field + ".arg", "expected a whole number (32-bit)");
+            ok = false;
+        } else {
+            event.argument = a.get<int>();
+        }
+    }
+    if (ok) {
+        event.time = time;
+    }
+}
+
+} // namespace
+
+// ---- entry points ---------------------------------------------------------------------------
+
+void readAnimator(const json& value, SceneObject& object, const LoadProblem& where,
+                  std::vector<LoadProblem>& problems) {
+    if (!object.animator) {
+        object.animator = std::make_unique<Animator>();
+        object.animator->owner = &object;
+    }
+    auto graph = std::make_shared<AnimatorGraph>();
+    std::map<std::string, bool> parameters;
+    GraphReader(where, problems).read(value, *graph, parameters);
+    for (const auto& [name, initial] : parameters) {
+        object.animator->setBool(name, initial);
+    }
+    object.animator->setGraph(graph->states.empty() ? nullptr : std::move(graph));
+}
+
+void installAnimatorReader() {
+    setAnimatorParser(&readAnimator);
+}
+
+} // namespace engine
