@@ -1,5 +1,6 @@
 // An audio source part: one voice with clip, volume, pitch, loop and mute. Play restarts the
-// clip from its beginning; a muted source keeps running silently.
+// clip from its beginning; a muted source keeps running silently. The mixer (AudioSystem.h)
+// knows a source only by its id, so a destroyed source can never be reached from a voice.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,15 @@ class AudioSource {
   public:
     SceneObject* owner = nullptr;
 
-    // Sets the clip by sound name (a generated WAV, e.g. "click").
+    AudioSource();
+    // A copy is a new source with its own id.
+    AudioSource(const AudioSource& other);
+    AudioSource& operator=(const AudioSource& other);
+
+    // Unique among every source the process ever made; the mixer's name for this voice.
+    std::uint64_t id() const { return id_; }
+
+    // Sets the clip by sound name (a generated WAV, e.g. "click"); heard from the next play.
     void setClip(const std::string& clip) { clip_ = clip; }
     const std::string& clip() const { return clip_; }
 
@@ -52,6 +61,7 @@ class AudioSource {
     std::uint64_t playGeneration() const { return generation_; }
 
   private:
+    std::uint64_t id_;
     std::string clip_;
     float volume_ = 1;
     float pitch_ = 1;
