@@ -50,7 +50,8 @@ class AudioMixer {
     // The number of voices held.
     std::size_t voiceCount() const { return voices_.size(); }
 
-    // How far a source's voice is into its clip, in clip frames; none without a voice.
+    // How far a source's voice is into its clip, in clip frames; none without a voice. Read it
+    // offline, or while the device is paused or locked.
     std::optional<double> position(std::uint64_t source) const;
 
   private:

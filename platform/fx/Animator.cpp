@@ -27,6 +27,17 @@ const std::string kNoState;
 
 // ---- parameters and graph -------------------------------------------------------------------
 
+Animator::Animator(const Animator& other) {
+    *this = other;
+}
+
+Animator& Animator::operator=(const Animator& other) {
+    owner = other.owner;
+    parameters_ = other.parameters_;
+    setGraph(other.graph_);
+    return *this;
+}
+
 void Animator::setBool(const std::string& name, bool value) {
     parameters_[name] = value;
 }

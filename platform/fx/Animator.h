@@ -1,8 +1,8 @@
 // An animation controller part: named boolean parameters, states that each play a clip
 // (AnimationClip.h), and transitions between states on parameter values.
 //
-// Authored under an object's "animator" key (read by AnimatorReader.h; every key but "states"
-// may be left out):
+// Authored under an object's "animator" key (read by AnimatorReader.h; every key may be left
+// out, and a controller without states only holds its parameters):
 //   "animator": {
 //     "parameters": { "start": false, "close": false },   // name: value at load
 //     "default": "hidden",                  // state entered on activation (default: the first)
@@ -18,11 +18,15 @@
 //                          "keys": [ { "time": 0, "value": [0, 900] },
 //                                    { "time": 0.4, "value": [0, 0], "ease": "linear" } ] } ],
 //            "events": [ { "time": 0.4, "target": "Logic", "class": "showcanave2",
-//                          "op": "transcation", "arg": 2 } ] }   // target "" = own object
+//                          "op": "transcation" } ] }   // "arg": 3 for an op taking a number
 //   Values: position [x, y] (local, design pixels), scale / rotation (degrees) / alpha (0..1)
 //   numbers, active true or false. Eases: "linear", "ease-in", "ease-out", "ease-in-out",
 //   "hold"; the ease of a key shapes the way to the next key; the active flag always holds.
-//   Keys and events are in time order. An event's target is a path from the scene's roots.
+//   Keys and events are in time order. An event's target is a path from the scene's roots
+//   (also in prefabs; left out or "" for the controller's own object), checked with its class and
+//   operation when the scene has loaded; an operation that takes a whole number needs "arg", one
+//   that takes none must not have it. Transitions name declared parameters; a state cannot go to
+//   itself.
 //
 // How it runs (AnimationSystem advances it in frame step 5):
 //   - Only while its object is active in hierarchy. Whenever the object becomes active (the
@@ -36,7 +40,9 @@
 //     end and then leaves the object alone. The active flag is written on entering a state and
 //     when the clip passes one of its keys, so scripts may change it in between.
 //   - An event fires once each time the clip passes its time (once per cycle when looping),
-//     through Engine::callOperation, as a button binding does.
+//     through Engine::callOperation, as a button binding does. An event that hides the
+//     controller's own object ends the controller's work for that frame.
+//   - Each state entry adds "animator state PATH STATE" to the engine's trace.
 #pragma once
 
 #include "platform/fx/AnimationClip.h"
@@ -81,6 +87,12 @@ struct AnimatorGraph {
 class Animator {
   public:
     SceneObject* owner = nullptr;
+
+    Animator() = default;
+    // A copy (a template copied into the scene) has the same graph and parameters and starts
+    // in its default state, like a new controller.
+    Animator(const Animator& other);
+    Animator& operator=(const Animator& other);
 
     // Sets a boolean parameter; unknown names are created.
     void setBool(const std::string& name, bool value);

@@ -31,6 +31,24 @@ constexpr float kPi = 3.14159265358979f;
 
 } // namespace
 
+ParticleEffect::ParticleEffect(const ParticleEffect& other) {
+    *this = other;
+}
+
+ParticleEffect& ParticleEffect::operator=(const ParticleEffect& other) {
+    if (this != &other) {
+        settings = other.settings;
+        owner = other.owner;
+        emitting_ = false;
+        playCount_ = 0;
+        particles_.clear();
+        burstDue_ = 0;
+        emittedFor_ = 0;
+        rateCarry_ = 0;
+    }
+    return *this;
+}
+
 void ParticleEffect::setEmitting(bool emitting, const char* what) {
     if (!owner) {
         emitting_ = emitting;

@@ -56,6 +56,12 @@ class ParticleEffect {
     ParticleSettings settings;
     SceneObject* owner = nullptr;
 
+    ParticleEffect() = default;
+    // A copy (a template copied into the scene) has the same settings and nothing alive: it
+    // emits once it is played (or woken with playOnAwake).
+    ParticleEffect(const ParticleEffect& other);
+    ParticleEffect& operator=(const ParticleEffect& other);
+
     // Starts emitting, on this effect and every child effect: a burst, then the rate.
     void play();
 

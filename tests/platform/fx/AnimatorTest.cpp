@@ -221,6 +221,24 @@ TEST_F(AnimatorTest, StartsOverInTheDefaultStateWhenShownAgain) {
     EXPECT_EQ(fade.stateTime(), 0);
 }
 
+TEST_F(AnimatorTest, ACopyOfATemplateStartsInTheDefaultState) {
+    build(R"({"name": "Star", "animator": {"parameters": {"istrue": false},
+        "states": [{"name": "idle"}, {"name": "play", "clip": {"length": 1}}],
+        "transitions": [{"from": "idle", "to": "play", "when": {"istrue": true}}]}})");
+    animator("Star").setBool("istrue", true);
+    frames(5);
+    ASSERT_EQ(animator("Star").stateName(), "play");
+    engine::SceneObject& copy = game.instantiate(object("Star"), {50, 60});
+    EXPECT_EQ(copy.animator->owner, &copy);
+    EXPECT_EQ(copy.animator->stateName(), "");
+    frames(1);
+    EXPECT_EQ(copy.animator->stateName(), "idle");
+    EXPECT_TRUE(copy.animator->getBool("istrue"));
+    frames(1);
+    EXPECT_EQ(copy.animator->stateName(), "play");
+    EXPECT_EQ(copy.animator->stateTime(), 0);
+}
+
 TEST_F(AnimatorTest, AfterClipWaitsForTheEndOfTheClip) {
     build(R"({"name": "Intro", "animator": {
         "states": [{"name": "intro", "clip": {"length": 0.3}}, {"name": "idle"}],

@@ -143,6 +143,21 @@ TEST_F(ParticleEffectTest, PlayOnAwakeStartsWhenTheObjectIsShown) {
     EXPECT_EQ(game.object("Glow")->particles->liveParticles().size(), 6u);
 }
 
+TEST_F(ParticleEffectTest, ACopyOfATemplateStartsWithNothingAliveAndPlaysOnAwake) {
+    game.loadSceneText("Fx", sceneJson(R"({"name": "Light", "position": [300, 300],
+        "particles": {"burst": 5, "rate": 10, "duration": 0, "playOnAwake": true}})"));
+    game.frames(10);
+    engine::SceneObject& light = *game.object("Light");
+    ASSERT_GT(light.particles->liveParticles().size(), 5u);
+    engine::SceneObject& copy = game.engine().instantiate(light, {0, 0});
+    EXPECT_EQ(copy.particles->owner, &copy);
+    EXPECT_TRUE(copy.particles->isEmitting()) << "woken with playOnAwake";
+    EXPECT_EQ(copy.particles->playCount(), 1);
+    game.frames(1);
+    ASSERT_EQ(copy.particles->liveParticles().size(), 5u);
+    EXPECT_EQ(copy.particles->liveParticles()[0].position, (engine::Vec2{0, 0}));
+}
+
 struct OddSettings {
     const char* label;
     const char* settings;
