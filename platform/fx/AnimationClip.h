@@ -57,6 +57,7 @@ struct AnimationTrack {
 struct ClipEvent {
     float time = 0;     // seconds from the start of the clip
     std::string target; // object path from the scene's roots; "" for the animator's own object
+    bool live = false;  // call the live instance of the class instead of a target
     std::string className;
     std::string operation;
     std::optional<int> argument; // for operations that take one integer

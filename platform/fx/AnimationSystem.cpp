@@ -11,7 +11,7 @@ namespace {
 // The problem with one clip event, or "" when it will find its operation.
 std::string eventProblem(Engine& engine, SceneObject& owner, const ClipEvent& e) {
     SceneObject* target = e.target.empty() ? &owner : engine.find(e.target);
-    if (!target) {
+    if (!target && !e.live) {
         return "no object at path \"" + e.target + "\"";
     }
     const ScriptClass* scriptClass = engine.registry().find(e.className);
@@ -25,6 +25,9 @@ std::string eventProblem(Engine& engine, SceneObject& owner, const ClipEvent& e)
     if (op->takesInt != e.argument.has_value()) {
         return e.className + "." + e.operation +
                (op->takesInt ? " takes one whole number" : " takes no argument");
+    }
+    if (e.live) {
+        return ""; // which instance is live is known only when the event fires
     }
     for (const auto& s : target->scripts()) {
         if (&s->scriptClass() == scriptClass) {

@@ -189,11 +189,13 @@ bool Animator::fireEvents(const AnimationClip& clip, double after, double upTo) 
         SceneObject* target = e.target.empty() ? owner : engine->find(e.target);
         const ScriptClass* scriptClass = engine->registry().find(e.className);
         const OpInfo* op = scriptClass ? scriptClass->findOp(e.operation) : nullptr;
-        if (!target) {
-            log::error(what + "no object at path \"" + e.target + "\"");
-        } else if (op && op->takesInt != e.argument.has_value()) {
+        if (op && op->takesInt != e.argument.has_value()) {
             // As with button bindings, an operation is only called the way it is declared.
             log::error(what + (op->takesInt ? "needs a whole number" : "takes no argument"));
+        } else if (e.live) {
+            engine->callLiveOperation(e.className, e.operation, e.argument);
+        } else if (!target) {
+            log::error(what + "no object at path \"" + e.target + "\"");
         } else {
             engine->callOperation(*target, e.className, e.operation, e.argument);
         }

@@ -23,10 +23,11 @@
 //   numbers, active true or false. Eases: "linear", "ease-in", "ease-out", "ease-in-out",
 //   "hold"; the ease of a key shapes the way to the next key; the active flag always holds.
 //   Keys and events are in time order. An event's target is a path from the scene's roots
-//   (also in prefabs; left out or "" for the controller's own object), checked with its class and
-//   operation when the scene has loaded; an operation that takes a whole number needs "arg", one
-//   that takes none must not have it. Transitions name declared parameters; a state cannot go to
-//   itself.
+//   (also in prefabs; left out or "" for the controller's own object); with "live": true and
+//   no target the event calls the live instance of its class, as a button binding can. Checked with
+//   its class and operation when the scene has loaded; an operation that takes a whole number needs
+//   "arg", one that takes none must not have it. Transitions name declared parameters; a state
+//   cannot go to itself.
 //
 // How it runs (AnimationSystem advances it in frame step 5):
 //   - Only while its object is active in hierarchy. Whenever the object becomes active (the

@@ -480,7 +480,7 @@ void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& 
         problem(field, "expected an object");
         return;
     }
-    onlyKeys(v, field, {"time", "target", "class", "op", "arg"});
+    onlyKeys(v, field, {"time", "target", "live", "class", "op", "arg"});
     float time = 0;
     bool ok = true;
     if (!v.contains("time")) {
@@ -489,8 +489,17 @@ void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& 
     } else {
         ok = readNumber(v["time"], 0, kLongestClip, time, field + ".time");
     }
+    if (v.contains("live")) {
+        ok = readBool(v["live"], event.live, field + ".live") && ok;
+    }
     if (v.contains("target")) {
-        ok = readText(v["target"], event.target, field + ".target", true) && ok;
+        if (event.live) {
+            problem(field + ".target",
+                    "a live event calls the live instance; leave out the target");
+            ok = false;
+        } else {
+            ok = readText(v["target"], event.target, field + ".target", true) && ok;
+        }
     }
     if (!v.contains("class")) {
         problem(field + ".class", "expected a script class name");

@@ -158,6 +158,15 @@ TEST_F(AnimatorTest, ClipEventCallsItsOperationOnceWhenTheClipReachesItsTime) {
     EXPECT_EQ(Recorder::calls(), (std::vector<std::string>{"hit@6", "hit7@11"}));
 }
 
+TEST_F(AnimatorTest, ALiveEventCallsTheLiveInstanceOfItsClass) {
+    build(R"({"name": "Glow", "animator": {"states": [{"name": "s", "clip": {"length": 1,
+        "events": [{"time": 0.2, "live": true, "class": "Recorder", "op": "hitWith",
+                    "arg": 4}]}}]}})");
+    frames(5);
+    EXPECT_EQ(Recorder::calls(), (std::vector<std::string>{"hit4@3"}));
+    EXPECT_TRUE(engine::log::lines().empty());
+}
+
 TEST_F(AnimatorTest, EventsAtTimeZeroFireOnEnteringTheState) {
     build(R"({"name": "A", "animator": {"states": [{"name": "s", "clip": {
         "events": [{"time": 0, "target": "Logic", "class": "Recorder", "op": "hit"}]}}]}})");
