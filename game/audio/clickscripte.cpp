@@ -9,7 +9,7 @@ void clickscripte::clicksound() {
 }
 
 void clickscripte::describe(engine::ClassBuilder<clickscripte>& c) {
-    c.op("clicksound", &clickscripte::clicksound);
+    c.op("clicksound", &clickscripte::clicksound).plays({"click"});
 }
 
 } // namespace game

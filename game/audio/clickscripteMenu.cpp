@@ -9,7 +9,7 @@ void clickscripteMenu::click_sound() {
 }
 
 void clickscripteMenu::describe(engine::ClassBuilder<clickscripteMenu>& c) {
-    c.op("click_sound", &clickscripteMenu::click_sound);
+    c.op("click_sound", &clickscripteMenu::click_sound).plays({"click"});
 }
 
 } // namespace game

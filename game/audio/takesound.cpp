@@ -13,7 +13,9 @@ void takesound::nextsound() {
 }
 
 void takesound::describe(engine::ClassBuilder<takesound>& c) {
-    c.op("Takeksound", &takesound::Takeksound).op("nextsound", &takesound::nextsound);
+    c.op("Takeksound", &takesound::Takeksound)
+        .op("nextsound", &takesound::nextsound)
+        .plays({"take", "next"});
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 void OperationMain2::describe(engine::ClassBuilder<OperationMain2>& c) {
-    c.field("transcationentree", &OperationMain2::transcationentree);
+    c.field("transcationentree", &OperationMain2::transcationentree).plays({"music"});
 }
 
 void OperationMain2::start() {

@@ -12,7 +12,9 @@ void Scenescripte::describe(engine::ClassBuilder<Scenescripte>& c) {
         .ops("ToMenuLevel", "", 1, 6, &Scenescripte::ToMenuLevel)
         .op("ToMenuLevel7", &Scenescripte::ToMenuLevel7)
         .op("ToLevel9", &Scenescripte::ToLevel9)
-        .op("ToMenuReplay", &Scenescripte::ToMenuReplay);
+        .op("ToMenuReplay", &Scenescripte::ToMenuReplay)
+        .plays({"click"})
+        .loads({"Main2", "Menu", "Level7", "Level9"});
 }
 
 void Scenescripte::requestScene(const std::string& name) {

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void operationMain::describe(engine::ClassBuilder<operationMain>&) {}
+void operationMain::describe(engine::ClassBuilder<operationMain>& c) {
+    c.plays({"music"});
+}
 
 void operationMain::start() {
     playSound(engine(), "music");

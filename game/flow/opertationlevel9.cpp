@@ -6,7 +6,7 @@
 namespace game {
 
 void opertationlevel9::describe(engine::ClassBuilder<opertationlevel9>& c) {
-    c.field("transctionEntree", &opertationlevel9::transctionEntree);
+    c.field("transctionEntree", &opertationlevel9::transctionEntree).plays({"music"});
 }
 
 void opertationlevel9::start() {

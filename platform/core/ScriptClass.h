@@ -95,6 +95,8 @@ struct ScriptClass {
     std::vector<FieldInfo> statics;            // class-level fields, in declared order
     std::vector<OpInfo> ops;                   // button operations, in declared order
     std::vector<std::function<void()>> resets; // extra process-wide state to clear
+    std::vector<std::string> sounds;           // sound names the class plays (`wardrobe check`)
+    std::vector<std::string> scenes;           // scene names the class loads (`wardrobe check`)
 
     const FieldInfo* findField(const std::string& fieldName) const;
     const FieldInfo* findStatic(const std::string& fieldName) const;
@@ -280,6 +282,19 @@ template <class T> class ClassBuilder {
     // Process-wide state of the class that is not a field (logs, caches): cleared on a reset.
     ClassBuilder& onProcessReset(std::function<void()> reset) {
         class_.resets.push_back(std::move(reset));
+        return *this;
+    }
+
+    // The sound names the class asks of the scene's registry, so that `wardrobe check` can
+    // tell a scene whose registry lacks one.
+    ClassBuilder& plays(std::vector<std::string> names) {
+        class_.sounds.insert(class_.sounds.end(), names.begin(), names.end());
+        return *this;
+    }
+
+    // The scene names the class loads, so that `wardrobe check` can tell one no file provides.
+    ClassBuilder& loads(std::vector<std::string> names) {
+        class_.scenes.insert(class_.scenes.end(), names.begin(), names.end());
         return *this;
     }
 
