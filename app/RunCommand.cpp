@@ -1,0 +1,112 @@
+#include "app/Commands.h"
+#include "app/scenario/ScenarioParser.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+struct ScenarioFile {
+    std::string name; // as given on the command line
+    ParsedScenario parsed;
+};
+
+int runUsage() {
+    std::fputs("usage: wardrobe run [--assets DIR] [--log] SCENARIO...\n", stderr);
+    return 2;
+}
+
+bool readText(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+// "FILE:LINE: STEP: message"; the implicit launch has no line of its own.
+void report(const std::string& file, const Step& step, const std::string& message) {
+    if (step.line == 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", file.c_str(), step.written.c_str(), message.c_str());
+    } else {
+        std::fprintf(stderr, "%s:%d: %s: %s\n", file.c_str(), step.line, step.written.c_str(),
+                     message.c_str());
+    }
+}
+
+} // namespace
+
+// Every file is read and checked before the first step runs, so a typo on the last line of
+// the last file costs no waiting. Exit 0: all passed; 1: an expectation failed; 2: a file
+// cannot be read or holds a line that is not a step.
+int run(const engine::ScriptRegistry& registry, const Arguments& args) {
+    engine::AssetPaths assets = engine::AssetPaths::installed();
+    bool echoLog = false;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--assets" && i + 1 < args.size()) {
+            assets.root = args[++i];
+        } else if (args[i] == "--log") {
+            echoLog = true;
+        } else if (args[i].starts_with("--")) {
+            return runUsage();
+        } else {
+            names.push_back(args[i]);
+        }
+    }
+    if (names.empty()) {
+        return runUsage();
+    }
+
+    ScenarioRunner runner(registry, assets);
+    std::vector<ScenarioFile> files;
+    for (const std::string& name : names) {
+        std::string text;
+        if (!readText(name, text)) {
+            std::fprintf(stderr, "wardrobe run: cannot read \"%s\"\n", name.c_str());
+            return 2;
+        }
+        ScenarioFile file{name, parseScenario(text)};
+        if (const auto& e = file.parsed.error) {
+            if (e->written.empty()) {
+                std::fprintf(stderr, "%s:%d: not a step: %s\n", name.c_str(), e->line,
+                             e->message.c_str());
+            } else {
+                std::fprintf(stderr, "%s:%d: %s: not a step: %s\n", name.c_str(), e->line,
+                             e->written.c_str(), e->message.c_str());
+            }
+            return 2;
+        }
+        for (const Step& step : file.parsed.steps) {
+            if (auto problem = runner.check(step)) {
+                report(name, step, "not a step: " + *problem);
+                return 2;
+            }
+        }
+        files.push_back(std::move(file));
+    }
+
+    engine::log::setEcho(echoLog);
+    int passed = 0;
+    for (const ScenarioFile& file : files) {
+        for (const Step& step : file.parsed.steps) {
+            if (auto failure = runner.run(step)) {
+                report(file.name, step, *failure);
+                return 1;
+            }
+            // The implicit launch is not a step of the file.
+            passed += step.line > 0 ? 1 : 0;
+        }
+    }
+    std::printf("%d steps passed\n", passed);
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,421 @@
+// Index:
+//   names and values   - how steps name members and how found values compare and print
+//   check              - a step's names against the registry, before anything runs
+//   run                - one step
+//   steps              - the steps that need more than a line
+#include "app/scenario/ScenarioRunner.h"
+
+#include "game/GameScripts.h"
+#include "game/audio/audiomanager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/ScriptRegistry.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/ButtonInput.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+// ---- names and values -----------------------------------------------------------------------
+
+// How close a found decimal must be to the expected one.
+constexpr double kDecimalTolerance = 1e-6;
+
+// "showcanave2" for the first live instance, "showcanave2[2]" for another.
+std::string instanceName(const MemberName& m) {
+    return m.instance == 1 ? m.className : m.className + "[" + std::to_string(m.instance) + "]";
+}
+
+std::string memberText(const MemberName& m) {
+    return instanceName(m) + "." + m.member;
+}
+
+std::string operationText(const Step& step) {
+    std::string text = step.member.className + "." + step.member.member;
+    if (step.argument) {
+        text += " " + std::to_string(*step.argument);
+    }
+    return text;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string decimalText(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+std::string valueText(const ExpectedValue& v) {
+    switch (v.kind) {
+    case ExpectedValue::Kind::Bool:
+        return v.flag ? "true" : "false";
+    case ExpectedValue::Kind::Integer:
+        return std::to_string(v.integer);
+    case ExpectedValue::Kind::Decimal:
+        return decimalText(v.decimal);
+    case ExpectedValue::Kind::Text:
+        return quoted(v.text);
+    }
+    return "";
+}
+
+bool isReference(engine::FieldType type) {
+    using engine::FieldType;
+    return type == FieldType::Object || type == FieldType::Particle || type == FieldType::Button ||
+           type == FieldType::Animator || type == FieldType::Collider || type == FieldType::Camera;
+}
+
+bool isNumber(engine::FieldType type) {
+    return type == engine::FieldType::Int || type == engine::FieldType::Float;
+}
+
+bool isText(engine::FieldType type) {
+    using engine::FieldType;
+    return type == FieldType::Text || type == FieldType::Sprite || type == FieldType::Clip;
+}
+
+// True when a value of this kind can ever equal a field of this type; references compare
+// with a quoted text by their object path.
+bool canCompare(ExpectedValue::Kind kind, engine::FieldType type) {
+    switch (kind) {
+    case ExpectedValue::Kind::Bool:
+        return type == engine::FieldType::Bool;
+    case ExpectedValue::Kind::Integer:
+    case ExpectedValue::Kind::Decimal:
+        return isNumber(type);
+    case ExpectedValue::Kind::Text:
+        return isText(type) || isReference(type);
+    }
+    return false;
+}
+
+bool matches(const ExpectedValue& expected, const engine::FieldValue& found) {
+    using Kind = ExpectedValue::Kind;
+    if (const bool* b = std::get_if<bool>(&found)) {
+        return expected.kind == Kind::Bool && *b == expected.flag;
+    }
+    const int* i = std::get_if<int>(&found);
+    const float* f = std::get_if<float>(&found);
+    if (i || f) {
+        const double number = i ? *i : static_cast<double>(*f);
+        if (expected.kind == Kind::Integer) {
+            return i ? *i == expected.integer
+                     : std::fabs(number - static_cast<double>(expected.integer)) <=
+                           kDecimalTolerance;
+        }
+        return expected.kind == Kind::Decimal &&
+               std::fabs(number - expected.decimal) <= kDecimalTolerance;
+    }
+    if (const std::string* s = std::get_if<std::string>(&found)) {
+        return expected.kind == Kind::Text && *s == expected.text;
+    }
+    if (const auto* const* o = std::get_if<const engine::SceneObject*>(&found)) {
+        return expected.kind == Kind::Text && *o && (*o)->path() == expected.text;
+    }
+    return false;
+}
+
+// A field as a member names it: a class-level field first, then an instance field.
+struct FieldRef {
+    const engine::FieldInfo* field = nullptr;
+    bool classLevel = false;
+};
+
+FieldRef findField(const engine::ScriptClass& c, const std::string& name) {
+    if (const engine::FieldInfo* f = c.findStatic(name)) {
+        return {f, true};
+    }
+    return {c.findField(name), false};
+}
+
+std::string soundList(const std::vector<std::string>& names) {
+    if (names.empty()) {
+        return "none";
+    }
+    std::string out;
+    for (const auto& n : names) {
+        out += (out.empty() ? "" : " ") + n;
+    }
+    return out;
+}
+
+} // namespace
+
+ScenarioRunner::ScenarioRunner(const engine::ScriptRegistry& registry, engine::AssetPaths assets,
+                               ScreenshotWriter screenshot)
+    : registry_(registry), assets_(std::move(assets)), screenshot_(std::move(screenshot)) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+// ---- check ----------------------------------------------------------------------------------
+
+std::optional<std::string> ScenarioRunner::check(const Step& step) const {
+    switch (step.kind) {
+    case StepKind::Launch:
+        if (!step.name.empty() && (!engine::AssetPaths::isSafeName(step.name) ||
+                                   step.name.find('/') != std::string::npos)) {
+            return quoted(step.name) + " is not a scene name";
+        }
+        return std::nullopt;
+    case StepKind::Press:
+    case StepKind::Call: {
+        const engine::ScriptClass* c = registry_.find(step.member.className);
+        if (!c) {
+            return "no script class " + quoted(step.member.className);
+        }
+        const engine::OpInfo* op = c->findOp(step.member.member);
+        if (!op) {
+            return c->name + " has no operation " + quoted(step.member.member);
+        }
+        if (step.argument && !op->takesInt) {
+            return c->name + "." + op->name + " takes no argument";
+        }
+        // A press without a number takes any binding of the operation, whatever its argument.
+        if (step.kind == StepKind::Call && op->takesInt && !step.argument) {
+            return c->name + "." + op->name + " takes one whole number";
+        }
+        return std::nullopt;
+    }
+    case StepKind::ExpectActive:
+    case StepKind::ExpectInactive:
+    case StepKind::ExpectValue: {
+        const engine::ScriptClass* c = registry_.find(step.member.className);
+        if (!c) {
+            return "no script class " + quoted(step.member.className);
+        }
+        const engine::FieldInfo* field = findField(*c, step.member.member).field;
+        if (!field) {
+            return c->name + " has no field " + quoted(step.member.member);
+        }
+        if (step.kind != StepKind::ExpectValue) {
+            if (!isReference(field->type)) {
+                return c->name + "." + field->name + " holds " + field->typeWord +
+                       ", not an object";
+            }
+        } else if (!canCompare(step.value.kind, field->type)) {
+            return c->name + "." + field->name + " holds " + field->typeWord + ", never " +
+                   valueText(step.value);
+        }
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// ---- run ------------------------------------------------------------------------------------
+
+std::optional<std::string> ScenarioRunner::run(const Step& step) {
+    if (step.kind == StepKind::Launch) {
+        return launch(step);
+    }
+    if (!engine_) {
+        return "expected a launch before this step, found none";
+    }
+    // The steps that run frames record the sounds asked for while they run.
+    const auto& requests = game::audiomanager::playRequests();
+    const std::size_t before = requests.size();
+    std::optional<std::string> failure;
+    bool ranFrames = true;
+    switch (step.kind) {
+    case StepKind::Frames:
+        headless_->frames(step.frames);
+        break;
+    case StepKind::Press:
+        failure = press(step);
+        break;
+    case StepKind::Tap:
+        headless_->tap({step.x, step.y});
+        break;
+    case StepKind::Hold:
+        headless_->hold({step.x, step.y}, step.frames);
+        break;
+    case StepKind::Call:
+        failure = call(step);
+        break;
+    default:
+        ranFrames = false;
+        break;
+    }
+    if (ranFrames) {
+        lastSounds_.assign(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+        return failure;
+    }
+    switch (step.kind) {
+    case StepKind::ExpectScene:
+        if (engine_->sceneName() != step.name) {
+            return "expected scene " + quoted(step.name) + ", found " +
+                   quoted(engine_->sceneName());
+        }
+        return std::nullopt;
+    case StepKind::ExpectActive:
+    case StepKind::ExpectInactive:
+        return expectActive(step);
+    case StepKind::ExpectValue:
+        return expectValue(step);
+    case StepKind::ExpectSounds:
+        return expectSounds(step);
+    case StepKind::ExpectLog:
+    case StepKind::ExpectNoLog:
+        return expectLog(step);
+    case StepKind::Screenshot:
+        return screenshot(step);
+    default:
+        return std::nullopt;
+    }
+}
+
+// ---- steps ----------------------------------------------------------------------------------
+
+std::optional<std::string> ScenarioRunner::launch(const Step& step) {
+    // The old game goes first, so that nothing it does on the way out lands in the new one.
+    headless_.reset();
+    engine_.reset();
+    registry_.resetProcessState();
+    engine::log::clear();
+    engine_ = std::make_unique<engine::Engine>(registry_, assets_);
+    headless_ = std::make_unique<engine::HeadlessRunner>(*engine_);
+    const std::string scene = step.name.empty() ? game::kLaunchScene : step.name;
+    const auto& requests = game::audiomanager::playRequests();
+    const std::size_t before = requests.size();
+    const auto problems = engine_->loadSceneNow(scene);
+    if (!problems.empty()) {
+        lastSounds_.clear();
+        return "expected scene " + quoted(scene) + " to load, found " +
+               std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") +
+               ", first " + problems.front().text();
+    }
+    headless_->frames(1);
+    lastSounds_.assign(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::press(const Step& step) {
+    // The topmost (last in scene order) active, interactable button with a matching binding.
+    engine::SceneObject* target = nullptr;
+    for (engine::SceneObject* o : engine_->objectsInOrder()) {
+        if (!o->button || !o->button->interactable || !o->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& b : o->button->bindings) {
+            if (b.className == step.member.className && b.operation == step.member.member &&
+                (!step.argument || b.argument == step.argument)) {
+                target = o;
+            }
+        }
+    }
+    if (!target) {
+        return "expected an active, interactable button bound to " + operationText(step) +
+               ", found none";
+    }
+    // The button's centre, from world space through the camera to the window, then back to
+    // design space for the virtual finger.
+    const engine::Viewport& viewport = engine_->viewport();
+    const engine::Camera* camera = engine_->mainCamera();
+    const engine::Camera noCamera;
+    const engine::Vec2 window =
+        (camera ? *camera : noCamera).worldToScreen(target->worldPosition(), viewport);
+    const engine::Vec2 design = (window - viewport.offset) * (1.0f / viewport.scale);
+    // A tap goes to whatever is on top; a covered button would not get it.
+    engine::SceneObject* onTop =
+        engine::ButtonInput::buttonAt(*engine_, headless_->toWindow(design));
+    if (onTop != target) {
+        return "expected button " + quoted(target->path()) + " to take a tap at its centre (" +
+               decimalText(design.x) + ", " + decimalText(design.y) + "), found " +
+               (onTop ? quoted(onTop->path()) + " on top" : "no button there");
+    }
+    headless_->tap(design);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::call(const Step& step) {
+    engine::Script* script = engine_->findLive(step.member.className, step.member.instance);
+    if (!script) {
+        return "expected a live " + instanceName(step.member) + ", found none";
+    }
+    // Straight to the instance found, as an animation event calls its own object's script.
+    const engine::OpInfo* op = script->scriptClass().findOp(step.member.member);
+    op->call(*script, step.argument.value_or(0));
+    headless_->frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::readField(const MemberName& member,
+                                                     engine::FieldValue& value) const {
+    const FieldRef ref = findField(*registry_.find(member.className), member.member);
+    engine::Script* script = nullptr;
+    if (!ref.classLevel) {
+        script = engine_->findLive(member.className, member.instance);
+        if (!script) {
+            return "expected a live " + instanceName(member) + ", found none";
+        }
+    }
+    value = engine::readSlot(ref.field->slot(script, 0));
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectActive(const Step& step) {
+    engine::FieldValue value;
+    if (auto failure = readField(step.member, value)) {
+        return failure;
+    }
+    const auto* const* object = std::get_if<const engine::SceneObject*>(&value);
+    if (!object || !*object) {
+        return "expected " + memberText(step.member) + " to reference an object, found none";
+    }
+    const bool wanted = step.kind == StepKind::ExpectActive;
+    if ((*object)->activeSelf() != wanted) {
+        return std::string("expected ") + quoted((*object)->path()) + " " +
+               (wanted ? "active" : "inactive") + ", found it " + (wanted ? "inactive" : "active");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectValue(const Step& step) {
+    engine::FieldValue value;
+    if (auto failure = readField(step.member, value)) {
+        return failure;
+    }
+    if (!matches(step.value, value)) {
+        return "expected " + valueText(step.value) + ", found " + engine::formatValue(value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectSounds(const Step& step) const {
+    if (lastSounds_ != step.sounds) {
+        return "expected sounds " + soundList(step.sounds) + ", found " + soundList(lastSounds_);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectLog(const Step& step) const {
+    const bool found = engine::log::contains(step.name);
+    if (step.kind == StepKind::ExpectLog && !found) {
+        return "expected a log line " + quoted(step.name) + ", found none among " +
+               std::to_string(engine::log::lines().size()) + " lines";
+    }
+    if (step.kind == StepKind::ExpectNoLog && found) {
+        return "expected no log line " + quoted(step.name) + ", found one";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::screenshot(const Step& step) {
+    if (!screenshot_) {
+        return "screenshots need the SDL back end";
+    }
+    std::string error = screenshot_(*engine_, step.name);
+    if (!error.empty()) {
+        return "expected a screenshot in " + quoted(step.name) + ", found " + error;
+    }
+    return std::nullopt;
+}
+
+} // namespace app
