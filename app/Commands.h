@@ -19,4 +19,10 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args);
 // `wardrobe classes`: lists every scene script class, its fields and operations.
 int classes(const engine::ScriptRegistry& registry, const Arguments& args);
 
+// `wardrobe check [SCENE...]`: loads scenes and prefabs and lists every problem at once.
+int check(const engine::ScriptRegistry& registry, const Arguments& args);
+
+// `wardrobe run SCENARIO...`: runs the game headless from scenario files.
+int run(const engine::ScriptRegistry& registry, const Arguments& args);
+
 } // namespace app

@@ -15,6 +15,8 @@ const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table{
         {"play", app::play},
         {"classes", app::classes},
+        {"check", app::check},
+        {"run", app::run},
     };
     return table;
 }

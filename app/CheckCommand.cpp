@@ -1,0 +1,39 @@
+#include "app/Commands.h"
+#include "app/check/SceneCheck.h"
+
+#include <cstdio>
+
+namespace app {
+
+// Exit 0 when every file is clean, 1 when any problem was found, 2 for a bad command line.
+int check(const engine::ScriptRegistry& registry, const Arguments& args) {
+    engine::AssetPaths assets = engine::AssetPaths::installed();
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--assets" && i + 1 < args.size()) {
+            assets.root = args[++i];
+        } else if (args[i].starts_with("--")) {
+            std::fputs("usage: wardrobe check [--assets DIR] [SCENE | prefabs/NAME]...\n", stderr);
+            return 2;
+        } else {
+            names.push_back(args[i]);
+        }
+    }
+    std::vector<engine::LoadProblem> problems;
+    const CheckTargets targets = names.empty() ? allTargets(assets, problems) : namedTargets(names);
+    const auto found = checkAssets(registry, assets, targets);
+    problems.insert(problems.end(), found.begin(), found.end());
+    for (const auto& p : problems) {
+        std::printf("%s\n", p.text().c_str());
+    }
+    const std::size_t files = targets.scenes.size() + targets.prefabs.size();
+    if (problems.empty()) {
+        std::printf("%zu files checked, no problems\n", files);
+        return 0;
+    }
+    std::printf("%zu files checked, %zu problem%s\n", files, problems.size(),
+                problems.size() == 1 ? "" : "s");
+    return 1;
+}
+
+} // namespace app

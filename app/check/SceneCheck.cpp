@@ -1,0 +1,273 @@
+// Index:
+//   targets        - which files to check
+//   unset fields   - references, parts, sprites and clips a script uses but the file left empty
+//   sounds         - names played by a scene's scripts against its sound registry
+//   scene names    - names loaded by a scene's scripts against the scene files
+//   checkAssets    - one pass over the targets
+#include "app/check/SceneCheck.h"
+
+#include "game/audio/audiomanager.h"
+#include "platform/core/ScriptRegistry.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace app {
+namespace {
+
+using engine::LoadProblem;
+using Roots = std::vector<std::unique_ptr<engine::SceneObject>>;
+
+// ---- targets --------------------------------------------------------------------------------
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+bool isFileName(const std::string& name) {
+    return engine::AssetPaths::isSafeName(name) && name.find('/') == std::string::npos;
+}
+
+// The names of the .json files of one folder, sorted; problems for the others.
+std::vector<std::string> jsonFiles(const std::filesystem::path& folder, const std::string& label,
+                                   std::vector<LoadProblem>& problems) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string name = entry.path().stem().string();
+        if (isFileName(name)) {
+            names.push_back(name);
+        } else {
+            problems.push_back({label + "/" + entry.path().filename().string(), "", "",
+                                "the file name is not a " + label.substr(0, label.size() - 1) +
+                                    " name (letters, digits, '_' and '-')"});
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// ---- unset fields ---------------------------------------------------------------------------
+
+// True for the fields whose empty value leaves the script without something it works on.
+bool mustBeSet(engine::FieldType type) {
+    using engine::FieldType;
+    switch (type) {
+    case FieldType::Object:
+    case FieldType::Particle:
+    case FieldType::Button:
+    case FieldType::Animator:
+    case FieldType::Collider:
+    case FieldType::Camera:
+    case FieldType::Sprite:
+    case FieldType::Clip:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEmpty(const engine::FieldValue& value) {
+    if (const auto* const* object = std::get_if<const engine::SceneObject*>(&value)) {
+        return *object == nullptr;
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return text->empty();
+    }
+    return std::holds_alternative<std::monostate>(value);
+}
+
+void checkUnsetFields(const std::string& file, const Roots& roots,
+                      std::vector<LoadProblem>& problems) {
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            for (const auto& script : o.scripts()) {
+                const engine::ScriptClass& c = script->scriptClass();
+                auto report = [&](const std::string& field) {
+                    problems.push_back(
+                        {file, o.path(), field, "left unset, but " + c.name + " uses it"});
+                };
+                for (const engine::FieldInfo& f : c.fields) {
+                    if (f.type == engine::FieldType::Records) {
+                        const std::size_t n = f.records->size(*script);
+                        for (std::size_t i = 0; i < n; ++i) {
+                            for (const engine::FieldInfo& e : f.records->elementFields) {
+                                if (mustBeSet(e.type) &&
+                                    isEmpty(engine::readSlot(e.slot(script.get(), i)))) {
+                                    report(c.name + "." + f.name + "[" + std::to_string(i) + "]." +
+                                           e.name);
+                                }
+                            }
+                        }
+                    } else if (mustBeSet(f.type) &&
+                               isEmpty(engine::readSlot(f.slot(script.get(), 0)))) {
+                        report(c.name + "." + f.name);
+                    }
+                }
+            }
+        });
+    }
+}
+
+// ---- sounds ---------------------------------------------------------------------------------
+
+// The registry the scene's scripts reach when it starts: the first audiomanager, in scene
+// order, on an object that is active in hierarchy.
+const game::audiomanager* startingRegistry(const Roots& roots) {
+    const game::audiomanager* found = nullptr;
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            if (found || !o.activeInHierarchy()) {
+                return;
+            }
+            for (const auto& script : o.scripts()) {
+                if (const auto* registry = dynamic_cast<const game::audiomanager*>(script.get())) {
+                    found = registry;
+                    return;
+                }
+            }
+        });
+    }
+    return found;
+}
+
+void checkSounds(const std::string& file, const Roots& roots, std::vector<LoadProblem>& problems) {
+    const game::audiomanager* registry = startingRegistry(roots);
+    std::set<std::string> held;
+    if (registry) {
+        for (const auto& entry : registry->sounds) {
+            held.insert(entry.name);
+        }
+    }
+    // One line per missing name (or, without a registry, per class), at its first player.
+    std::set<std::string> reported;
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            for (const auto& script : o.scripts()) {
+                const engine::ScriptClass& c = script->scriptClass();
+                if (c.sounds.empty()) {
+                    continue;
+                }
+                if (!registry) {
+                    if (reported.insert(c.name).second) {
+                        problems.push_back({file, o.path(), c.name,
+                                            "plays " + quoted(c.sounds.front()) +
+                                                ", but the scene has no active sound registry"});
+                    }
+                    continue;
+                }
+                for (const std::string& name : c.sounds) {
+                    if (!held.count(name) && reported.insert(name).second) {
+                        problems.push_back({file, registry->object().path(), "audiomanager.sounds",
+                                            "no entry " + quoted(name) + ", which " + c.name +
+                                                " on " + quoted(o.path()) + " plays"});
+                    }
+                }
+            }
+        });
+    }
+}
+
+// ---- scene names ----------------------------------------------------------------------------
+
+void checkSceneNames(const std::string& file, const Roots& roots, const engine::AssetPaths& assets,
+                     std::vector<LoadProblem>& problems) {
+    std::set<std::pair<std::string, std::string>> reported; // (class, scene)
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            for (const auto& script : o.scripts()) {
+                const engine::ScriptClass& c = script->scriptClass();
+                for (const std::string& scene : c.scenes) {
+                    std::error_code error;
+                    const bool provided =
+                        std::filesystem::is_regular_file(assets.scene(scene), error);
+                    if (!provided && reported.insert({c.name, scene}).second) {
+                        problems.push_back(
+                            {file, o.path(), c.name,
+                             "loads " + quoted(scene) + ", which no scene file provides"});
+                    }
+                }
+            }
+        });
+    }
+}
+
+std::string withoutSuffix(std::string name, const std::string& suffix) {
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+        name.resize(name.size() - suffix.size());
+    }
+    return name;
+}
+
+} // namespace
+
+CheckTargets allTargets(const engine::AssetPaths& assets, std::vector<LoadProblem>& problems) {
+    CheckTargets targets;
+    std::error_code error;
+    if (!std::filesystem::is_directory(assets.root / "scenes", error)) {
+        problems.push_back({"scenes", "", "", "no scenes folder in " + assets.root.string()});
+        return targets;
+    }
+    targets.scenes = jsonFiles(assets.root / "scenes", "scenes", problems);
+    targets.prefabs = jsonFiles(assets.root / "prefabs", "prefabs", problems);
+    return targets;
+}
+
+CheckTargets namedTargets(const std::vector<std::string>& names) {
+    CheckTargets targets;
+    for (const std::string& written : names) {
+        const std::string name = withoutSuffix(written, ".json");
+        if (name.starts_with("prefabs/")) {
+            targets.prefabs.push_back(name.substr(8));
+        } else if (name.starts_with("scenes/")) {
+            targets.scenes.push_back(name.substr(7));
+        } else {
+            targets.scenes.push_back(name);
+        }
+    }
+    return targets;
+}
+
+// ---- checkAssets ----------------------------------------------------------------------------
+
+std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
+                                     const engine::AssetPaths& assets,
+                                     const CheckTargets& targets) {
+    std::vector<LoadProblem> problems;
+    engine::SceneLoader loader(registry, assets);
+    loader.setCheckSprites(true);
+    for (const std::string& name : targets.scenes) {
+        const std::string file = "scenes/" + name + ".json";
+        std::vector<LoadProblem> loadProblems;
+        Roots roots = loader.loadScene(name, loadProblems);
+        problems.insert(problems.end(), loadProblems.begin(), loadProblems.end());
+        // The cross-checks need the built scene, which the loader gives only for a good file.
+        if (loadProblems.empty()) {
+            checkUnsetFields(file, roots, problems);
+            checkSounds(file, roots, problems);
+            checkSceneNames(file, roots, assets, problems);
+        }
+    }
+    for (const std::string& name : targets.prefabs) {
+        const std::string file = "prefabs/" + name + ".json";
+        std::vector<LoadProblem> loadProblems;
+        Roots roots;
+        if (auto instance = loader.loadPrefab(name, loadProblems)) {
+            roots.push_back(std::move(instance));
+        }
+        problems.insert(problems.end(), loadProblems.begin(), loadProblems.end());
+        // A prefab has no sound registry of its own: its sounds are checked in each scene
+        // that holds it.
+        if (loadProblems.empty()) {
+            checkUnsetFields(file, roots, problems);
+            checkSceneNames(file, roots, assets, problems);
+        }
+    }
+    return problems;
+}
+
+} // namespace app

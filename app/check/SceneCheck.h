@@ -1,0 +1,41 @@
+// `wardrobe check`: loads scene files and prefabs as the game would, with sprite checks on,
+// and lists every problem at once. Besides what the loader rejects it cross-checks what a
+// loaded scene asks of the rest of the content:
+//   - sound names that the scene's scripts play but its sound registry lacks
+//   - script fields left unset (object references, parts, sprites, clips) that a script uses
+//   - scene names that its scripts load but no scene file provides
+// Each problem names file, object path and field, like the loader's.
+#pragma once
+
+#include "platform/core/Assets.h"
+#include "platform/core/SceneLoader.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class ScriptRegistry;
+}
+
+namespace app {
+
+// What to check, by name: scenes/NAME.json and prefabs/NAME.json.
+struct CheckTargets {
+    std::vector<std::string> scenes;
+    std::vector<std::string> prefabs;
+};
+
+// Every scene and prefab file of the assets, sorted by name; a file whose name cannot be a
+// scene or prefab name, or a missing scenes folder, is a problem.
+CheckTargets allTargets(const engine::AssetPaths& assets,
+                        std::vector<engine::LoadProblem>& problems);
+
+// Reads command-line names: "Title", "scenes/Title.json", "prefabs/girl" or "prefabs/girl.json".
+CheckTargets namedTargets(const std::vector<std::string>& names);
+
+// Loads each target and cross-checks what loads; the problems in file order.
+std::vector<engine::LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
+                                             const engine::AssetPaths& assets,
+                                             const CheckTargets& targets);
+
+} // namespace app
