@@ -27,11 +27,12 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args) {
         std::printf("%s\n", p.text().c_str());
     }
     const std::size_t files = targets.scenes.size() + targets.prefabs.size();
+    const char* filesWord = files == 1 ? "file" : "files";
     if (problems.empty()) {
-        std::printf("%zu files checked, no problems\n", files);
+        std::printf("%zu %s checked, no problems\n", files, filesWord);
         return 0;
     }
-    std::printf("%zu files checked, %zu problem%s\n", files, problems.size(),
+    std::printf("%zu %s checked, %zu problem%s\n", files, filesWord, problems.size(),
                 problems.size() == 1 ? "" : "s");
     return 1;
 }

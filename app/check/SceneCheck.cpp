@@ -25,6 +25,15 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// "take", "next"
+std::string quotedList(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) {
+        out += (out.empty() ? "" : ", ") + quoted(n);
+    }
+    return out;
+}
+
 bool isFileName(const std::string& name) {
     return engine::AssetPaths::isSafeName(name) && name.find('/') == std::string::npos;
 }
@@ -155,7 +164,7 @@ void checkSounds(const std::string& file, const Roots& roots, std::vector<LoadPr
                 if (!registry) {
                     if (reported.insert(c.name).second) {
                         problems.push_back({file, o.path(), c.name,
-                                            "plays " + quoted(c.sounds.front()) +
+                                            "plays " + quotedList(c.sounds) +
                                                 ", but the scene has no active sound registry"});
                     }
                     continue;

@@ -438,13 +438,13 @@ std::string readExpect(const Tokens& t, Step& step) {
         step.name = t[2].text;
         return "";
     }
-    if (auto e = countError(t, 3, 3, "expect CLASS.FIELD VALUE"); !e.empty()) {
-        return e;
-    }
     step.kind = StepKind::ExpectValue;
     if (!readMember(what, step.member)) {
         return "expected scene, active, inactive, sounds, log, nolog or CLASS.FIELD, found \"" +
                what.text + "\"";
+    }
+    if (auto e = countError(t, 3, 3, "expect CLASS.FIELD VALUE"); !e.empty()) {
+        return e;
     }
     if (!readValue(t[2], step.value)) {
         return "expected true, false, a number or a quoted text, found \"" + t[2].text + "\"";

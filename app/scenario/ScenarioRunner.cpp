@@ -134,6 +134,14 @@ FieldRef findField(const engine::ScriptClass& c, const std::string& name) {
     return {c.findField(name), false};
 }
 
+// A found value as the step would write it: references by their quoted object path.
+std::string foundText(const engine::FieldValue& value) {
+    if (const auto* const* object = std::get_if<const engine::SceneObject*>(&value)) {
+        return *object ? quoted((*object)->path()) : "none";
+    }
+    return engine::formatValue(value);
+}
+
 std::string soundList(const std::vector<std::string>& names) {
     if (names.empty()) {
         return "none";
@@ -383,7 +391,7 @@ std::optional<std::string> ScenarioRunner::expectValue(const Step& step) {
         return failure;
     }
     if (!matches(step.value, value)) {
-        return "expected " + valueText(step.value) + ", found " + engine::formatValue(value);
+        return "expected " + valueText(step.value) + ", found " + foundText(value);
     }
     return std::nullopt;
 }
