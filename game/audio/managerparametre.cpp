@@ -46,7 +46,8 @@ void managerparametre::describe(engine::ClassBuilder<managerparametre>& c) {
         .op("parametre", &managerparametre::parametre)
         .op("SoundButton", &managerparametre::SoundButton)
         .op("MusicButon", &managerparametre::MusicButon)
-        .op("Website", &managerparametre::Website);
+        .op("Website", &managerparametre::Website)
+        .plays({"music", "click"});
 }
 
 // The switch images are left as scene data gave them (the "on" sprites).

@@ -50,7 +50,8 @@ void OperationMenu::describe(engine::ClassBuilder<OperationMenu>& c) {
         .field("lockLevel7and8", &OperationMenu::lockLevel7and8)
         .fields("lockBTlevel", &OperationMenu::lockBTlevel, 1)
         .fields("lightbt", &OperationMenu::lightbt, 1)
-        .fields("Starplay", &OperationMenu::Starplay, 1);
+        .fields("Starplay", &OperationMenu::Starplay, 1)
+        .plays({"music", "unlock"});
 }
 
 engine::SceneObject* OperationMenu::pairLock(int pair) const {
