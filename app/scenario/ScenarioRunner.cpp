@@ -142,6 +142,13 @@ std::string foundText(const engine::FieldValue& value) {
     return engine::formatValue(value);
 }
 
+// The sound requests made after the first `from` (all of them if the list was cleared since).
+std::vector<std::string> soundsSince(std::size_t from) {
+    const auto& requests = game::audiomanager::playRequests();
+    from = from <= requests.size() ? from : 0;
+    return {requests.begin() + static_cast<std::ptrdiff_t>(from), requests.end()};
+}
+
 std::string soundList(const std::vector<std::string>& names) {
     if (names.empty()) {
         return "none";
@@ -227,8 +234,7 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
         return "expected a launch before this step, found none";
     }
     // The steps that run frames record the sounds asked for while they run.
-    const auto& requests = game::audiomanager::playRequests();
-    const std::size_t before = requests.size();
+    const std::size_t before = game::audiomanager::playRequests().size();
     std::optional<std::string> failure;
     bool ranFrames = true;
     switch (step.kind) {
@@ -252,7 +258,7 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
         break;
     }
     if (ranFrames) {
-        lastSounds_.assign(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+        lastSounds_ = soundsSince(before);
         return failure;
     }
     switch (step.kind) {
@@ -290,8 +296,7 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
     engine_ = std::make_unique<engine::Engine>(registry_, assets_);
     headless_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     const std::string scene = step.name.empty() ? game::kLaunchScene : step.name;
-    const auto& requests = game::audiomanager::playRequests();
-    const std::size_t before = requests.size();
+    const std::size_t before = game::audiomanager::playRequests().size();
     const auto problems = engine_->loadSceneNow(scene);
     if (!problems.empty()) {
         lastSounds_.clear();
@@ -300,7 +305,7 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
                ", first " + problems.front().text();
     }
     headless_->frames(1);
-    lastSounds_.assign(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+    lastSounds_ = soundsSince(before);
     return std::nullopt;
 }
 
