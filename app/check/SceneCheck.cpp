@@ -90,6 +90,10 @@ bool isEmpty(const engine::FieldValue& value) {
     return std::holds_alternative<std::monostate>(value);
 }
 
+bool setsItself(const engine::ScriptClass& c, const std::string& field) {
+    return std::find(c.selfSet.begin(), c.selfSet.end(), field) != c.selfSet.end();
+}
+
 void checkUnsetFields(const std::string& file, const Roots& roots,
                       std::vector<LoadProblem>& problems) {
     for (const auto& root : roots) {
@@ -112,7 +116,7 @@ void checkUnsetFields(const std::string& file, const Roots& roots,
                                 }
                             }
                         }
-                    } else if (mustBeSet(f.type) &&
+                    } else if (mustBeSet(f.type) && !setsItself(c, f.name) &&
                                isEmpty(engine::readSlot(f.slot(script.get(), 0)))) {
                         report(c.name + "." + f.name);
                     }

@@ -20,7 +20,9 @@ void Buttonpanel::describe(engine::ClassBuilder<Buttonpanel>& c) {
         .field("light1", &T::light1)
         .field("light2", &T::light2)
         .field("light3", &T::light3)
-        .field("light4", &T::light4);
+        .field("light4", &T::light4)
+        .setsItself({"cam"})
+        .plays({"click"});
 }
 
 void Buttonpanel::start() {

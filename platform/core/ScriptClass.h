@@ -97,6 +97,7 @@ struct ScriptClass {
     std::vector<std::function<void()>> resets; // extra process-wide state to clear
     std::vector<std::string> sounds;           // sound names the class plays (`wardrobe check`)
     std::vector<std::string> scenes;           // scene names the class loads (`wardrobe check`)
+    std::vector<std::string> selfSet;          // fields the class fills itself (`wardrobe check`)
 
     const FieldInfo* findField(const std::string& fieldName) const;
     const FieldInfo* findStatic(const std::string& fieldName) const;
@@ -295,6 +296,13 @@ template <class T> class ClassBuilder {
     // The scene names the class loads, so that `wardrobe check` can tell one no file provides.
     ClassBuilder& loads(std::vector<std::string> names) {
         class_.scenes.insert(class_.scenes.end(), names.begin(), names.end());
+        return *this;
+    }
+
+    // Fields the class fills itself (at scene start, say), which scene data may leave unset
+    // without `wardrobe check` asking for them.
+    ClassBuilder& setsItself(std::vector<std::string> fieldNames) {
+        class_.selfSet.insert(class_.selfSet.end(), fieldNames.begin(), fieldNames.end());
         return *this;
     }
 

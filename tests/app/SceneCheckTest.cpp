@@ -96,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFixture{"UnsetClip",
                       {"scenes/UnsetClip.json: Audio: audiomanager.sounds[1].clip: left unset, "
                        "but audiomanager uses it"}},
+        BrokenFixture{"SelfSetField",
+                      {"scenes/SelfSetField.json: Panel: Buttonpanel.light4: left unset, but "
+                       "Buttonpanel uses it"}},
         BrokenFixture{"UnsetInPrefab",
                       {"scenes/UnsetInPrefab.json: Card: showcanave2.GMobject2: left unset, but "
                        "showcanave2 uses it"}},
