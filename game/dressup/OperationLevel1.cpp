@@ -23,7 +23,8 @@ void OperationLevel1::describe(engine::ClassBuilder<OperationLevel1>& c) {
         .ops("eye", "click", 1, 6, &T::eyeclick)
         .ops("mascara", "click", 1, 6, &T::mascaraclick)
         .ops("lips", "click", 1, 6, &T::lipsclick)
-        .ops("eyeshade", "click", 1, 6, &T::eyeshadeclick);
+        .ops("eyeshade", "click", 1, 6, &T::eyeshadeclick)
+        .plays({"music", "click"});
 }
 
 // Unlike the dress-up scenes, the counter is reset before the burst is stopped.

@@ -27,7 +27,8 @@ void OperationLevel2::describe(engine::ClassBuilder<OperationLevel2>& c) {
         .ops("bug", "click", 1, 6, &T::bugclick)
         .ops("Sunglasses", "click", 1, 4, &T::Sunglassesclick)
         .ops("hair", "click", 1, 6, &T::hairclick)
-        .ops("Dress", "click", 1, 12, &T::Dressclick);
+        .ops("Dress", "click", 1, 12, &T::Dressclick)
+        .plays({"music", "click"});
 }
 
 void OperationLevel2::start() {

@@ -30,7 +30,8 @@ void OperationLevel22::describe(engine::ClassBuilder<OperationLevel22>& c) {
         .ops("Showflower", "", 1, 3, &T::Showflower)
         .ops("Sunglasses", "click", 1, 4, &T::Sunglassesclick)
         .ops("hair", "click", 1, 6, &T::hairclick)
-        .ops("Dress", "click", 1, 12, &T::Dressclick);
+        .ops("Dress", "click", 1, 12, &T::Dressclick)
+        .plays({"music", "click"});
 }
 
 void OperationLevel22::start() {

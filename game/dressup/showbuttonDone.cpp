@@ -8,7 +8,7 @@
 namespace game {
 
 void showbuttonDone::describe(engine::ClassBuilder<showbuttonDone>& c) {
-    c.op("showdone", &showbuttonDone::showdone);
+    c.op("showdone", &showbuttonDone::showdone).plays({"click"});
 }
 
 // The counters rise before the sound lookup, so a scene without a registry still counts.
