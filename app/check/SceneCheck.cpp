@@ -2,6 +2,7 @@
 //   targets        - which files to check
 //   unset fields   - references, parts, sprites and clips a script uses but the file left empty
 //   sounds         - names played by a scene's scripts against its sound registry
+//   live bindings  - buttons that call the live instance of a class no object holds
 //   scene names    - names loaded by a scene's scripts against the scene files
 //   checkAssets    - one pass over the targets
 #include "app/check/SceneCheck.h"
@@ -185,6 +186,39 @@ void checkSounds(const std::string& file, const Roots& roots, std::vector<LoadPr
     }
 }
 
+// ---- live bindings --------------------------------------------------------------------------
+
+// A binding without a target calls the live instance of its class at click time: some object
+// of the scene must hold that class, unless the class survives loads from an earlier scene.
+void checkLiveBindings(const std::string& file, const Roots& roots,
+                       const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
+    std::set<std::string> held;
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            for (const auto& script : o.scripts()) {
+                held.insert(script->scriptClass().name);
+            }
+        });
+    }
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            if (!o.button) {
+                return;
+            }
+            for (std::size_t i = 0; i < o.button->bindings.size(); ++i) {
+                const engine::ButtonBinding& b = o.button->bindings[i];
+                const engine::ScriptClass* c = registry.find(b.className);
+                if (b.target || !c || held.count(b.className) || c->survives) {
+                    continue;
+                }
+                problems.push_back(
+                    {file, o.path(), "button.onClick[" + std::to_string(i) + "]",
+                     "calls the live " + b.className + ", but no object of the scene holds one"});
+            }
+        });
+    }
+}
+
 // ---- scene names ----------------------------------------------------------------------------
 
 void checkSceneNames(const std::string& file, const Roots& roots, const engine::AssetPaths& assets,
@@ -262,6 +296,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
         if (loadProblems.empty()) {
             checkUnsetFields(file, roots, problems);
             checkSounds(file, roots, problems);
+            checkLiveBindings(file, roots, registry, problems);
             checkSceneNames(file, roots, assets, problems);
         }
     }
@@ -273,8 +308,8 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
             roots.push_back(std::move(instance));
         }
         problems.insert(problems.end(), loadProblems.begin(), loadProblems.end());
-        // A prefab has no sound registry of its own: its sounds are checked in each scene
-        // that holds it.
+        // A prefab has no sound registry of its own, and its live bindings may reach classes
+        // of the scene around it: both are checked in each scene that holds it.
         if (loadProblems.empty()) {
             checkUnsetFields(file, roots, problems);
             checkSceneNames(file, roots, assets, problems);

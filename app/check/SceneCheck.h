@@ -3,6 +3,8 @@
 // loaded scene asks of the rest of the content:
 //   - sound names that the scene's scripts play but its sound registry lacks
 //   - script fields left unset (object references, parts, sprites, clips) that a script uses
+//   - live button bindings to a class that no object of the scene holds (and that does not
+//     survive loads from an earlier scene)
 //   - scene names that its scripts load but no scene file provides
 // Each problem names file, object path and field, like the loader's.
 #pragma once

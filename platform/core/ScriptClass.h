@@ -98,6 +98,7 @@ struct ScriptClass {
     std::vector<std::string> sounds;           // sound names the class plays (`wardrobe check`)
     std::vector<std::string> scenes;           // scene names the class loads (`wardrobe check`)
     std::vector<std::string> selfSet;          // fields the class fills itself (`wardrobe check`)
+    bool survives = false; // keeps its object alive across loads (`wardrobe check`)
 
     const FieldInfo* findField(const std::string& fieldName) const;
     const FieldInfo* findStatic(const std::string& fieldName) const;
@@ -303,6 +304,13 @@ template <class T> class ClassBuilder {
     // without `wardrobe check` asking for them.
     ClassBuilder& setsItself(std::vector<std::string> fieldNames) {
         class_.selfSet.insert(class_.selfSet.end(), fieldNames.begin(), fieldNames.end());
+        return *this;
+    }
+
+    // The class keeps its object alive across scene loads, so that a live binding in any
+    // scene may reach it (`wardrobe check` asks other live bindings for an instance in the scene).
+    ClassBuilder& survivesLoads() {
+        class_.survives = true;
         return *this;
     }
 

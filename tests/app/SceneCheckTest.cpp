@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFixture{"UnsetInPrefab",
                       {"scenes/UnsetInPrefab.json: Card: showcanave2.GMobject2: left unset, but "
                        "showcanave2 uses it"}},
+        // A live binding needs an instance of its class in the scene.
+        BrokenFixture{"LiveBindingAbsent",
+                      {"scenes/LiveBindingAbsent.json: Button: button.onClick[0]: calls the live "
+                       "takesound, but no object of the scene holds one"}},
         // Scene names navigation loads: one line per class and name, however many objects.
         BrokenFixture{"MissingScene",
                       {"scenes/MissingScene.json: Logic: Scenescripte: loads \"Main2\", which no "
@@ -114,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneCheck, CleanFixturesHaveNoProblems) {
     EXPECT_EQ(checkScene("Clean"), std::vector<std::string>{});
     EXPECT_EQ(checkScene("Menu"), std::vector<std::string>{});
+    EXPECT_EQ(checkScene("LiveBindingHeld"), std::vector<std::string>{});
     EXPECT_EQ(lines(checkAssets(gameRegistry(), checkFixtures(), {{}, {"card"}})),
               std::vector<std::string>{});
 }
@@ -162,6 +167,33 @@ class ScratchAssets : public testing::Test {
 
     std::filesystem::path root_;
 };
+
+// A class whose object survives loads, and one whose object does not.
+class Keeper : public engine::Script {
+  public:
+    void tap() {}
+    static void describe(engine::ClassBuilder<Keeper>& c) {
+        c.op("tap", &Keeper::tap).survivesLoads();
+    }
+};
+
+class Local : public engine::Script {
+  public:
+    void tap() {}
+    static void describe(engine::ClassBuilder<Local>& c) { c.op("tap", &Local::tap); }
+};
+
+TEST_F(ScratchAssets, ALiveBindingMayReachAClassThatSurvivesLoads) {
+    engine::ScriptRegistry registry;
+    registry.add<Keeper>("Keeper");
+    registry.add<Local>("Local");
+    write("scenes/Later.json", R"({"objects": [{"name": "Button", "button": {"onClick": [
+        {"live": true, "class": "Keeper", "op": "tap"},
+        {"live": true, "class": "Local", "op": "tap"}]}}]})");
+    EXPECT_EQ(lines(checkAssets(registry, assets(), {{"Later"}, {}})),
+              std::vector<std::string>{"scenes/Later.json: Button: button.onClick[1]: calls the "
+                                       "live Local, but no object of the scene holds one"});
+}
 
 TEST_F(ScratchAssets, AFileNameThatIsNotASceneNameIsAProblem) {
     write("scenes/Good.json", R"({"objects": []})");

@@ -1,7 +1,8 @@
 // `wardrobe check` knows what a class plays and loads only from what the class declares
-// (ClassBuilder::plays and ::loads). This runs every game class alone in a scene, starts it,
-// calls each of its operations, and holds every sound asked for and every scene load tried
-// against the declarations, so a class that forgets one is caught here.
+// (ClassBuilder::plays, ::loads and ::survivesLoads). This runs every game class alone in a
+// scene, starts it, calls each of its operations, and holds every sound asked for, every scene
+// load tried and every object kept alive against the declarations, so a class that forgets one
+// is caught here.
 #include "platform/core/FrameSystem.h"
 #include "platform/core/ScriptRegistry.h"
 #include "tests/support/TestGame.h"
@@ -48,7 +49,7 @@ bool declared(const std::vector<std::string>& names, const std::string& name) {
 
 class ScriptDeclarations : public testing::TestWithParam<std::string> {};
 
-TEST_P(ScriptDeclarations, EverySoundPlayedAndSceneLoadedIsDeclared) {
+TEST_P(ScriptDeclarations, WhatTheClassDoesIsDeclared) {
     const std::string cls = GetParam();
     const engine::ScriptClass& c = *gameRegistry().find(cls);
     LoadRecorder loads; // outlives the engine that holds it
@@ -68,6 +69,10 @@ TEST_P(ScriptDeclarations, EverySoundPlayedAndSceneLoadedIsDeclared) {
     }
     for (const std::string& scene : loads.asked) {
         EXPECT_TRUE(declared(c.scenes, scene)) << cls << " loads \"" << scene << "\"";
+    }
+    for (const engine::SceneObject* root : game.engine().roots()) {
+        EXPECT_TRUE(!root->survivesLoads || c.survives)
+            << cls << " keeps \"" << root->path() << "\" alive but does not say survivesLoads()";
     }
 }
 
