@@ -11,7 +11,8 @@ GAmanager* GAmanager::instance = nullptr;
 void GAmanager::describe(engine::ClassBuilder<GAmanager>& c) {
     c.opaqueStatic("instance", "GAmanager", [] { instance = nullptr; })
         .op("level1complet", &GAmanager::level1complet)
-        .onProcessReset(engine::services::resetGameAnalytics);
+        .onProcessReset(engine::services::resetGameAnalytics)
+        .survivesLoads();
 }
 
 // Nothing reads instance, but it must not point at a script that has gone.
