@@ -3,15 +3,18 @@
 //   unset fields   - references, parts, sprites and clips a script uses but the file left empty
 //   sounds         - names played by a scene's scripts against its sound registry
 //   live bindings  - buttons that call the live instance of a class no object holds
+//   animators      - track paths and clip events, which the game checks only once it runs
 //   scene names    - names loaded by a scene's scripts against the scene files
 //   checkAssets    - one pass over the targets
 #include "app/check/SceneCheck.h"
 
 #include "game/audio/audiomanager.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/fx/AnimatorReader.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace app {
@@ -186,12 +189,10 @@ void checkSounds(const std::string& file, const Roots& roots, std::vector<LoadPr
     }
 }
 
-// ---- live bindings --------------------------------------------------------------------------
+// ---- live bindings and animators ------------------------------------------------------------
 
-// A binding without a target calls the live instance of its class at click time: some object
-// of the scene must hold that class, unless the class survives loads from an earlier scene.
-void checkLiveBindings(const std::string& file, const Roots& roots,
-                       const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
+// The classes some object of the scene holds.
+std::set<std::string> heldClasses(const Roots& roots) {
     std::set<std::string> held;
     for (const auto& root : roots) {
         root->visit([&](engine::SceneObject& o) {
@@ -200,20 +201,102 @@ void checkLiveBindings(const std::string& file, const Roots& roots,
             }
         });
     }
+    return held;
+}
+
+// A call without a target reaches the live instance of its class: some object of the scene
+// must hold that class, unless the class survives loads from an earlier scene.
+std::string liveCallProblem(const engine::ScriptRegistry& registry,
+                            const std::set<std::string>& held, const std::string& className) {
+    const engine::ScriptClass* c = registry.find(className);
+    if (!c || held.count(className) || c->survives) {
+        return "";
+    }
+    return "calls the live " + className + ", but no object of the scene holds one";
+}
+
+void checkLiveBindings(const std::string& file, const Roots& roots,
+                       const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
+    const std::set<std::string> held = heldClasses(roots);
     for (const auto& root : roots) {
         root->visit([&](engine::SceneObject& o) {
-            if (!o.button) {
-                return;
-            }
-            for (std::size_t i = 0; i < o.button->bindings.size(); ++i) {
+            for (std::size_t i = 0; o.button && i < o.button->bindings.size(); ++i) {
                 const engine::ButtonBinding& b = o.button->bindings[i];
-                const engine::ScriptClass* c = registry.find(b.className);
-                if (b.target || !c || held.count(b.className) || c->survives) {
-                    continue;
+                if (const auto why = liveCallProblem(registry, held, b.className);
+                    !b.target && !why.empty()) {
+                    problems.push_back(
+                        {file, o.path(), "button.onClick[" + std::to_string(i) + "]", why});
                 }
-                problems.push_back(
-                    {file, o.path(), "button.onClick[" + std::to_string(i) + "]",
-                     "calls the live " + b.className + ", but no object of the scene holds one"});
+            }
+        });
+    }
+}
+
+// What the game's animation system checks only once a scene runs (and then only in the log):
+// track paths below the controller's object, and each clip event's target, class, operation
+// and argument; "" when the event will find its operation.
+std::string eventProblem(const engine::ScriptRegistry& registry, const std::set<std::string>& held,
+                         const std::map<std::string, engine::SceneObject*>& byPath,
+                         engine::SceneObject& owner, const engine::ClipEvent& e) {
+    engine::SceneObject* target = &owner;
+    if (!e.live && !e.target.empty()) {
+        const auto it = byPath.find(e.target);
+        if (it == byPath.end()) {
+            return "no object at path " + quoted(e.target);
+        }
+        target = it->second;
+    }
+    const engine::ScriptClass* c = registry.find(e.className);
+    if (!c) {
+        return "unknown script class " + quoted(e.className);
+    }
+    const engine::OpInfo* op = c->findOp(e.operation);
+    if (!op) {
+        return e.className + " has no operation " + quoted(e.operation);
+    }
+    if (op->takesInt != e.argument.has_value()) {
+        return e.className + "." + e.operation +
+               (op->takesInt ? " takes one whole number" : " takes no argument");
+    }
+    if (e.live) {
+        return liveCallProblem(registry, held, e.className);
+    }
+    for (const auto& script : target->scripts()) {
+        if (&script->scriptClass() == c) {
+            return "";
+        }
+    }
+    return "object " + quoted(target->path()) + " holds no " + e.className;
+}
+
+void checkAnimators(const std::string& file, const Roots& roots,
+                    const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
+    const std::set<std::string> held = heldClasses(roots);
+    std::map<std::string, engine::SceneObject*> byPath;
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) { byPath.emplace(o.path(), &o); });
+    }
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            const engine::AnimatorGraph* graph = o.animator ? o.animator->graph() : nullptr;
+            for (std::size_t s = 0; graph && s < graph->states.size(); ++s) {
+                const engine::AnimationClip& clip = graph->states[s].clip;
+                const std::string at = "animator.states[" + std::to_string(s) + "].clip";
+                for (std::size_t t = 0; t < clip.tracks.size(); ++t) {
+                    const std::string& path = clip.tracks[t].path;
+                    if (!path.empty() && !o.findPath(path)) {
+                        problems.push_back({file, o.path(),
+                                            at + ".tracks[" + std::to_string(t) + "].path",
+                                            "no child at path " + quoted(path)});
+                    }
+                }
+                for (std::size_t e = 0; e < clip.events.size(); ++e) {
+                    const std::string why = eventProblem(registry, held, byPath, o, clip.events[e]);
+                    if (!why.empty()) {
+                        problems.push_back(
+                            {file, o.path(), at + ".events[" + std::to_string(e) + "]", why});
+                    }
+                }
             }
         });
     }
@@ -285,6 +368,9 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
                                      const engine::AssetPaths& assets,
                                      const CheckTargets& targets) {
     std::vector<LoadProblem> problems;
+    // The game's engine installs the animator reader when it starts; check makes no engine,
+    // and without the reader every "animator" value would pass unread.
+    engine::installAnimatorReader();
     engine::SceneLoader loader(registry, assets);
     loader.setCheckSprites(true);
     for (const std::string& name : targets.scenes) {
@@ -297,6 +383,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
             checkUnsetFields(file, roots, problems);
             checkSounds(file, roots, problems);
             checkLiveBindings(file, roots, registry, problems);
+            checkAnimators(file, roots, registry, problems);
             checkSceneNames(file, roots, assets, problems);
         }
     }
@@ -308,8 +395,9 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
             roots.push_back(std::move(instance));
         }
         problems.insert(problems.end(), loadProblems.begin(), loadProblems.end());
-        // A prefab has no sound registry of its own, and its live bindings may reach classes
-        // of the scene around it: both are checked in each scene that holds it.
+        // A prefab has no sound registry of its own, and its live bindings and clip events may
+        // reach objects and classes of the scene around it: those are checked in each scene
+        // that holds it.
         if (loadProblems.empty()) {
             checkUnsetFields(file, roots, problems);
             checkSceneNames(file, roots, assets, problems);

@@ -3,8 +3,10 @@
 // loaded scene asks of the rest of the content:
 //   - sound names that the scene's scripts play but its sound registry lacks
 //   - script fields left unset (object references, parts, sprites, clips) that a script uses
-//   - live button bindings to a class that no object of the scene holds (and that does not
-//     survive loads from an earlier scene)
+//   - live button bindings and clip events to a class that no object of the scene holds (and
+//     that does not survive loads from an earlier scene)
+//   - animation track paths and clip events (target, class, operation, argument), which the
+//     game itself checks only once the scene runs
 //   - scene names that its scripts load but no scene file provides
 // Each problem names file, object path and field, like the loader's.
 #pragma once

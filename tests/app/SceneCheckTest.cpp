@@ -102,10 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFixture{"UnsetInPrefab",
                       {"scenes/UnsetInPrefab.json: Card: showcanave2.GMobject2: left unset, but "
                        "showcanave2 uses it"}},
-        // A live binding needs an instance of its class in the scene.
+        // A live binding or clip event needs an instance of its class in the scene.
         BrokenFixture{"LiveBindingAbsent",
                       {"scenes/LiveBindingAbsent.json: Button: button.onClick[0]: calls the live "
                        "takesound, but no object of the scene holds one"}},
+        BrokenFixture{"LiveEventAbsent",
+                      {"scenes/LiveEventAbsent.json: Curtain: animator.states[0].clip.events[0]: "
+                       "calls the live showcanave2, but no object of the scene holds one"}},
+        // Animators: the reader's problems, and what the game would only log once running.
+        BrokenFixture{"AnimatorKeys",
+                      {"scenes/AnimatorKeys.json: Curtain: animator.colour: unknown key"}},
+        BrokenFixture{
+            "BrokenAnimator",
+            {"scenes/BrokenAnimator.json: Curtain: animator.states[0].clip.tracks[1].path: "
+             "no child at path \"Rope\"",
+             "scenes/BrokenAnimator.json: Curtain: animator.states[0].clip.events[0]: "
+             "showcanave2 has no operation \"Fly\"",
+             "scenes/BrokenAnimator.json: Curtain: animator.states[0].clip.events[1]: no "
+             "object at path \"Stage\"",
+             "scenes/BrokenAnimator.json: Curtain: animator.states[0].clip.events[2]: "
+             "object \"Curtain/Cloth\" holds no showcanave2",
+             "scenes/BrokenAnimator.json: Curtain: animator.states[0].clip.events[3]: "
+             "showcanave2.transcation takes no argument"}},
         // Scene names navigation loads: one line per class and name, however many objects.
         BrokenFixture{"MissingScene",
                       {"scenes/MissingScene.json: Logic: Scenescripte: loads \"Main2\", which no "
