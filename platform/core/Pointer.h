@@ -1,5 +1,9 @@
 // The primary pointer (mouse, or the first touch): its button state and position in window
 // pixels, with the presses and releases of the current frame latched at its start.
+//
+// A frame may see both a press and a release. Usually that is a quick tap (down, then up);
+// when a held press ends and a new one begins between two frames it is the other way round,
+// and wentUpBeforeDown() says so, so that the release is not taken for the new press's.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -29,8 +33,14 @@ class Pointer {
     // True in the frame in which the button went up.
     bool wentUp() const { return wentUp_; }
 
+    // True when this frame's release ended an earlier press and the new press came after it.
+    bool wentUpBeforeDown() const { return upBeforeDown_; }
+
     // Where the button went down in this frame (window pixels).
     Vec2 downPosition() const { return downPosition_; }
+
+    // Where the button went up in this frame (window pixels).
+    Vec2 upPosition() const { return upPosition_; }
 
     // The pointer position (window pixels).
     Vec2 position() const { return position_; }
@@ -44,9 +54,13 @@ class Pointer {
     bool wentUp_ = false;
     bool pendingDown_ = false;
     bool pendingUp_ = false;
+    bool upBeforeDown_ = false;
+    bool pendingUpBeforeDown_ = false;
     Vec2 position_;
     Vec2 downPosition_;
+    Vec2 upPosition_;
     Vec2 pendingDownPosition_;
+    Vec2 pendingUpPosition_;
 };
 
 } // namespace engine

@@ -23,6 +23,9 @@ struct Button {
     bool interactable = true;
     std::vector<ButtonBinding> bindings;
     SceneObject* owner = nullptr;
+    // True while the pointer holds this button down; only the renderer's press feedback reads
+    // it (set by ButtonInput).
+    bool held = false;
 
     // Changes the sprite the button shows (the owner's sprite).
     void setImage(const std::string& sprite);

@@ -58,25 +58,45 @@ bool ButtonInput::inputCaptured() {
 
 void ButtonInput::deliverInput(Engine& engine) {
     if (captured) {
-        pressed_ = nullptr;
+        setPressed(nullptr);
         return;
     }
-    Pointer& pointer = engine.pointer();
-    if (pointer.wentDown()) {
-        pressed_ = buttonAt(engine, pointer.downPosition());
+    const Pointer& pointer = engine.pointer();
+    if (pointer.wentUp() && pointer.wentUpBeforeDown()) {
+        release(engine, pointer.upPosition());
     }
-    if (pointer.wentUp()) {
-        SceneObject* released = buttonAt(engine, pointer.position());
-        SceneObject* pressed = pressed_;
-        pressed_ = nullptr;
-        if (pressed && released == pressed) {
-            click(engine, *pressed);
-        }
+    if (pointer.wentDown()) {
+        press(engine, pointer.downPosition());
+    }
+    if (pointer.wentUp() && !pointer.wentUpBeforeDown()) {
+        release(engine, pointer.upPosition());
+    }
+}
+
+void ButtonInput::press(Engine& engine, Vec2 windowPoint) {
+    setPressed(buttonAt(engine, windowPoint));
+}
+
+void ButtonInput::release(Engine& engine, Vec2 windowPoint) {
+    SceneObject* pressed = pressed_;
+    setPressed(nullptr);
+    if (pressed && buttonAt(engine, windowPoint) == pressed) {
+        click(engine, *pressed);
+    }
+}
+
+void ButtonInput::setPressed(SceneObject* button) {
+    if (pressed_ && pressed_->button) {
+        pressed_->button->held = false;
+    }
+    pressed_ = button;
+    if (pressed_) {
+        pressed_->button->held = true;
     }
 }
 
 void ButtonInput::sceneUnloading(Engine&) {
-    pressed_ = nullptr;
+    setPressed(nullptr);
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 // Button clicks: a click is a pointer-down and a pointer-up on the same button, which must be
 // active in hierarchy and interactable when it goes down and when it comes up. The topmost
 // button under the pointer (the last in scene order) takes it. A click runs the button's
-// bindings in order.
+// bindings in order. A release is tested where the pointer went up, and a release that ended
+// an earlier press is handled before a press that came after it in the same frame.
 #pragma once
 
 #include "platform/core/FrameSystem.h"
@@ -36,6 +37,10 @@ class ButtonInput : public FrameSystem {
     static bool inputCaptured();
 
   private:
+    void press(Engine& engine, Vec2 windowPoint);
+    void release(Engine& engine, Vec2 windowPoint);
+    void setPressed(SceneObject* button);
+
     SceneObject* pressed_ = nullptr;
 };
 
