@@ -1,7 +1,8 @@
-// The headless opener: it records the link instead of starting a browser.
 #include "platform/ui/Links.h"
 
 #include "platform/core/Log.h"
+
+#include <string_view>
 
 namespace engine {
 
@@ -12,19 +13,42 @@ std::string& lastLink() {
     return link;
 }
 
+// The headless back end opens nothing; the link is kept for lastOpenedLink.
+bool recordOnly(const std::string&) {
+    return true;
+}
+
+LinkOpener& currentOpener() {
+    static LinkOpener opener = recordOnly;
+    return opener;
+}
+
 } // namespace
 
 bool openLink(const std::string& url) {
-    if (url.rfind("https://", 0) != 0) {
-        log::error("refused to open \"" + url + "\": only https:// links are opened");
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() <= kScheme.size() || url.compare(0, kScheme.size(), kScheme) != 0) {
+        log::error("not opening \"" + url + "\": only https:// links are opened");
         return false;
     }
     lastLink() = url;
+    if (!currentOpener()(url)) {
+        log::error("could not open \"" + url + "\"");
+        return false;
+    }
     return true;
+}
+
+void setLinkOpener(LinkOpener opener) {
+    currentOpener() = opener ? opener : recordOnly;
 }
 
 const std::string& lastOpenedLink() {
     return lastLink();
+}
+
+void forgetOpenedLinks() {
+    lastLink().clear();
 }
 
 } // namespace engine

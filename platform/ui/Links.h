@@ -1,15 +1,26 @@
-// Opening a link in the system browser. Only https:// links are handed on; anything else is
+// Opening a link in the system browser. Only https:// links leave the game; anything else is
 // refused with an error line, so a settings value cannot start some other kind of handler.
+// The headless back end (the default) records the link instead of opening it; the SDL back end
+// installs the system browser.
 #pragma once
 
 #include <string>
 
 namespace engine {
 
-// Opens an https:// link in the system browser; false (and an error line) for anything else.
+// Hands an https:// link to the installed opener; false (and an error line) otherwise.
 bool openLink(const std::string& url);
 
-// The last link handed to the browser, "" when none (for tests and tools).
+// Something that opens a link; returns false when it could not.
+using LinkOpener = bool (*)(const std::string& url);
+
+// Installs the opener that openLink hands links to; null puts back the headless recorder.
+void setLinkOpener(LinkOpener opener);
+
+// The last link handed on by openLink (whatever the opener), "" when none.
 const std::string& lastOpenedLink();
+
+// Forgets the last link (a new process).
+void forgetOpenedLinks();
 
 } // namespace engine
