@@ -16,6 +16,9 @@ using Arguments = std::vector<std::string>;
 // `wardrobe [play]`: plays the game from the launch scene.
 int play(const engine::ScriptRegistry& registry, const Arguments& args);
 
+// `wardrobe shot SCENE FILE.png [FRAMES]`: a screenshot of a scene, made without a display.
+int shot(const engine::ScriptRegistry& registry, const Arguments& args);
+
 // `wardrobe classes`: lists every scene script class, its fields and operations.
 int classes(const engine::ScriptRegistry& registry, const Arguments& args);
 

@@ -1,15 +1,24 @@
 #include "app/Commands.h"
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/GameWindow.h"
 #include "platform/services/GameSettings.h"
 
 #include <cstdio>
 
 namespace app {
 
-// Until the window exists this runs the launch scene headless and prints what it does.
-int play(const engine::ScriptRegistry& registry, const Arguments&) {
+// `wardrobe play [--scene NAME]`: opens the game window at the launch scene (or NAME).
+int play(const engine::ScriptRegistry& registry, const Arguments& args) {
+    std::string scene = game::kLaunchScene;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--scene" && i + 1 < args.size()) {
+            scene = args[++i];
+        } else {
+            std::fprintf(stderr, "usage: wardrobe play [--scene NAME]\n");
+            return 2;
+        }
+    }
     const auto settingsProblems = engine::loadGameSettings(engine::AssetPaths::installed());
     for (const auto& problem : settingsProblems) {
         std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
@@ -17,21 +26,21 @@ int play(const engine::ScriptRegistry& registry, const Arguments&) {
     if (!settingsProblems.empty()) {
         return 1;
     }
-    engine::Engine game(registry, engine::AssetPaths::installed());
-    if (!game.loadSceneNow(game::kLaunchScene).empty()) {
-        std::fprintf(stderr, "wardrobe: the launch scene \"%s\" cannot be loaded\n",
-                     game::kLaunchScene);
+    std::string whyNot;
+    auto window = engine::GameWindow::open("Wardrobe", whyNot);
+    if (!window) {
+        std::fprintf(stderr,
+                     "wardrobe: %s; to see a scene without a display use "
+                     "`wardrobe shot SCENE FILE.png`\n",
+                     whyNot.c_str());
         return 1;
     }
-    constexpr int kFrames = 120;
-    std::printf("wardrobe: running \"%s\" headless for %d frames (no window yet)\n",
-                game.sceneName().c_str(), kFrames);
-    engine::HeadlessRunner runner(game);
-    runner.frames(kFrames);
-    for (const auto& event : game.trace()) {
-        std::printf("  %s\n", event.c_str());
+    engine::Engine game(registry, engine::AssetPaths::installed());
+    if (!game.loadSceneNow(scene).empty()) {
+        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", scene.c_str());
+        return 1;
     }
-    std::printf("wardrobe: ended in scene \"%s\"\n", game.sceneName().c_str());
+    window->run(game, nullptr);
     return 0;
 }
 

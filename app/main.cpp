@@ -17,6 +17,7 @@ const std::map<std::string, Command>& commands() {
         {"classes", app::classes},
         {"check", app::check},
         {"run", app::run},
+        {"shot", app::shot},
     };
     return table;
 }

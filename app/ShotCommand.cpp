@@ -1,0 +1,72 @@
+#include "app/Commands.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SpriteCache.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// Frames run before the picture is taken, so that entry animations have settled (1.5 s).
+constexpr int kDefaultFrames = 90;
+constexpr int kMostFrames = 100000;
+
+int usage() {
+    std::fprintf(stderr, "usage: wardrobe shot SCENE FILE.png [FRAMES]\n");
+    return 2;
+}
+
+bool endsWithPng(const std::string& file) {
+    return file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
+}
+
+} // namespace
+
+// `wardrobe shot SCENE FILE.png [FRAMES]`: loads a scene headless, runs FRAMES frames and
+// writes what the game window would show (720 x 1280, software renderer) to a PNG file.
+int shot(const engine::ScriptRegistry& registry, const Arguments& args) {
+    if (args.size() < 2 || args.size() > 3 || !endsWithPng(args[1])) {
+        return usage();
+    }
+    int frames = kDefaultFrames;
+    if (args.size() == 3) {
+        const std::string& text = args[2];
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+        if (error != std::errc() || end != text.data() + text.size() || frames < 0 ||
+            frames > kMostFrames) {
+            std::fprintf(stderr, "wardrobe: FRAMES must be a whole number from 0 to %d\n",
+                         kMostFrames);
+            return 2;
+        }
+    }
+    engine::Engine game(registry, engine::AssetPaths::installed());
+    if (!game.loadSceneNow(args[0]).empty()) {
+        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", args[0].c_str());
+        return 1;
+    }
+    const int w = static_cast<int>(engine::kDesignSize.x);
+    const int h = static_cast<int>(engine::kDesignSize.y);
+    engine::OffscreenCanvas canvas(w, h);
+    if (!canvas.ok()) {
+        return 1;
+    }
+    game.viewport() = engine::Viewport::fit(engine::kDesignSize);
+    engine::SpriteCache sprites(canvas.renderer(), game.assets());
+    engine::SceneRenderer renderer(canvas.renderer(), sprites);
+    engine::HeadlessRunner(game).frames(frames);
+    renderer.draw(game);
+    if (!canvas.savePng(args[1])) {
+        return 1;
+    }
+    std::printf("wardrobe: wrote %s (%d x %d), scene \"%s\" after %d frames\n", args[1].c_str(), w,
+                h, game.sceneName().c_str(), frames);
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,156 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/sdl/SpriteCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Window sizes seen for this many frames in a row before sprites are rasterised afresh, so
+// that dragging a window edge does not rasterise every sprite on every frame.
+constexpr int kSettleFrames = 8;
+
+// Outside design space (the letterbox bars) and behind the scene's own backdrop.
+constexpr SDL_Color kBars{28, 22, 38, 255};
+constexpr SDL_Color kStage{250, 242, 246, 255};
+
+int pixels(float designPixels, float scale) {
+    return std::max(1, static_cast<int>(std::lround(designPixels * scale)));
+}
+
+Uint8 toByte(float unit) {
+    return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
+    : renderer_(renderer), sprites_(sprites) {}
+
+void SceneRenderer::updateRasterScale(float scale) {
+    if (rasterScale_ == 0 || scale == rasterScale_) {
+        rasterScale_ = scale;
+        pendingScale_ = 0;
+        return;
+    }
+    if (scale != pendingScale_) {
+        pendingScale_ = scale;
+        settledFrames_ = 0;
+    }
+    if (++settledFrames_ >= kSettleFrames) {
+        // The old textures are the wrong size for every sprite now.
+        sprites_.clear();
+        rasterScale_ = scale;
+        pendingScale_ = 0;
+    }
+}
+
+void SceneRenderer::draw(const Engine& engine) {
+    const Viewport& viewport = engine.viewport();
+    updateRasterScale(viewport.scale);
+    const Camera* camera = engine.mainCamera();
+    const Vec2 cameraCentre = camera && camera->owner ? camera->owner->worldPosition() : Vec2{};
+    // screen = (world - cameraCentre + half design size) * scale + letterbox offset
+    frame_.scale = viewport.scale;
+    frame_.raster = rasterScale_;
+    frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
+
+    calls_.clear();
+    for (const SceneObject* root : engine.roots()) {
+        collect(*root, Vec2{}, 1, 0, 1);
+    }
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect stage{static_cast<int>(std::lround(viewport.offset.x)),
+                         static_cast<int>(std::lround(viewport.offset.y)),
+                         pixels(kDesignSize.x, viewport.scale),
+                         pixels(kDesignSize.y, viewport.scale)};
+    SDL_SetRenderDrawColor(renderer_, kStage.r, kStage.g, kStage.b, kStage.a);
+    SDL_RenderFillRect(renderer_, &stage);
+    // Nothing drawn outside design space shows in the bars.
+    SDL_RenderSetClipRect(renderer_, &stage);
+    submit();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float parentScale,
+                            float parentRotation, float parentAlpha) {
+    if (!object.activeSelf()) {
+        return; // hidden together with its children
+    }
+    // The same world transform as SceneObject::worldPosition/worldScale, built on the way down.
+    const Transform& t = object.transform;
+    const Vec2 world = parentWorld + t.position;
+    const float scale = parentScale * t.scale;
+    const float rotation = parentRotation + t.rotation;
+    const float alpha = parentAlpha * t.alpha;
+
+    if (!object.sprite.empty() && t.size.x > 0 && t.size.y > 0) {
+        float drawScale = scale;
+        float drawAlpha = alpha;
+        Uint8 shade = 255;
+        if (const Button* button = object.button.get()) {
+            if (!button->interactable) {
+                shade = kDimmedShade;
+                drawAlpha *= kDimmedAlpha;
+            } else if (button->held) {
+                drawScale *= kHeldScale;
+            }
+        }
+        SDL_Texture* texture = sprites_.get(object.sprite, pixels(t.size.x, frame_.raster),
+                                            pixels(t.size.y, frame_.raster));
+        addQuad(texture, world, t.size * drawScale, rotation, drawAlpha, shade);
+    }
+
+    if (const ParticleEffect* effect = object.particles.get()) {
+        const auto& live = effect->liveParticles();
+        if (!live.empty()) {
+            const ParticleSettings& s = effect->settings;
+            // One texture at the largest size a particle reaches, scaled down as it shrinks.
+            const int side = pixels(std::max(s.startSize, s.endSize), frame_.raster);
+            SDL_Texture* texture = sprites_.get(s.sprite, side, side);
+            for (const Particle& p : live) {
+                addQuad(texture, p.position, Vec2{p.size, p.size}, p.rotation, alpha * p.alpha,
+                        255);
+            }
+        }
+    }
+
+    for (int i = 0, n = object.childCount(); i < n; ++i) {
+        collect(*object.child(i), world, scale, rotation, alpha);
+    }
+}
+
+void SceneRenderer::addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation,
+                            float alpha, Uint8 shade) {
+    const Uint8 a = toByte(alpha);
+    if (!texture || a == 0 || size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const float w = size.x * frame_.scale;
+    const float h = size.y * frame_.scale;
+    const Vec2 centre = world * frame_.scale + frame_.offset;
+    calls_.push_back(DrawCall{texture, SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h},
+                              static_cast<double>(rotation), a, shade});
+}
+
+void SceneRenderer::submit() {
+    for (const DrawCall& c : calls_) {
+        SDL_SetTextureColorMod(c.texture, c.shade, c.shade, c.shade);
+        SDL_SetTextureAlphaMod(c.texture, c.alpha);
+        if (c.angle == 0) {
+            SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.rect);
+        } else {
+            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.rect, c.angle, nullptr,
+                              SDL_FLIP_NONE);
+        }
+    }
+}
+
+} // namespace engine

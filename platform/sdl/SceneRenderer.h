@@ -1,0 +1,76 @@
+// Draws the engine's scene with an SDL renderer, in scene order (depth first, parents before
+// children, later siblings on top): every object active in hierarchy that has a sprite, at its
+// world position (centre) with its size times its world scale, its rotation and its alpha
+// multiplied down the tree, then the live particles of its effect. Design space is
+// letterboxed into the window through the engine's viewport and the scene's main camera.
+// A non-interactable button is drawn dimmed, a button held down slightly smaller.
+//
+// A frame is built as a list of quads first and then handed to SDL, so the draw loop does no
+// lookups beyond the sprite cache and allocates nothing once the list has grown.
+#pragma once
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Math.h"
+
+#include <SDL.h>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class SpriteCache;
+
+// One textured quad as the renderer hands it to SDL.
+struct DrawCall {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect rect{};  // window pixels
+    double angle = 0;  // degrees, clockwise, about the centre
+    Uint8 alpha = 255; // 0..255
+    Uint8 shade = 255; // colour multiplier: 255 as drawn, less for dimmed buttons
+};
+
+class SceneRenderer : public FrameSystem {
+  public:
+    // Scale of a button while the pointer holds it down (press feedback only).
+    static constexpr float kHeldScale = 0.94f;
+    // Colour multiplier and alpha factor of a non-interactable button.
+    static constexpr Uint8 kDimmedShade = 170;
+    static constexpr float kDimmedAlpha = 0.55f;
+
+    // Draws with this renderer, taking sprites from the cache (both outlive the renderer).
+    SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites);
+
+    // Frame step 7: draws the frame (the caller presents it).
+    void render(Engine& engine) override { draw(engine); }
+
+    // Clears the target and draws the scene as it stands now.
+    void draw(const Engine& engine);
+
+    // The quads of the last draw, in drawing order.
+    const std::vector<DrawCall>& lastFrame() const { return calls_; }
+
+  private:
+    struct Frame {
+        Vec2 offset;      // window pixels of the world point at the top-left of design space
+        float scale = 1;  // window pixels per design pixel
+        float raster = 1; // pixels per design pixel that sprites are rasterised at
+    };
+
+    void updateRasterScale(float scale);
+    void collect(const SceneObject& object, Vec2 parentWorld, float parentScale,
+                 float parentRotation, float parentAlpha);
+    void addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation, float alpha,
+                 Uint8 shade);
+    void submit();
+
+    SDL_Renderer* renderer_;
+    SpriteCache& sprites_;
+    std::vector<DrawCall> calls_;
+    Frame frame_;
+    float rasterScale_ = 0;  // 0 until the first frame
+    float pendingScale_ = 0; // a new window scale waiting to settle
+    int settledFrames_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "platform/sdl/Screenshot.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        log::error("cannot take a screenshot for " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    // Three bytes a pixel: a screenshot is opaque whatever alpha the back buffer holds.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    bool saved = shot &&
+                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                      shot->pitch) == 0 &&
+                 IMG_SavePNG(shot, file.string().c_str()) == 0;
+    if (!saved) {
+        log::error("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+OffscreenCanvas::OffscreenCanvas(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) {
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    if (!renderer_) {
+        log::error(std::string("cannot make an offscreen canvas: ") + SDL_GetError());
+    }
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    SDL_FreeSurface(surface_);
+}
+
+bool OffscreenCanvas::savePng(const std::filesystem::path& file) const {
+    return renderer_ && engine::savePng(renderer_, file);
+}
+
+} // namespace engine

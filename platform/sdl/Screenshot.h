@@ -1,0 +1,41 @@
+// Screenshots: what a renderer has drawn, written to a PNG file, and an offscreen canvas (a
+// surface with SDL's software renderer) on which a scene is drawn without any display.
+#pragma once
+
+#include <filesystem>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+// Writes the renderer's current target (all of it) to a PNG file; false and an error line
+// naming the file when it cannot.
+bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file);
+
+class OffscreenCanvas {
+  public:
+    // A w x h pixel surface with a software renderer on it; check ok().
+    OffscreenCanvas(int w, int h);
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    // True when the surface and its renderer were made.
+    bool ok() const { return renderer_ != nullptr; }
+
+    // The software renderer that draws on the surface.
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // The pixels drawn so far.
+    SDL_Surface* surface() const { return surface_; }
+
+    // Writes the pixels to a PNG file; false and an error line when it cannot.
+    bool savePng(const std::filesystem::path& file) const;
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+} // namespace engine
