@@ -86,7 +86,7 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
     }
     // The same world transform as SceneObject::worldPosition/worldScale, built on the way down.
     const Transform& t = object.transform;
-    const Vec2 world = parentWorld + t.position;
+    const Vec2 world = parentWorld + t.position * parentScale;
     const float scale = parentScale * t.scale;
     const float rotation = parentRotation + t.rotation;
     const float alpha = parentAlpha * t.alpha;

@@ -1,0 +1,53 @@
+// What the SDL back end's tests share: their own small art folder, and a scene drawn on an
+// offscreen canvas of design size with SDL's software renderer (no display needed).
+#pragma once
+
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SpriteCache.h"
+#include "tests/support/TestGame.h"
+
+#include <SDL.h>
+#include <filesystem>
+
+namespace sdl_testing {
+
+// tests/platform/sdl/assets: art/test/square.svg (100 x 100), wide.svg (200 x 100),
+// broken.svg (not SVG at all) and red.png (4 x 2).
+inline engine::AssetPaths sdlTestAssets() {
+    return {std::filesystem::path(__FILE__).parent_path() / "assets",
+            engine::AssetPaths::installed().generated};
+}
+
+// A game on the test art, drawn on a 720 x 1280 offscreen canvas.
+struct OffscreenGame {
+    explicit OffscreenGame(engine::AssetPaths assets = sdlTestAssets())
+        : game(std::move(assets)), canvas(720, 1280),
+          sprites(canvas.renderer(), game.engine().assets()), renderer(canvas.renderer(), sprites) {
+    }
+
+    // The pixel at a canvas point, as 0xRRGGBB.
+    Uint32 pixel(int x, int y) const {
+        SDL_Surface* s = canvas.surface();
+        const Uint32 value = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+        Uint8 r = 0;
+        Uint8 g = 0;
+        Uint8 b = 0;
+        SDL_GetRGB(value, s->format, &r, &g, &b);
+        return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
+    }
+
+    testing_support::TestGame game;
+    engine::OffscreenCanvas canvas;
+    engine::SpriteCache sprites;
+    engine::SceneRenderer renderer;
+};
+
+// The size of a texture in pixels.
+inline SDL_Point textureSize(SDL_Texture* texture) {
+    SDL_Point size{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+} // namespace sdl_testing

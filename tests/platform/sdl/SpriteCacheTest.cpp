@@ -1,0 +1,134 @@
+// Sprites: SVG rasterised at the drawn size, PNG accepted, one texture per name and size kept
+// across scene loads, a placeholder and one error line for a missing or unreadable file, and
+// fresh textures once the window size has changed.
+#include "platform/core/Log.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using sdl_testing::OffscreenGame;
+using sdl_testing::textureSize;
+
+TEST(SpriteCache, RasterisesSvgAtTheAskedSizeOncePerSize) {
+    OffscreenGame t;
+    SDL_Texture* small = t.sprites.get("test/square", 40, 40);
+    SDL_Texture* large = t.sprites.get("test/square", 80, 80);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(small, large);
+    EXPECT_EQ(textureSize(small).x, 40);
+    EXPECT_EQ(textureSize(small).y, 40);
+    EXPECT_EQ(textureSize(large).x, 80);
+    EXPECT_EQ(t.sprites.get("test/square", 40, 40), small);
+    EXPECT_EQ(t.sprites.misses(), 2u);
+    EXPECT_EQ(t.sprites.hits(), 1u);
+    EXPECT_TRUE(t.game.errors().empty());
+}
+
+TEST(SpriteCache, DrawnSizeOfAnotherAspectIsCoveredNotStretchedUp) {
+    OffscreenGame t;
+    // wide.svg is 2:1; drawn at 100 x 100 it is rasterised 200 x 100 and squeezed in place.
+    const SDL_Point square = textureSize(t.sprites.get("test/wide", 100, 100));
+    EXPECT_EQ(square.x, 200);
+    EXPECT_EQ(square.y, 100);
+    const SDL_Point flat = textureSize(t.sprites.get("test/wide", 100, 20));
+    EXPECT_EQ(flat.x, 100);
+    EXPECT_EQ(flat.y, 50);
+}
+
+TEST(SpriteCache, PngIsLoadedAsItIs) {
+    OffscreenGame t;
+    SDL_Texture* texture = t.sprites.get("test/red", 30, 30);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(textureSize(texture).x, 4);
+    EXPECT_EQ(textureSize(texture).y, 2);
+    EXPECT_TRUE(t.game.errors().empty());
+}
+
+struct BadSprite {
+    const char* name;
+    const char* sprite;
+    const char* namedInTheError;
+};
+
+class UnusableSprite : public testing::TestWithParam<BadSprite> {};
+
+TEST_P(UnusableSprite, IsOneErrorLineAndAVisiblePlaceholder) {
+    OffscreenGame t;
+    t.game.loadSceneText("Bad", testing_support::sceneJson(R"(
+        {"name": "Good", "position": [-200, 0], "size": [100, 100], "sprite": "test/square"},
+        {"name": "Bad", "position": [100, 0], "size": [200, 200], "sprite": "test/square"})"));
+    t.game.object("Bad")->sprite = GetParam().sprite; // as a script changing an image would
+    t.renderer.draw(t.game.engine());
+    t.game.engine().viewport() = engine::Viewport::fit({360, 640});
+    for (int i = 0; i < 10; ++i) {
+        t.renderer.draw(t.game.engine()); // other sizes too, once the new size has settled
+    }
+    const auto errors = t.game.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(GetParam().namedInTheError), std::string::npos) << errors[0];
+
+    t.game.engine().viewport() = engine::Viewport::fit({720, 1280});
+    for (int i = 0; i < 10; ++i) {
+        t.renderer.draw(t.game.engine());
+    }
+    // The placeholder's magenta and dark checker covers the object's rectangle (centre 460, 640).
+    std::set<Uint32> colours;
+    for (int x = 370; x < 550; x += 10) {
+        colours.insert(t.pixel(x, 640));
+    }
+    EXPECT_TRUE(colours.count(0xFF00DC)) << "no magenta";
+    EXPECT_TRUE(colours.count(0x282828)) << "no dark cells";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableSprite,
+    testing::Values(BadSprite{"Missing", "test/nothing", "art/test/nothing.svg"},
+                    BadSprite{"Unreadable", "test/broken", "art/test/broken.svg"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpriteCache, SpritesAreCachedAcrossSceneLoads) {
+    OffscreenGame t;
+    t.game.loadSceneText("First", testing_support::sceneJson(R"(
+        {"name": "A", "position": [0, -200], "size": [100, 100], "sprite": "test/square"},
+        {"name": "B", "position": [0, 200], "size": [200, 100], "sprite": "test/wide"})"));
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.sprites.misses(), 2u);
+    EXPECT_EQ(t.sprites.hits(), 0u);
+
+    // The next scene shows the square at the same size and the wide one at another.
+    t.game.loadSceneText("Second", testing_support::sceneJson(R"(
+        {"name": "Again", "position": [100, 0], "size": [100, 100], "sprite": "test/square"},
+        {"name": "Bigger", "position": [0, 300], "size": [400, 200], "sprite": "test/wide"})"));
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.sprites.hits(), 1u);
+    EXPECT_EQ(t.sprites.misses(), 3u);
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.sprites.hits(), 3u);
+    EXPECT_EQ(t.sprites.misses(), 3u);
+}
+
+TEST(SpriteCache, WindowSizeChangeRasterisesAgainOnceTheSizeHasSettled) {
+    OffscreenGame t;
+    t.game.loadSceneText("One", testing_support::sceneJson(R"(
+        {"name": "A", "position": [0, 0], "size": [100, 100], "sprite": "test/square"})"));
+    t.renderer.draw(t.game.engine());
+    ASSERT_EQ(t.renderer.lastFrame().size(), 1u);
+    EXPECT_EQ(textureSize(t.renderer.lastFrame()[0].texture).x, 100);
+
+    t.game.engine().viewport() = engine::Viewport::fit({360, 640});
+    t.renderer.draw(t.game.engine());
+    // While the size may still change the old texture is drawn at the new size.
+    EXPECT_EQ(textureSize(t.renderer.lastFrame()[0].texture).x, 100);
+    EXPECT_FLOAT_EQ(t.renderer.lastFrame()[0].rect.w, 50);
+    for (int i = 0; i < 10; ++i) {
+        t.renderer.draw(t.game.engine());
+    }
+    EXPECT_EQ(textureSize(t.renderer.lastFrame()[0].texture).x, 50);
+    EXPECT_EQ(t.sprites.misses(), 2u);
+    EXPECT_EQ(t.sprites.size(), 1u) << "textures of the old size are dropped";
+}
+
+} // namespace
