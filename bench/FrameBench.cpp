@@ -1,0 +1,179 @@
+// Frame time in the software renderer: our scene renderer drawing a busy scene (300 sprites,
+// two particle effects) against a plain SDL loop that draws the same textures, with the same
+// rectangles, angles and alpha, in the same order, in the same process.
+#include "bench/BenchScene.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SpriteCache.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace bench {
+
+namespace {
+
+const char* const kSprites[] = {"demo/wardrobe", "demo/panel", "demo/button", "demo/star",
+                                "demo/backdrop"};
+
+} // namespace
+
+void buildBusyScene(engine::Engine& engine) {
+    std::vector<std::unique_ptr<engine::SceneObject>> roots;
+    auto camera = std::make_unique<engine::SceneObject>("Camera");
+    camera->camera = std::make_unique<engine::Camera>();
+    camera->camera->main = true;
+    camera->camera->owner = camera.get();
+    roots.push_back(std::move(camera));
+    int n = 0;
+    for (int g = 0; g < 30; ++g) {
+        auto group = std::make_unique<engine::SceneObject>("Group" + std::to_string(g));
+        group->transform.position = {static_cast<float>((g % 5) * 140 - 280),
+                                     static_cast<float>((g / 5) * 210 - 525)};
+        for (int i = 0; i < 10; ++i, ++n) {
+            engine::SceneObject& s = group->addChild("Sprite" + std::to_string(i));
+            const float side = static_cast<float>(50 + (n * 37) % 151);
+            s.transform.position = {static_cast<float>((n * 53) % 120 - 60),
+                                    static_cast<float>((n * 71) % 160 - 80)};
+            s.transform.size = {side, side * (n % 3 == 0 ? 1.0f : 0.75f)};
+            s.transform.rotation = n % 10 == 3 ? static_cast<float>((n * 13) % 40 - 20) : 0;
+            s.transform.alpha = n % 7 == 0 ? 0.5f : 1;
+            s.sprite = kSprites[n % 5];
+        }
+        roots.push_back(std::move(group));
+    }
+    for (const char* name : {"BurstA", "BurstB"}) {
+        auto burst = std::make_unique<engine::SceneObject>(name);
+        burst->transform.position =
+            name[5] == 'A' ? engine::Vec2{-150, 200} : engine::Vec2{150, -200};
+        burst->particles = std::make_unique<engine::ParticleEffect>();
+        burst->particles->owner = burst.get();
+        engine::ParticleSettings& p = burst->particles->settings;
+        p.burst = 60;
+        p.rate = 120;
+        p.duration = 0; // keeps emitting
+        p.lifetime = 1;
+        p.sprite = "demo/star";
+        p.startSize = 40;
+        p.endSize = 10;
+        roots.push_back(std::move(burst));
+    }
+    engine.setScene("Busy", std::move(roots));
+    engine.find("BurstA")->particles->play();
+    engine.find("BurstB")->particles->play();
+}
+
+std::size_t liveParticles(const engine::Engine& engine) {
+    std::size_t n = 0;
+    for (const engine::SceneObject* o : engine.objectsInOrder()) {
+        n += o->particles ? o->particles->liveParticles().size() : 0;
+    }
+    return n;
+}
+
+namespace {
+
+// The busy scene on a 720 x 1280 software canvas, its sprites rasterised and its particles
+// at their steady count.
+struct BusyFrame {
+    BusyFrame()
+        : game(gameRegistry(), engine::AssetPaths::installed()), canvas(720, 1280),
+          sprites(canvas.renderer(), game.assets()), renderer(canvas.renderer(), sprites) {
+        buildBusyScene(game);
+        for (int i = 0; i < 90; ++i) {
+            game.runFrame(1.0f / 60);
+        }
+        renderer.draw(game);
+    }
+    engine::Engine game;
+    engine::OffscreenCanvas canvas;
+    engine::SpriteCache sprites;
+    engine::SceneRenderer renderer;
+};
+
+BusyFrame& busy() {
+    static BusyFrame frame;
+    return frame;
+}
+
+void counters(benchmark::State& state, std::size_t quads) {
+    state.counters["quads"] = static_cast<double>(quads);
+    state.counters["particles"] = static_cast<double>(liveParticles(busy().game));
+}
+
+// Our renderer: walks the scene, builds the frame's quads and draws them.
+void BM_SceneFrameDraw(benchmark::State& state) {
+    BusyFrame& f = busy();
+    for (auto _ : state) {
+        f.renderer.draw(f.game);
+        SDL_RenderFlush(f.canvas.renderer());
+    }
+    counters(state, f.renderer.lastFrame().size());
+}
+
+// A whole frame of the game: input, scripts, particles moving on, then the draw.
+void BM_SceneFrameFull(benchmark::State& state) {
+    BusyFrame& f = busy();
+    f.game.addSystem(f.renderer);
+    for (auto _ : state) {
+        f.game.runFrame(1.0f / 60);
+        SDL_RenderFlush(f.canvas.renderer());
+    }
+    f.game.removeSystem(f.renderer);
+    counters(state, f.renderer.lastFrame().size());
+}
+
+// The baseline: a plain SDL program with the quads in an array, drawn as our renderer draws
+// them (clear, the stage, the clip, then each texture with its colour and alpha).
+void BM_PlainSdlDraw(benchmark::State& state) {
+    BusyFrame& f = busy();
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_FRect rect;
+        double angle;
+        Uint8 alpha;
+        Uint8 shade;
+    };
+    std::vector<Quad> quads;
+    for (const engine::DrawCall& c : f.renderer.lastFrame()) {
+        quads.push_back({c.texture, c.rect, c.angle, c.alpha, c.shade});
+    }
+    SDL_Renderer* r = f.canvas.renderer();
+    const SDL_Rect stage{0, 0, 720, 1280};
+    for (auto _ : state) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 28, 22, 38, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawColor(r, 250, 242, 246, 255);
+        SDL_RenderFillRect(r, &stage);
+        SDL_RenderSetClipRect(r, &stage);
+        for (const Quad& q : quads) {
+            SDL_SetTextureColorMod(q.texture, q.shade, q.shade, q.shade);
+            SDL_SetTextureAlphaMod(q.texture, q.alpha);
+            if (q.angle == 0) {
+                SDL_RenderCopyF(r, q.texture, nullptr, &q.rect);
+            } else {
+                SDL_RenderCopyExF(r, q.texture, nullptr, &q.rect, q.angle, nullptr, SDL_FLIP_NONE);
+            }
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderFlush(r);
+    }
+    counters(state, quads.size());
+}
+
+} // namespace
+
+// Interleaved repetitions would be fairer still, but medians over 15 runs each are steady.
+BENCHMARK(BM_PlainSdlDraw)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly();
+BENCHMARK(BM_SceneFrameDraw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_SceneFrameFull)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly();
+
+} // namespace bench
