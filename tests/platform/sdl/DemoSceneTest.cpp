@@ -1,0 +1,44 @@
+// The demo scene: music at start, the star button clicks and fires the star burst, the dimmed
+// button takes none.
+#include "platform/core/Engine.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr engine::Vec2 kStarButton{360, 1145}; // design space
+constexpr engine::Vec2 kLockedButton{610, 1175};
+
+class DemoSceneTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        t.game.loadScene("Demo");
+        t.game.frames(1);
+    }
+    engine::ParticleEffect& burst() { return *t.game.object("Burst")->particles; }
+    sdl_testing::OffscreenGame t{engine::AssetPaths::installed()};
+};
+
+TEST_F(DemoSceneTest, StarButtonClicksAndFiresTheBurst) {
+    EXPECT_EQ(t.game.soundsPlayed(), (std::vector<std::string>{"music"}));
+    EXPECT_FALSE(t.game.object("Burst")->activeSelf());
+    t.game.runner().tap(kStarButton);
+    EXPECT_EQ(t.game.soundsPlayed(), (std::vector<std::string>{"music", "click"}));
+    EXPECT_TRUE(t.game.object("Burst")->activeSelf());
+    EXPECT_EQ(burst().playCount(), 1);
+    EXPECT_TRUE(t.game.errors().empty());
+}
+
+TEST_F(DemoSceneTest, DimmedButtonTakesNoClick) {
+    t.game.runner().tap(kLockedButton);
+    EXPECT_EQ(t.game.soundsPlayed(), (std::vector<std::string>{"music"}));
+    t.renderer.draw(t.game.engine());
+    bool dimmedDrawn = false;
+    for (const auto& call : t.renderer.lastFrame()) {
+        dimmedDrawn = dimmedDrawn || call.shade == engine::SceneRenderer::kDimmedShade;
+    }
+    EXPECT_TRUE(dimmedDrawn);
+}
+
+} // namespace
