@@ -18,8 +18,15 @@ constexpr int kSettleFrames = 8;
 constexpr SDL_Color kBars{28, 22, 38, 255};
 constexpr SDL_Color kStage{250, 242, 246, 255};
 
+// Textures larger than this are not asked for (GPUs refuse them); the sprite is drawn scaled.
+constexpr float kLargestRaster = 4096;
+
 int pixels(float designPixels, float scale) {
     return std::max(1, static_cast<int>(std::lround(designPixels * scale)));
+}
+
+int rasterPixels(float designPixels, float scale) {
+    return pixels(std::min(designPixels * scale, kLargestRaster), 1);
 }
 
 Uint8 toByte(float unit) {
@@ -103,8 +110,8 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
                 drawScale *= kHeldScale;
             }
         }
-        SDL_Texture* texture = sprites_.get(object.sprite, pixels(t.size.x, frame_.raster),
-                                            pixels(t.size.y, frame_.raster));
+        SDL_Texture* texture = sprites_.get(object.sprite, rasterPixels(t.size.x, frame_.raster),
+                                            rasterPixels(t.size.y, frame_.raster));
         addQuad(texture, world, t.size * drawScale, rotation, drawAlpha, shade);
     }
 
@@ -113,7 +120,7 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
         if (!live.empty()) {
             const ParticleSettings& s = effect->settings;
             // One texture at the largest size a particle reaches, scaled down as it shrinks.
-            const int side = pixels(std::max(s.startSize, s.endSize), frame_.raster);
+            const int side = rasterPixels(std::max(s.startSize, s.endSize), frame_.raster);
             SDL_Texture* texture = sprites_.get(s.sprite, side, side);
             for (const Particle& p : live) {
                 addQuad(texture, p.position, Vec2{p.size, p.size}, p.rotation, alpha * p.alpha,
