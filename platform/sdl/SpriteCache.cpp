@@ -32,6 +32,13 @@ SDL_Surface* loadSvg(const std::string& file, int w, int h) {
     if (!rw) {
         return nullptr;
     }
+    // SDL_image's reader leaks the parse of a file that is no SVG at all; such a file is
+    // turned away before it is parsed.
+    if (!IMG_isSVG(rw)) {
+        SDL_RWclose(rw);
+        SDL_SetError("not an SVG file");
+        return nullptr;
+    }
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     if (s && (s->w < w - 1 || s->h < h - 1)) {
         // The reader keeps the drawing's aspect and fits it inside w x h. When the drawn size
