@@ -12,7 +12,7 @@ namespace bench {
 // Every script class of the game (made once).
 const engine::ScriptRegistry& gameRegistry();
 
-// 300 sprites of the demo art in 30 groups of 10 (sizes 50..200 design pixels, a tenth of them
+// 300 sprites of the game's art in 30 groups of 10 (sizes 50..200 design pixels, a tenth of them
 // turned, some half transparent), and two star effects that keep emitting.
 void buildBusyScene(engine::Engine& engine);
 

@@ -14,8 +14,8 @@ namespace bench {
 
 namespace {
 
-const char* const kSprites[] = {"demo/wardrobe", "demo/panel", "demo/button", "demo/star",
-                                "demo/backdrop"};
+const char* const kSprites[] = {"character/dress3", "ui/panel", "ui/confirm", "thumbs/hair2",
+                                "bg/dressup"};
 
 } // namespace
 
@@ -54,7 +54,7 @@ void buildBusyScene(engine::Engine& engine) {
         p.rate = 120;
         p.duration = 0; // keeps emitting
         p.lifetime = 1;
-        p.sprite = "demo/star";
+        p.sprite = "fx/star";
         p.startSize = 40;
         p.endSize = 10;
         roots.push_back(std::move(burst));

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr engine::Vec2 kStarButton{360, 1145}; // design space
-constexpr engine::Vec2 kLockedButton{610, 1175};
+constexpr engine::Vec2 kStarButton{400, 1110}; // design space
+constexpr engine::Vec2 kLockedButton{600, 1130};
 
 class DemoSceneTest : public testing::Test {
   protected:
