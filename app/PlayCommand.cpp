@@ -40,7 +40,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
         std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", scene.c_str());
         return 1;
     }
-    window->run(game, nullptr);
+    window->run(game, {});
     return 0;
 }
 

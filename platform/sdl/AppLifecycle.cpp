@@ -1,7 +1,5 @@
 #include "platform/sdl/AppLifecycle.h"
 
-#include "platform/audio/AudioOutput.h"
-
 namespace engine {
 
 bool AppLifecycle::handle(const SDL_Event& event) {
@@ -48,11 +46,7 @@ void AppLifecycle::apply() {
     }
     audioPaused_ = pause;
     if (audio_) {
-        if (pause) {
-            audio_->pause();
-        } else {
-            audio_->resume();
-        }
+        audio_(pause);
     }
 }
 

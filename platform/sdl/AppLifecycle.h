@@ -5,15 +5,18 @@
 #pragma once
 
 #include <SDL.h>
+#include <functional>
 
 namespace engine {
 
-class AudioOutput;
+// Pauses (true) or resumes (false) the sound output, e.g. the SDL audio device's pause and
+// resume; empty when there is no sound.
+using AudioPause = std::function<void(bool paused)>;
 
 class AppLifecycle {
   public:
-    // Pauses and resumes this output (null: no sound to pause).
-    explicit AppLifecycle(AudioOutput* audio) : audio_(audio) {}
+    // Pauses and resumes the sound through this (empty: no sound to pause).
+    explicit AppLifecycle(AudioPause audio) : audio_(std::move(audio)) {}
 
     // Takes note of one event; true when it was a life-cycle event.
     bool handle(const SDL_Event& event);
@@ -27,7 +30,7 @@ class AppLifecycle {
   private:
     void apply();
 
-    AudioOutput* audio_;
+    AudioPause audio_;
     bool background_ = false;
     bool minimised_ = false;
     bool unfocused_ = false;

@@ -115,13 +115,13 @@ std::string GameWindow::rendererName() const {
 
 // ---- the frame loop -------------------------------------------------------------------------
 
-void GameWindow::run(Engine& engine, AudioOutput* audio) {
+void GameWindow::run(Engine& engine, AudioPause audio) {
     SpriteCache sprites(renderer_, engine.assets());
     SceneRenderer scene(renderer_, sprites);
     engine.addSystem(scene);
     useSystemBrowser();
     PointerInput pointerInput;
-    AppLifecycle lifecycle(audio);
+    AppLifecycle lifecycle(std::move(audio));
     const double period = framePeriod(window_);
     log::info("wardrobe: window open, renderer \"" + rendererName() + "\"");
 

@@ -5,6 +5,8 @@
 // sleeps on the event queue. F12 writes the current frame to a PNG file.
 #pragma once
 
+#include "platform/sdl/AppLifecycle.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,7 +17,6 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class AudioOutput;
 class Engine;
 
 class GameWindow {
@@ -28,8 +29,8 @@ class GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     // Runs frames of the engine's scene until the window is closed; life-cycle events pause
-    // and resume the audio output (null: none).
-    void run(Engine& engine, AudioOutput* audio);
+    // and resume the sound through `audio` (empty: no sound).
+    void run(Engine& engine, AudioPause audio);
 
     // Writes the next frame drawn to a PNG file (once it is drawn, before it is shown).
     void requestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }

@@ -2,18 +2,17 @@
 // the app is in the background or minimised.
 #include "platform/sdl/AppLifecycle.h"
 
-#include "platform/audio/AudioOutput.h"
-
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-class RecordingOutput : public engine::AudioOutput {
-  public:
-    void pause() override { calls.push_back("pause"); }
-    void resume() override { calls.push_back("resume"); }
+// Records what the life-cycle asks of the sound.
+struct RecordingOutput {
+    engine::AudioPause control() {
+        return [this](bool paused) { calls.push_back(paused ? "pause" : "resume"); };
+    }
     std::vector<std::string> calls;
 };
 
@@ -41,7 +40,7 @@ class Lifecycle : public testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(Lifecycle, PausesAndResumesTheAudio) {
     RecordingOutput audio;
-    engine::AppLifecycle lifecycle(&audio);
+    engine::AppLifecycle lifecycle(audio.control());
     for (const SDL_Event& e : GetParam().events) {
         lifecycle.handle(e);
     }
@@ -84,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Lifecycle, WorksWithoutAnAudioOutput) {
-    engine::AppLifecycle lifecycle(nullptr);
+TEST(Lifecycle, WorksWithoutSound) {
+    engine::AppLifecycle lifecycle({});
     EXPECT_TRUE(lifecycle.handle(app(SDL_APP_WILLENTERBACKGROUND)));
     EXPECT_TRUE(lifecycle.audioPaused());
     EXPECT_FALSE(lifecycle.runsFrames());
