@@ -5,6 +5,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/services/GameSettings.h"
 
 #include <charconv>
 #include <cstdio>
@@ -44,6 +45,14 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& args) {
                          kMostFrames);
             return 2;
         }
+    }
+    // The scene's scripts run as in the game, with the game's settings.
+    const auto settingsProblems = engine::loadGameSettings(engine::AssetPaths::installed());
+    for (const auto& problem : settingsProblems) {
+        std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
+    }
+    if (!settingsProblems.empty()) {
+        return 1;
     }
     engine::Engine game(registry, engine::AssetPaths::installed());
     if (!game.loadSceneNow(args[0]).empty()) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/services/AdvertOverlay.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,10 +67,20 @@ void SceneRenderer::draw(const Engine& engine) {
     frame_.scale = viewport.scale;
     frame_.raster = rasterScale_;
     frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
+    frame_.stageOrigin = viewport.offset;
 
     calls_.clear();
     for (const SceneObject* root : engine.roots()) {
         collect(*root, Vec2{}, 1, 0, 1);
+    }
+    // The full-screen advert covers the scene while it is up (it is no scene object).
+    if (services::advertOverlay().isShown()) {
+        using services::AdvertOverlay;
+        addScreenQuad(AdvertOverlay::kCardSprite, AdvertOverlay::kCard.x, AdvertOverlay::kCard.y,
+                      AdvertOverlay::kCard.width, AdvertOverlay::kCard.height);
+        addScreenQuad(AdvertOverlay::kCloseSprite, AdvertOverlay::kCloseButton.x,
+                      AdvertOverlay::kCloseButton.y, AdvertOverlay::kCloseButton.width,
+                      AdvertOverlay::kCloseButton.height);
     }
 
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -145,6 +157,18 @@ void SceneRenderer::addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float r
     const Vec2 centre = world * frame_.scale + frame_.offset;
     calls_.push_back(DrawCall{texture, SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h},
                               static_cast<double>(rotation), a, shade});
+}
+
+void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w, float h) {
+    SDL_Texture* texture =
+        sprites_.get(sprite, rasterPixels(w, frame_.raster), rasterPixels(h, frame_.raster));
+    // Design space from its top-left corner, whatever the camera shows.
+    const Vec2 topLeft = Vec2{x, y} * frame_.scale + frame_.stageOrigin;
+    if (texture) {
+        calls_.push_back(
+            DrawCall{texture, SDL_FRect{topLeft.x, topLeft.y, w * frame_.scale, h * frame_.scale},
+                     0, 255, 255});
+    }
 }
 
 void SceneRenderer::submit() {

@@ -3,7 +3,8 @@
 // world position (centre) with its size times its world scale, its rotation and its alpha
 // multiplied down the tree, then the live particles of its effect. Design space is
 // letterboxed into the window through the engine's viewport and the scene's main camera.
-// A non-interactable button is drawn dimmed, a button held down slightly smaller.
+// A non-interactable button is drawn dimmed, a button held down slightly smaller. The
+// full-screen advert (platform/services/AdvertOverlay.h) is drawn over the scene while it is up.
 //
 // A frame is built as a list of quads first and then handed to SDL, so the draw loop does no
 // lookups beyond the sprite cache and allocates nothing once the list has grown.
@@ -52,7 +53,8 @@ class SceneRenderer : public FrameSystem {
 
   private:
     struct Frame {
-        Vec2 offset;      // window pixels of the world point at the top-left of design space
+        Vec2 offset;      // window pixels of the world origin
+        Vec2 stageOrigin; // window pixels of design space's top-left corner
         float scale = 1;  // window pixels per design pixel
         float raster = 1; // pixels per design pixel that sprites are rasterised at
     };
@@ -62,6 +64,7 @@ class SceneRenderer : public FrameSystem {
                  float parentRotation, float parentAlpha);
     void addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation, float alpha,
                  Uint8 shade);
+    void addScreenQuad(const char* sprite, float x, float y, float w, float h);
     void submit();
 
     SDL_Renderer* renderer_;

@@ -2,6 +2,9 @@
 // out; world position, size times world scale, rotation and alpha down the tree; the letterbox
 // and the camera; dimmed non-interactable buttons and the press feedback of a held button.
 #include "platform/core/Engine.h"
+#include "platform/services/AdvertOverlay.h"
+#include "platform/services/OfflineAdNetwork.h"
+#include "platform/services/Services.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +110,29 @@ TEST_F(SceneRendererTest, TransparentAndEmptyObjectsDrawNothing) {
         {"name": "Shown", "size": [10, 10], "sprite": "test/square"})"));
     t.renderer.draw(t.game.engine());
     EXPECT_EQ(t.renderer.lastFrame().size(), 1u);
+}
+
+TEST_F(SceneRendererTest, AdvertOverlayCoversTheSceneWhileItIsUp) {
+    t.game.loadSceneText("Under", testing_support::sceneJson(R"(
+        {"name": "A", "size": [10, 10], "sprite": "test/square"})"));
+    // A wide window: design space starts 180 pixels from the left, at scale 0.5.
+    t.game.engine().viewport() = engine::Viewport::fit({720, 640});
+    engine::services::offlineAdNetwork().overlay().show({});
+    t.renderer.draw(t.game.engine());
+    engine::services::resetAdverts();
+    ASSERT_EQ(t.renderer.lastFrame().size(), 3u);
+    const engine::DrawCall& card = t.renderer.lastFrame()[1];
+    const engine::DrawCall& close = t.renderer.lastFrame()[2];
+    EXPECT_FLOAT_EQ(card.rect.x, 180);
+    EXPECT_FLOAT_EQ(card.rect.y, 0);
+    EXPECT_FLOAT_EQ(card.rect.w, 360);
+    EXPECT_FLOAT_EQ(card.rect.h, 640);
+    using engine::services::AdvertOverlay;
+    EXPECT_FLOAT_EQ(close.rect.x, 180 + AdvertOverlay::kCloseButton.x / 2);
+    EXPECT_FLOAT_EQ(close.rect.w, AdvertOverlay::kCloseButton.width / 2);
+
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.renderer.lastFrame().size(), 1u) << "gone once the advert is down";
 }
 
 } // namespace
