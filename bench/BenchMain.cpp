@@ -48,7 +48,7 @@ void compare(const MedianReporter& r, const char* ours, const char* baseline, bo
         return;
     }
     const double ratio = a->second / b->second;
-    std::printf("%-28s median %9.1f us   %-22s median %9.1f us   ratio %.3f%s\n", ours, a->second,
+    std::printf("%-20s median %9.1f us   %-16s median %9.1f us   ratio %.4f%s\n", ours, a->second,
                 baseline, b->second, ratio,
                 checked ? (ratio <= kLimit ? "  (within 1.15)" : "  (OVER 1.15)") : "");
 }
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     compare(reporter, "BM_SceneFrameDraw", "BM_PlainSdlDraw", true);
     compare(reporter, "BM_SceneFrameFull", "BM_PlainSdlDraw", false);
+    compare(reporter, "BM_ScenePrepare", "BM_PlainSdlDraw", false);
     if (auto it = reporter.medians.find("BM_RasteriseDemoSprites"); it != reporter.medians.end()) {
         std::printf("%-28s median %9.1f us   every sprite of the demo scene at 720 x 1280\n",
                     "BM_RasteriseDemoSprites", it->second);

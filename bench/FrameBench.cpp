@@ -112,6 +112,16 @@ void BM_SceneFrameDraw(benchmark::State& state) {
     counters(state, f.renderer.lastFrame().size());
 }
 
+// What our renderer adds to the plain loop: walking the scene into the frame's quads.
+void BM_ScenePrepare(benchmark::State& state) {
+    BusyFrame& f = busy();
+    for (auto _ : state) {
+        f.renderer.prepare(f.game);
+        benchmark::DoNotOptimize(f.renderer.lastFrame().data());
+    }
+    counters(state, f.renderer.lastFrame().size());
+}
+
 // A whole frame of the game: input, scripts, particles moving on, then the draw.
 void BM_SceneFrameFull(benchmark::State& state) {
     BusyFrame& f = busy();
@@ -165,15 +175,16 @@ void BM_PlainSdlDraw(benchmark::State& state) {
 
 } // namespace
 
-// Interleaved repetitions would be fairer still, but medians over 15 runs each are steady.
-BENCHMARK(BM_PlainSdlDraw)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly();
+// bench/run interleaves the repetitions at random, so machine load falls on all three alike.
+BENCHMARK(BM_PlainSdlDraw)->Unit(benchmark::kMicrosecond)->Repetitions(25)->ReportAggregatesOnly();
 BENCHMARK(BM_SceneFrameDraw)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
+    ->Repetitions(25)
     ->ReportAggregatesOnly();
+BENCHMARK(BM_ScenePrepare)->Unit(benchmark::kMicrosecond)->Repetitions(25)->ReportAggregatesOnly();
 BENCHMARK(BM_SceneFrameFull)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
+    ->Repetitions(25)
     ->ReportAggregatesOnly();
 
 } // namespace bench

@@ -58,7 +58,7 @@ void SceneRenderer::updateRasterScale(float scale) {
     }
 }
 
-void SceneRenderer::draw(const Engine& engine) {
+void SceneRenderer::prepare(const Engine& engine) {
     const Viewport& viewport = engine.viewport();
     updateRasterScale(viewport.scale);
     const Camera* camera = engine.mainCamera();
@@ -82,7 +82,11 @@ void SceneRenderer::draw(const Engine& engine) {
                       AdvertOverlay::kCloseButton.y, AdvertOverlay::kCloseButton.width,
                       AdvertOverlay::kCloseButton.height);
     }
+}
 
+void SceneRenderer::draw(const Engine& engine) {
+    prepare(engine);
+    const Viewport& viewport = engine.viewport();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);

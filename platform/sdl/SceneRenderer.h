@@ -48,6 +48,10 @@ class SceneRenderer : public FrameSystem {
     // Clears the target and draws the scene as it stands now.
     void draw(const Engine& engine);
 
+    // Builds the quads of the scene as it stands now without drawing them (draw does this
+    // first; benchmarks time it alone).
+    void prepare(const Engine& engine);
+
     // The quads of the last draw, in drawing order.
     const std::vector<DrawCall>& lastFrame() const { return calls_; }
 
