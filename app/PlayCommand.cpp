@@ -2,6 +2,7 @@
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/services/GameSettings.h"
 
 #include <cstdio>
@@ -36,11 +37,19 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
         return 1;
     }
     engine::Engine game(registry, engine::AssetPaths::installed());
+    // Before the first scene, so that its music is heard; silent when there is no device.
+    engine::SdlAudioDevice audio(game);
     if (!game.loadSceneNow(scene).empty()) {
         std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", scene.c_str());
         return 1;
     }
-    window->run(game, {});
+    window->run(game, [&audio](bool paused) {
+        if (paused) {
+            audio.pause();
+        } else {
+            audio.resume();
+        }
+    });
     return 0;
 }
 

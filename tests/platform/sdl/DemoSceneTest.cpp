@@ -1,5 +1,5 @@
-// The demo scene: music at start, the star button clicks and fires the star burst, the dimmed
-// button takes none.
+// The demo scene: music at start, the star button clicks and fires the star burst on every
+// press, the dimmed button takes none.
 #include "platform/core/Engine.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
@@ -20,13 +20,30 @@ class DemoSceneTest : public testing::Test {
     sdl_testing::OffscreenGame t{engine::AssetPaths::installed()};
 };
 
-TEST_F(DemoSceneTest, StarButtonClicksAndFiresTheBurst) {
+TEST_F(DemoSceneTest, StarButtonClicksAndFiresTheBurstOnEveryPress) {
     EXPECT_EQ(t.game.soundsPlayed(), (std::vector<std::string>{"music"}));
     EXPECT_FALSE(t.game.object("Burst")->activeSelf());
     t.game.runner().tap(kStarButton);
     EXPECT_EQ(t.game.soundsPlayed(), (std::vector<std::string>{"music", "click"}));
     EXPECT_TRUE(t.game.object("Burst")->activeSelf());
     EXPECT_EQ(burst().playCount(), 1);
+    t.game.frames(3);
+    EXPECT_GT(burst().liveParticles().size(), 10u);
+    // The stars are drawn, after everything else in the scene.
+    t.renderer.draw(t.game.engine());
+    const std::size_t quads = t.renderer.lastFrame().size();
+    SDL_Texture* star = t.sprites.get("fx/star", 46, 46);
+    ASSERT_GT(quads, burst().liveParticles().size());
+    EXPECT_EQ(t.renderer.lastFrame()[quads - 1].texture, star);
+    EXPECT_EQ(t.renderer.lastFrame()[quads - burst().liveParticles().size()].texture, star);
+
+    t.game.frames(60); // the stars have run out
+    EXPECT_TRUE(burst().liveParticles().empty());
+    t.game.runner().tap(kStarButton);
+    EXPECT_EQ(burst().playCount(), 2);
+    t.game.frames(1);
+    EXPECT_FALSE(burst().liveParticles().empty());
+    EXPECT_EQ(t.game.soundsPlayed(), (std::vector<std::string>{"music", "click", "click"}));
     EXPECT_TRUE(t.game.errors().empty());
 }
 
