@@ -13,11 +13,8 @@ using Command = int (*)(const engine::ScriptRegistry&, const app::Arguments&);
 
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table{
-        {"play", app::play},
-        {"classes", app::classes},
-        {"check", app::check},
-        {"run", app::run},
-        {"shot", app::shot},
+        {"play", app::play}, {"classes", app::classes}, {"check", app::check},
+        {"run", app::run},   {"shot", app::shot},
     };
     return table;
 }
