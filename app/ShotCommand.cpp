@@ -2,9 +2,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/SpriteCache.h"
 #include "platform/services/GameSettings.h"
 
 #include <charconv>
@@ -61,16 +59,9 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& args) {
     }
     const int w = static_cast<int>(engine::kDesignSize.x);
     const int h = static_cast<int>(engine::kDesignSize.y);
-    engine::OffscreenCanvas canvas(w, h);
-    if (!canvas.ok()) {
-        return 1;
-    }
     game.viewport() = engine::Viewport::fit(engine::kDesignSize);
-    engine::SpriteCache sprites(canvas.renderer(), game.assets());
-    engine::SceneRenderer renderer(canvas.renderer(), sprites);
     engine::HeadlessRunner(game).frames(frames);
-    renderer.draw(game);
-    if (!canvas.savePng(args[1])) {
+    if (!engine::saveOffscreenShot(game, args[1])) {
         return 1;
     }
     std::printf("wardrobe: wrote %s (%d x %d), scene \"%s\" after %d frames\n", args[1].c_str(), w,

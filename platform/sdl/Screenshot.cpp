@@ -1,6 +1,9 @@
 #include "platform/sdl/Screenshot.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SpriteCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,6 +28,18 @@ bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file) {
     }
     SDL_FreeSurface(shot);
     return saved;
+}
+
+bool saveOffscreenShot(const Engine& engine, const std::filesystem::path& file) {
+    const Vec2 size = engine.viewport().windowSize;
+    OffscreenCanvas canvas(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!canvas.ok()) {
+        return false;
+    }
+    SpriteCache sprites(canvas.renderer(), engine.assets());
+    SceneRenderer renderer(canvas.renderer(), sprites);
+    renderer.draw(engine);
+    return canvas.savePng(file);
 }
 
 OffscreenCanvas::OffscreenCanvas(int w, int h) {

@@ -9,9 +9,16 @@ struct SDL_Surface;
 
 namespace engine {
 
+class Engine;
+
 // Writes the renderer's current target (all of it) to a PNG file; false and an error line
 // naming the file when it cannot.
 bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file);
+
+// Draws the engine's scene as it stands now on an offscreen canvas the size of the engine's
+// window (its viewport), with the software renderer and no display, and writes it to a PNG
+// file; false and an error line when it cannot. Sprites are rasterised afresh for the shot.
+bool saveOffscreenShot(const Engine& engine, const std::filesystem::path& file);
 
 class OffscreenCanvas {
   public:

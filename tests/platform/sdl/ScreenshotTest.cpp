@@ -66,6 +66,20 @@ TEST_F(ScreenshotTest, DemoSceneShotHasDesignSizeAndShowsTheScene) {
     EXPECT_TRUE(t.game.errors().empty());
 }
 
+TEST_F(ScreenshotTest, OffscreenShotHasTheSizeOfTheEnginesWindow) {
+    testing_support::TestGame game(sdl_testing::sdlTestAssets());
+    game.loadSceneText("One", testing_support::sceneJson(R"(
+        {"name": "A", "size": [720, 1280], "sprite": "test/square"})"));
+    game.engine().viewport() = engine::Viewport::fit({400, 300});
+    const auto shot = file("window");
+    ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), shot));
+    const Picture p = readPng(shot);
+    EXPECT_EQ(p.w, 400);
+    EXPECT_EQ(p.h, 300);
+    // The square's blue and yellow, and the letterbox bars at the sides.
+    EXPECT_GE(p.colours.size(), 3u);
+}
+
 TEST_F(ScreenshotTest, EmptySceneShotIsOneColour) {
     sdl_testing::OffscreenGame t;
     t.game.loadSceneText("Empty", testing_support::sceneJson(R"({"name": "Nothing"})"));
