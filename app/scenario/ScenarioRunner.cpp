@@ -36,7 +36,10 @@ std::string memberText(const MemberName& m) {
 std::string operationText(const Step& step) {
     std::string text = step.member.className + "." + step.member.member;
     if (step.argument) {
-        text += " " + std::to_string(*step.argument);
+        // Appended in two steps: GCC 12's -Wrestrict misreads `" " + std::string` in release
+        // builds (a false warning, which -Werror makes a failed build).
+        text += ' ';
+        text += std::to_string(*step.argument);
     }
     return text;
 }
