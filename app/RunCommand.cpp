@@ -2,6 +2,7 @@
 #include "app/scenario/ScenarioParser.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/Screenshot.h"
 
 #include <cstdio>
 #include <fstream>
@@ -65,7 +66,13 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
         return runUsage();
     }
 
-    ScenarioRunner runner(registry, assets);
+    // The screenshot step draws the frame offscreen with the software renderer.
+    ScenarioRunner runner(registry, assets,
+                          [](engine::Engine& engine, const std::filesystem::path& file) {
+                              return engine::saveOffscreenShot(engine, file)
+                                         ? std::string()
+                                         : "cannot write \"" + file.string() + "\"";
+                          });
     std::vector<ScenarioFile> files;
     for (const std::string& name : names) {
         std::string text;
