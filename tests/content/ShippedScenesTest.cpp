@@ -1,0 +1,202 @@
+// The shipped scene files and prefabs as authored content: they load with every sprite found,
+// every scene has its camera and its sound registry, every item button shows the item it puts
+// on, entry transitions start hidden, and each level ends through the right operations.
+#include "game/GameScripts.h"
+#include "game/audio/audiomanager.h"
+#include "platform/core/Engine.h"
+#include "tests/content/ContentGame.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace content_tests {
+namespace {
+
+using testing_support::gameRegistry;
+
+const std::vector<std::string> kScenes{"Title",  "Main2",  "Menu",   "Level1", "Level2", "Level3",
+                                       "Level4", "Level5", "Level6", "Level7", "Level8", "Level9"};
+
+std::string baseName(const std::string& sprite) {
+    return sprite.substr(sprite.rfind('/') + 1);
+}
+
+class EveryScene : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScene, LoadsWithEverySpriteFound) {
+    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
+    loader.setCheckSprites(true);
+    std::vector<engine::LoadProblem> problems;
+    auto roots = loader.loadScene(GetParam(), problems);
+    for (const auto& p : problems) {
+        ADD_FAILURE() << p.text();
+    }
+    EXPECT_FALSE(roots.empty());
+}
+
+TEST_P(EveryScene, HasAMainCameraAtTheOriginAndEverySound) {
+    TestGame game(engine::AssetPaths::installed());
+    game.loadScene(GetParam());
+    engine::Camera* camera = game.engine().mainCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->owner->worldPosition(), (engine::Vec2{0, 0}));
+
+    int registries = 0;
+    for (engine::SceneObject* o : game.engine().objectsInOrder()) {
+        for (const auto& s : o->scripts()) {
+            auto* registry = dynamic_cast<game::audiomanager*>(s.get());
+            if (!registry) {
+                continue;
+            }
+            ++registries;
+            std::map<std::string, bool> loops;
+            for (const auto& entry : registry->sounds) {
+                loops[entry.name] = entry.loop;
+                EXPECT_EQ(entry.clip.name, entry.name);
+            }
+            EXPECT_EQ(loops, (std::map<std::string, bool>{{"click", false},
+                                                          {"music", true},
+                                                          {"next", false},
+                                                          {"take", false},
+                                                          {"unlock", false}}));
+        }
+    }
+    EXPECT_EQ(registries, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
+
+TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
+    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
+    loader.setCheckSprites(true);
+    for (const std::string name : {"girl", "girl_b", "face"}) {
+        std::vector<engine::LoadProblem> problems;
+        auto root = loader.loadPrefab(name, problems);
+        EXPECT_NE(root, nullptr) << name;
+        for (const auto& p : problems) {
+            ADD_FAILURE() << p.text();
+        }
+    }
+}
+
+TEST(ShippedContent, TheLaunchSceneIsTheTitle) {
+    EXPECT_STREQ(game::kLaunchScene, "Title");
+}
+
+// Each level's main script, by scene.
+const std::map<std::string, std::string> kLevelMainClass{
+    {"Level1", "OperationLevel1"},  {"Level2", "OperationLevel2"}, {"Level3", "OperationLevel22"},
+    {"Level4", "OperationLevel11"}, {"Level5", "OperationLevel1"}, {"Level6", "OperationLevel22"},
+    {"Level7", "OperationLevel2"},  {"Level8", "OperationLevel22"}};
+
+// The item object an operation puts on: Dress3click -> Dress3, Showstock2 -> stock2,
+// Showflower1 -> flower1, lips4click -> lips4.
+std::string itemField(const std::string& op) {
+    if (op.rfind("Showstock", 0) == 0) {
+        return "stock" + op.substr(9);
+    }
+    if (op.rfind("Showflower", 0) == 0) {
+        return "flower" + op.substr(10);
+    }
+    return op.substr(0, op.size() - std::string("click").size());
+}
+
+class EveryLevel : public testing::TestWithParam<std::pair<const std::string, std::string>> {};
+
+// Every item operation has one button, and its thumbnail is the picture of the layer it puts
+// on (thumbs/dress3 on the button that shows character/dress3).
+TEST_P(EveryLevel, EveryItemHasOneButtonShowingItsLayer) {
+    const auto& [scene, mainClass] = GetParam();
+    ShippedGame game;
+    game.enter(scene);
+    const engine::ScriptClass* c = gameRegistry().find(mainClass);
+    ASSERT_NE(c, nullptr);
+    std::map<std::string, std::vector<engine::SceneObject*>> buttonsOf;
+    for (engine::SceneObject* o : game.engine().objectsInOrder()) {
+        if (o->button) {
+            for (const auto& b : o->button->bindings) {
+                if (b.className == mainClass) {
+                    buttonsOf[b.operation].push_back(o);
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(c->ops.empty());
+    for (const auto& op : c->ops) {
+        const auto& buttons = buttonsOf[op.name];
+        ASSERT_EQ(buttons.size(), 1u) << op.name;
+        engine::SceneObject* layer = game.field(mainClass, itemField(op.name));
+        ASSERT_NE(layer, nullptr) << op.name;
+        EXPECT_EQ(buttons[0]->sprite, "thumbs/" + baseName(layer->sprite)) << op.name;
+        EXPECT_FALSE(layer->activeSelf()) << op.name << ": choices start hidden";
+    }
+}
+
+// The entry transition is authored hidden, shown at scene start, and gone once it has run;
+// the cover that hides the very first frame goes with the first frame.
+TEST_P(EveryLevel, TheEntryTransitionRunsOnceAtSceneStart) {
+    const auto& [scene, mainClass] = GetParam();
+    ShippedGame game;
+    game.loadScene(scene);
+    engine::SceneObject* transition = game.object("Transition");
+    ASSERT_NE(transition, nullptr);
+    EXPECT_FALSE(transition->activeSelf());
+    game.frames(1);
+    EXPECT_TRUE(transition->activeSelf());
+    EXPECT_EQ(game.field(mainClass, "transcationentree"), transition);
+    EXPECT_FALSE(game.object("Cover")->activeSelf());
+    game.frames(kSettleFrames);
+    EXPECT_FALSE(transition->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::ValuesIn(kLevelMainClass),
+                         [](const auto& info) { return info.param.first; });
+
+// What each level's final button runs, in order.
+struct LevelEnd {
+    std::string scene;
+    std::vector<std::string> bindings;
+};
+
+class EveryLevelEnd : public testing::TestWithParam<LevelEnd> {};
+
+TEST_P(EveryLevelEnd, TheFinalButtonShowsTheAdvertOnEverySecondLevelThenLeaves) {
+    const LevelEnd& end = GetParam();
+    ShippedGame game;
+    game.enter(end.scene);
+    std::vector<const engine::SceneObject*> finals;
+    for (engine::SceneObject* o : game.engine().objectsInOrder()) {
+        if (!o->button) {
+            continue;
+        }
+        for (const auto& b : o->button->bindings) {
+            if (b.className == "Scenescripte") {
+                finals.push_back(o);
+            }
+        }
+    }
+    ASSERT_EQ(finals.size(), 1u);
+    std::vector<std::string> bindings;
+    for (const auto& b : finals[0]->button->bindings) {
+        bindings.push_back((b.target ? "" : "live ") + b.className + "." + b.operation);
+    }
+    EXPECT_EQ(bindings, end.bindings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, EveryLevelEnd,
+    testing::Values(
+        LevelEnd{"Level1", {"live GAmanager.level1complet", "Scenescripte.ToMenuLevel1"}},
+        LevelEnd{"Level2", {"Admanager.ShowInterstitialAd", "Scenescripte.ToMenuLevel2"}},
+        LevelEnd{"Level3", {"Scenescripte.ToMenuLevel3"}},
+        LevelEnd{"Level4", {"Admanager.ShowInterstitialAd", "Scenescripte.ToMenuLevel4"}},
+        LevelEnd{"Level5", {"Scenescripte.ToMenuLevel5"}},
+        LevelEnd{"Level6", {"Admanager.ShowInterstitialAd", "Scenescripte.ToMenuLevel6"}},
+        LevelEnd{"Level7", {"Scenescripte.ToMenuReplay"}},
+        LevelEnd{"Level8", {"Admanager.ShowInterstitialAd", "Scenescripte.ToLevel9"}},
+        LevelEnd{"Level9", {"Scenescripte.ToMenu"}}),
+    [](const auto& info) { return info.param.scene; });
+
+} // namespace
+} // namespace content_tests
