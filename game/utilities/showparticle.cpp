@@ -7,7 +7,9 @@ namespace game {
 void showparticle::describe(engine::ClassBuilder<showparticle>& c) {
     c.field("particlelight", &showparticle::particlelight)
         .field("currentparticle", &showparticle::currentparticle)
-        .field("canparticle1", &showparticle::canparticle1);
+        .field("canparticle1", &showparticle::canparticle1)
+        // The copy made in the first frame; scene data leaves it unset.
+        .setsItself({"currentparticle"});
 }
 
 void showparticle::start() {
