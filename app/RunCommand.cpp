@@ -3,8 +3,10 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/services/GameSettings.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +66,13 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
     }
     if (names.empty()) {
         return runUsage();
+    }
+    // Scenarios run the game as `play` does, with the settings file of their assets (advert
+    // unit, analytics keys); fixture assets without one keep the built-in defaults.
+    if (std::filesystem::exists(assets.root / "settings.json")) {
+        for (const std::string& problem : engine::loadGameSettings(assets)) {
+            std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
+        }
     }
 
     // The screenshot step draws the frame offscreen with the software renderer.
