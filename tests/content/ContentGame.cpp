@@ -3,6 +3,7 @@
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdvertOverlay.h"
+#include "platform/services/GameSettings.h"
 #include "platform/services/Services.h"
 #include "platform/ui/ButtonInput.h"
 
@@ -22,6 +23,11 @@ const engine::FieldInfo* staticField(const std::string& className, const std::st
 } // namespace
 
 ShippedGame::ShippedGame() : TestGame(engine::AssetPaths::installed()) {
+    // The game's own settings, as `wardrobe play` loads them: the advert unit and the keys.
+    const auto problems = engine::loadGameSettings(engine::AssetPaths::installed());
+    for (const std::string& problem : problems) {
+        ADD_FAILURE() << problem;
+    }
     loadScene(game::kLaunchScene);
     frames(1);
 }

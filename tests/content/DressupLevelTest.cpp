@@ -2,6 +2,7 @@
 // put on and taken off again, the confirm arrow stepping the categories and opening the done
 // gate at the fifth press, the show stage wearing the outfit, and the way back to the map.
 #include "platform/core/Engine.h"
+#include "platform/services/AdvertOverlay.h"
 #include "platform/services/Services.h"
 #include "tests/content/ContentGame.h"
 
@@ -133,7 +134,10 @@ TEST_P(DressupLevels, TheFinalButtonLeavesTheLevel) {
         ASSERT_TRUE(game.pressed("showbuttonDone", "showdone"));
     }
     ASSERT_TRUE(game.pressed("showcanave2", "SHowcanave22"));
+    // Every second level shows the interstitial asked for as it started, between levels.
+    const bool evenLevel = (level.scene.back() - '0') % 2 == 0;
     ASSERT_TRUE(game.pressed("Scenescripte", level.end));
+    EXPECT_EQ(engine::services::advertOverlay().isShown(), evenLevel);
     EXPECT_EQ(game.engine().sceneName(), level.end == "ToLevel9" ? "Level9" : "Menu");
     EXPECT_EQ(game.soundsPlayed().back(), "click");
     const std::size_t left = game.soundsPlayed().size();
