@@ -547,12 +547,12 @@ def group_fields(prefix_path, with_flowers, record=False):
 # whether the scene has flowers, and a sentence for the scene's note.
 DRESSUP_LEVELS = {
     2: ("OperationLevel2", 3, "dressup", "girl", False, "dress-up in the boutique, no flowers"),
-    3: ("OperationLevel22", 2, "dressup", "girl", True,
-        "dress-up in the boutique, a handbag in the hand and flowers"),
-    4: ("OperationLevel11", 1, "dressup_garden", "girl", True,
-        "dress-up under the garden arch, a bouquet held in both hands"),
-    6: ("OperationLevel22", 4, "dressup_evening", "girl_b", True,
-        "dress-up with the second look at dusk, handbags and flowers"),
+    3: ("OperationLevel22", 2, "dressup_garden", "girl", True,
+        "dress-up in the garden, a handbag in the hand and flowers"),
+    4: ("OperationLevel11", 1, "dressup_evening", "girl", True,
+        "dress-up at dusk, a bouquet held in both hands"),
+    6: ("OperationLevel22", 4, "dressup", "girl_b", True,
+        "dress-up in the boutique with the second look, handbags and flowers"),
     7: ("OperationLevel2", 6, "dressup_evening", "girl", False,
         "dress-up on an evening balcony, no flowers"),
     8: ("OperationLevel22", 5, "dressup_garden", "girl", True, "dress-up in the garden"),
