@@ -356,6 +356,13 @@ def confetti(name, position):
         "gravity": 300, "sprite": "fx/star", "playOnAwake": True})
 
 
+def level_badge(n, position, size=104):
+    """The level's number on a map button, so a player sees which level this is."""
+    return obj("Badge", position=position, size=square(size), sprite="map/level_button",
+               children=[obj("Number", position=[0, -3], size=square(round(size * 0.56)),
+                             sprite=f"map/num{n}")])
+
+
 def thumb(name, sprite, position, binding, size=104):
     return obj(name, position=position, size=square(size), sprite=sprite,
                button=button(binding))
@@ -408,7 +415,8 @@ def makeup_level(n, background_sprite="makeup"):
                              bind("Logic", "clickscripte", "clicksound")))
     makeup = obj("Makeup", note="The make-up panel: tabs, item strips and the done button.",
                  position=[0, 0],
-                 children=[obj("Tabs", position=[0, tab_y], children=tabs)] + strips + [done])
+                 children=[obj("Tabs", position=[0, tab_y], children=tabs)] + strips +
+                 [level_badge(n, [-282, 548]), done])
 
     result = obj("Result", note="The finished look: the result card and the button that "
                                 "ends the level.", active=False, position=[0, 0], children=[
@@ -612,6 +620,7 @@ def dressup_level(n):
                            button=button(bind("Logic", "showbuttonDone", "showdone"),
                                          bind("Dressing/Categories", "SelectionGame",
                                               "ChangeCar", 1))),
+                       level_badge(n, [-282, 548]),
                        obj("Done", note="Shown by the gate after five confirms.", active=False,
                            position=[262, 536], size=square(150), sprite="ui/done",
                            animator=breathe(1.6, 1.08),
@@ -735,9 +744,6 @@ def title_scene():
 
 # ---- how to play ----------------------------------------------------------------------------
 
-# The button each how-to card is about: an item, the confirm arrow, done, a level button.
-HOWTO_HINTS = ["thumbs/dress3", "ui/confirm", "ui/done", "map/star"]
-
 def howto_scene():
     cards = []
     for k in range(1, 5):
@@ -746,10 +752,10 @@ def howto_scene():
                              # The card panel's picture frame and its page dots.
                              obj("Picture", position=[0, -155], size=[440, 330],
                                  sprite=f"ui/howto{k}"),
-                             obj("Number", position=[-92, 148], size=square(136),
-                                 sprite=f"map/num{k}"),
-                             obj("Hint", position=[92, 148], size=square(136),
-                                 sprite=HOWTO_HINTS[k - 1]),
+                             obj("Number", position=[0, 148], size=square(150),
+                                 sprite=f"map/num{k}", animator=breathe(2.0, 1.06)),
+                             obj("Sparkle", position=[96, 96], size=square(48),
+                                 sprite="fx/sparkle"),
                              obj("Page", position=[-210 + 80 * k, 310], size=square(44),
                                  sprite="fx/star"),
                          ]))
@@ -924,10 +930,7 @@ def finale_scene():
                           scripts=[script(f"ActiveOLevel{record}", **fields)],
                           children=[
                               obj("Girl", prefab=look, position=[0, 30], scale=1.04),
-                              obj("Badge", position=[0, -535], size=square(110),
-                                  sprite="map/level_button",
-                                  children=[obj("Number", position=[0, -3], size=square(62),
-                                                sprite=f"map/num{level}")]),
+                              level_badge(level, [0, -535], size=110),
                           ]))
     logic = obj("Logic", scripts=[
         script("opertationlevel9", transctionEntree="Transition"),
@@ -967,6 +970,7 @@ def finale_scene():
                           bind("Logic", "ShowObject", "showobject1"))),
         obj("Home", position=[262, 536], size=square(140), sprite="ui/home",
             button=button(bind("Logic", "Scenescripte", "ToMenu"))),
+        confetti("Confetti", [0, -600]),
         camera_flash(),
         cover(),
         entry_transition(),
