@@ -1,6 +1,7 @@
 #!/bin/sh
-# Writes the README's screenshot of every scene of the game, with the game's own screenshot
-# command (software renderer, no display), after the entry transition has run.
+# Writes the README's screenshots with the game's own screenshot command (software renderer, no
+# display): every scene after its entry transition has run, then scenes in play
+# (screenshots.scenario).
 #   tools/scenes/screenshots.sh [WARDROBE]    (default: build/debug/app/wardrobe)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -9,3 +10,4 @@ mkdir -p docs/screenshots
 for scene in Title Main2 Menu Level1 Level2 Level3 Level4 Level5 Level6 Level7 Level8 Level9; do
     "$wardrobe" shot "$scene" "docs/screenshots/$scene.png"
 done
+"$wardrobe" run tools/scenes/screenshots.scenario
