@@ -28,4 +28,7 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args);
 // `wardrobe run SCENARIO...`: runs the game headless from scenario files.
 int run(const engine::ScriptRegistry& registry, const Arguments& args);
 
+// `wardrobe soak [--taps N] [--seed S]`: random taps headless, invariants checked every frame.
+int soak(const engine::ScriptRegistry& registry, const Arguments& args);
+
 } // namespace app

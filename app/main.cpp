@@ -14,7 +14,7 @@ using Command = int (*)(const engine::ScriptRegistry&, const app::Arguments&);
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table{
         {"play", app::play}, {"classes", app::classes}, {"check", app::check},
-        {"run", app::run},   {"shot", app::shot},
+        {"run", app::run},   {"shot", app::shot},       {"soak", app::soak},
     };
     return table;
 }
