@@ -557,11 +557,14 @@ void ObjectBuilder::setField(Script& script, const FieldInfo& field, std::size_t
         }
         return;
     case FieldType::Float:
-        if (value.is_number() && std::isfinite(value.get<double>()) &&
-            std::fabs(value.get<double>()) <= kLargestCoordinate) {
-            *std::get<float*>(slot) = value.get<float>();
-        } else {
+        if (!value.is_number()) {
             fail("expected a number");
+        } else if (!std::isfinite(value.get<double>()) ||
+                   std::fabs(value.get<double>()) > kLargestCoordinate) {
+            // Said apart from a wrong type: a float field would silently turn 1e300 into inf.
+            fail("expected a number between -1000000 and 1000000");
+        } else {
+            *std::get<float*>(slot) = value.get<float>();
         }
         return;
     case FieldType::Text:

@@ -6,7 +6,10 @@
 #include "game/flow/showcanave2.h"
 #include "tests/support/TestGame.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +98,61 @@ TEST_P(BadSceneFile, GivesItsClearProblemAndBuildsNothing) {
     EXPECT_EQ(problems.front().text(), GetParam().problem);
 }
 
+// A scratch copy of the fixture assets (prefabs and art) with scene files of the test's own.
+class ScratchScenes {
+  public:
+    ScratchScenes()
+        : root_(std::filesystem::temp_directory_path() /
+                ("wardrobe-bad-scenes-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "scenes");
+        for (const char* folder : {"prefabs", "art"}) {
+            std::filesystem::copy(fixtureAssets().root / folder, root_ / folder,
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+    ~ScratchScenes() { std::filesystem::remove_all(root_); }
+    ScratchScenes(const ScratchScenes&) = delete;
+    ScratchScenes& operator=(const ScratchScenes&) = delete;
+
+    void write(const std::string& scene, const std::string& text) const {
+        std::ofstream(root_ / "scenes" / (scene + ".json")) << text;
+    }
+
+    engine::AssetPaths assets() const { return {root_, fixtureAssets().generated}; }
+
+  private:
+    std::filesystem::path root_;
+};
+
+// The running game meets the bad file as the scene its Go button loads (Scenescripte.ToMain2):
+// the load is refused with the file's problem in the log, and the game stays in its scene and
+// plays on, so the same button can be pressed again.
+TEST_P(BadSceneFile, TheRunningGameLogsItAndStaysInItsScene) {
+    const ScratchScenes scratch;
+    scratch.write("Main2", GetParam().text);
+    scratch.write("Start", sceneJson(testing_support::registryObject() + R"(,
+        {"name": "Logic", "scripts": [{"class": "Scenescripte"}]},
+        {"name": "Go", "size": [200, 100], "button": {"onClick": [{"target": "Logic", "class": "Scenescripte", "op": "ToMain2"}]}})"));
+    testing_support::TestGame game(scratch.assets());
+    game.loadScene("Start");
+    game.frames(1);
+    for (int press = 0; press < 2; ++press) {
+        game.runner().tap({360, 640}); // Go, at the centre of the screen
+        EXPECT_EQ(game.engine().sceneName(), "Start");
+        EXPECT_NE(game.engine().find("Go"), nullptr);
+    }
+    EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"click", "click"}));
+    std::string problem = GetParam().problem;
+    if (problem.starts_with("scenes/Test.json")) {
+        problem.replace(0, 16, "scenes/Main2.json");
+    }
+    const auto errors = game.errors();
+    ASSERT_GE(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "cannot load scene \"Main2\"; staying in \"Start\"");
+    EXPECT_EQ(errors[1], problem);
+}
+
 const std::string kNav = R"({"name": "Nav", "scripts": [{"class": "Scenescripte"}]})";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,6 +224,30 @@ INSTANTIATE_TEST_SUITE_P(
             "scenes/Test.json: B: showcanave2.GMobject1: expected an object path"},
         BadFile{"huge number", sceneJson(R"({"name": "A", "position": [1e300, 0]})"),
                 "scenes/Test.json: A: position: expected a number between -1000000 and 1000000"},
+        BadFile{"huge size", sceneJson(R"({"name": "A", "size": [1e30, 5]})"),
+                "scenes/Test.json: A: size: expected a number between -1000000 and 1000000"},
+        BadFile{
+            "huge decimal in a field",
+            sceneJson(
+                R"({"name": "A", "scripts": [{"class": "audiomanager", "fields": {"volume1": 1e300}}]})"),
+            "scenes/Test.json: A: audiomanager.volume1: expected a number between -1000000 and "
+            "1000000"},
+        BadFile{
+            "huge whole number in a field",
+            sceneJson(
+                R"({"name": "A", "scripts": [{"class": "SelectionGame", "fields": {"currentCar": 99999999999}}]})"),
+            "scenes/Test.json: A: SelectionGame.currentCar: expected a whole number (32-bit)"},
+        BadFile{
+            "huge argument",
+            sceneJson(
+                R"({"name": "A", "scripts": [{"class": "SelectionGame"}]}, {"name": "B", "button": {"onClick": [{"target": "A", "class": "SelectionGame", "op": "ChangeCar", "arg": -99999999999}]}})"),
+            "scenes/Test.json: B: button.onClick[0].arg: expected a whole number (32-bit)"},
+        BadFile{"huge particle count",
+                sceneJson(R"({"name": "A", "particles": {"burst": 2000000000}})"),
+                "scenes/Test.json: A: particles.burst: expected a whole number from 0 to 1000"},
+        BadFile{"huge collider", sceneJson(R"({"name": "A", "collider": {"circle": 1e300}})"),
+                "scenes/Test.json: A: collider.circle: expected a number between -1000000 and "
+                "1000000"},
         BadFile{"prefab that includes itself", sceneJson(R"({"name": "A", "prefab": "loop"})"),
                 "prefabs/loop.json: A/Again: prefab: prefab \"loop\" includes itself"},
         BadFile{"unknown key", sceneJson(R"({"name": "A", "positon": [0, 0]})"),
