@@ -2,6 +2,7 @@
 //   targets        - which files to check
 //   unset fields   - references, parts, sprites and clips a script uses but the file left empty
 //   sounds         - names played by a scene's scripts against its sound registry
+//   clips, entries - clips without a generated sound, sound entries without a name
 //   live bindings  - buttons that call the live instance of a class no object holds
 //   animators      - track paths and clip events, which the game checks only once it runs
 //   scene names    - names loaded by a scene's scripts against the scene files
@@ -182,6 +183,63 @@ void checkSounds(const std::string& file, const Roots& roots, std::vector<LoadPr
                         problems.push_back({file, registry->object().path(), "audiomanager.sounds",
                                             "no entry " + quoted(name) + ", which " + c.name +
                                                 " on " + quoted(o.path()) + " plays"});
+                    }
+                }
+            }
+        });
+    }
+}
+
+// ---- clips and sound entries ----------------------------------------------------------------
+
+// The clip fields of a script (its own and those of its records), with their field names.
+std::vector<std::pair<std::string, std::string>> clipsOf(engine::Script& script) {
+    std::vector<std::pair<std::string, std::string>> clips;
+    const engine::ScriptClass& c = script.scriptClass();
+    auto add = [&](const engine::FieldSlot& slot, const std::string& field) {
+        if (const auto* const* clip = std::get_if<engine::ClipRef*>(&slot);
+            clip && !(*clip)->name.empty()) {
+            clips.emplace_back(c.name + "." + field, (*clip)->name);
+        }
+    };
+    for (const engine::FieldInfo& f : c.fields) {
+        if (f.type == engine::FieldType::Clip) {
+            add(f.slot(&script, 0), f.name);
+        } else if (f.type == engine::FieldType::Records) {
+            for (std::size_t i = 0; i < f.records->size(script); ++i) {
+                for (const engine::FieldInfo& e : f.records->elementFields) {
+                    if (e.type == engine::FieldType::Clip) {
+                        add(e.slot(&script, i), f.name + "[" + std::to_string(i) + "]." + e.name);
+                    }
+                }
+            }
+        }
+    }
+    return clips;
+}
+
+// A clip names a generated sound; the game would log a missing one once and play it silent,
+// so check says so before anyone has to listen for it. A sound entry without a name is one no
+// script can ask for.
+void checkClipsAndEntries(const std::string& file, const Roots& roots,
+                          const engine::AssetPaths& assets, std::vector<LoadProblem>& problems) {
+    for (const auto& root : roots) {
+        root->visit([&](engine::SceneObject& o) {
+            for (const auto& script : o.scripts()) {
+                for (const auto& [field, clip] : clipsOf(*script)) {
+                    std::error_code error;
+                    if (!std::filesystem::is_regular_file(assets.sound(clip), error)) {
+                        problems.push_back({file, o.path(), field,
+                                            "no sound clip " + quoted(clip) + " (sounds/" + clip +
+                                                ".wav is not among the generated sounds)"});
+                    }
+                }
+                const auto* registry = dynamic_cast<const game::audiomanager*>(script.get());
+                for (std::size_t i = 0; registry && i < registry->sounds.size(); ++i) {
+                    if (registry->sounds[i].name.empty()) {
+                        problems.push_back({file, o.path(),
+                                            "audiomanager.sounds[" + std::to_string(i) + "].name",
+                                            "empty, so no script can play this entry"});
                     }
                 }
             }
@@ -382,6 +440,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
         if (loadProblems.empty()) {
             checkUnsetFields(file, roots, problems);
             checkSounds(file, roots, problems);
+            checkClipsAndEntries(file, roots, assets, problems);
             checkLiveBindings(file, roots, registry, problems);
             checkAnimators(file, roots, registry, problems);
             checkSceneNames(file, roots, assets, problems);
@@ -400,6 +459,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
         // that holds it.
         if (loadProblems.empty()) {
             checkUnsetFields(file, roots, problems);
+            checkClipsAndEntries(file, roots, assets, problems);
             checkSceneNames(file, roots, assets, problems);
         }
     }

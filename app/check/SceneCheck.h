@@ -2,6 +2,7 @@
 // and lists every problem at once. Besides what the loader rejects it cross-checks what a
 // loaded scene asks of the rest of the content:
 //   - sound names that the scene's scripts play but its sound registry lacks
+//   - sound clips with no generated sound file, and sound entries without a name
 //   - script fields left unset (object references, parts, sprites, clips) that a script uses
 //   - live button bindings and clip events to a class that no object of the scene holds (and
 //     that does not survive loads from an earlier scene)

@@ -87,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFixture{"InactiveRegistry",
                       {"scenes/InactiveRegistry.json: Logic: clickscripte: plays \"click\", but "
                        "the scene has no active sound registry"}},
+        // Clips without a generated sound (the game would play them silent, with one error
+        // line), and sound entries that no name can reach.
+        BrokenFixture{"MissingClip",
+                      {"scenes/MissingClip.json: Audio: audiomanager.sounds[1].clip: no sound "
+                       "clip \"clack\" (sounds/clack.wav is not among the generated sounds)"}},
+        BrokenFixture{"EmptySoundName",
+                      {"scenes/EmptySoundName.json: Audio: audiomanager.sounds[1].name: empty, "
+                       "so no script can play this entry"}},
         // Fields a script uses that the file left empty (null or missing).
         BrokenFixture{"UnsetField",
                       {"scenes/UnsetField.json: Logic: showcanave2.GMobject2: left unset, but "
