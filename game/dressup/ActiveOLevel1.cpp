@@ -21,14 +21,15 @@ void ActiveOLevel1::describe(engine::ClassBuilder<ActiveOLevel1>& c) {
 
 void ActiveOLevel1::update() {
     using Record = ActiveLevel1;
-    replayPass({{Dress, Record::Dressisactive},
-                {hair, Record::hairisactive},
-                {socks, Record::socksisactive},
-                {Sunglasses, Record::Sunglassesisactive},
-                {Earrings, Record::Earringsisactive},
-                {jewelry, Record::jewelryisactive},
-                {bug, Record::bugisactive},
-                {flower, Record::flowerisactive, {.withBareItem = hand1, .withChoice = hand2}}});
+    replayPass(
+        {{Dress, Record::record.Dressisactive},
+         {hair, Record::record.hairisactive},
+         {socks, Record::record.socksisactive},
+         {Sunglasses, Record::record.Sunglassesisactive},
+         {Earrings, Record::record.Earringsisactive},
+         {jewelry, Record::record.jewelryisactive},
+         {bug, Record::record.bugisactive},
+         {flower, Record::record.flowerisactive, {.withBareItem = hand1, .withChoice = hand2}}});
 }
 
 } // namespace game

@@ -18,13 +18,13 @@ void ActiveOLevel3::describe(engine::ClassBuilder<ActiveOLevel3>& c) {
 
 void ActiveOLevel3::update() {
     using Record = ActiveLevel3;
-    replayPass({{Dress, Record::Dressisactive},
-                {hair, Record::hairisactive},
-                {socks, Record::socksisactive},
-                {Sunglasses, Record::Sunglassesisactive},
-                {Earrings, Record::Earringsisactive},
-                {jewelry, Record::jewelryisactive},
-                {bug, Record::bugisactive}});
+    replayPass({{Dress, Record::record.Dressisactive},
+                {hair, Record::record.hairisactive},
+                {socks, Record::record.socksisactive},
+                {Sunglasses, Record::record.Sunglassesisactive},
+                {Earrings, Record::record.Earringsisactive},
+                {jewelry, Record::record.jewelryisactive},
+                {bug, Record::record.bugisactive}});
 }
 
 } // namespace game

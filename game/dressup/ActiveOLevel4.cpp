@@ -20,14 +20,14 @@ void ActiveOLevel4::describe(engine::ClassBuilder<ActiveOLevel4>& c) {
 
 void ActiveOLevel4::update() {
     using Record = ActiveLevel4;
-    replayPass({{Dress, Record::Dressisactive},
-                {hair, Record::hairisactive},
-                {socks, Record::socksisactive},
-                {Sunglasses, Record::Sunglassesisactive},
-                {Earrings, Record::Earringsisactive},
-                {jewelry, Record::jewelryisactive},
-                {bug, Record::bugisactive, {.withBareItem = hand2}},
-                {flower, Record::flowerisactive}});
+    replayPass({{Dress, Record::record.Dressisactive},
+                {hair, Record::record.hairisactive},
+                {socks, Record::record.socksisactive},
+                {Sunglasses, Record::record.Sunglassesisactive},
+                {Earrings, Record::record.Earringsisactive},
+                {jewelry, Record::record.jewelryisactive},
+                {bug, Record::record.bugisactive, {.withBareItem = hand2}},
+                {flower, Record::record.flowerisactive}});
 }
 
 } // namespace game

@@ -19,14 +19,14 @@ void ActiveOLevel5::describe(engine::ClassBuilder<ActiveOLevel5>& c) {
 
 void ActiveOLevel5::update() {
     using Record = ActiveLevel5;
-    replayPass({{Dress, Record::Dressisactive},
-                {hair, Record::hairisactive},
-                {socks, Record::socksisactive},
-                {Sunglasses, Record::Sunglassesisactive},
-                {Earrings, Record::Earringsisactive},
-                {jewelry, Record::jewelryisactive},
-                {bug, Record::bugisactive},
-                {flower, Record::flowerisactive}});
+    replayPass({{Dress, Record::record.Dressisactive},
+                {hair, Record::record.hairisactive},
+                {socks, Record::record.socksisactive},
+                {Sunglasses, Record::record.Sunglassesisactive},
+                {Earrings, Record::record.Earringsisactive},
+                {jewelry, Record::record.jewelryisactive},
+                {bug, Record::record.bugisactive},
+                {flower, Record::record.flowerisactive}});
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
-// The snapshot pass shared by ActiveLevel1..ActiveLevel6: every frame each snapshot script
-// looks at which item of each of its groups is shown and writes that into its class's outfit
-// record, one class-level flag per item (the Dressisactive0.. flags).
+// The snapshot pass that OutfitSnapshotScript runs for ActiveLevel1..ActiveLevel6: every frame
+// each snapshot script looks at which item of each of its groups is shown and writes that into
+// its class's outfit record, one class-level flag per item (the Dressisactive0.. flags).
 #pragma once
 
 #include "game/dressup/ItemGroup.h"
@@ -25,11 +25,11 @@ struct RecordedGroup {
 // group, overwriting a lower-numbered one. A group without an active item keeps its record.
 void snapshotPass(std::initializer_list<RecordedGroup> groups);
 
-// Registers a recorded group: its object fields (Dress0..) and its flags (Dressisactive0..),
-// named after the group.
-template <class T, std::size_t N>
+// Registers a recorded group of class T: its object fields (Dress0..), which T may inherit
+// from a base class B, and its flags (Dressisactive0..), named after the group.
+template <class T, class B, std::size_t N>
 void describeRecordedGroup(engine::ClassBuilder<T>& c, const std::string& group,
-                           std::array<engine::SceneObject*, N> T::*items,
+                           std::array<engine::SceneObject*, N> B::*items,
                            std::array<bool, N>* flags) {
     c.fields(group, items).staticFields(group + "isactive", flags);
 }
