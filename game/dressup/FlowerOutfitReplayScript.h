@@ -4,6 +4,8 @@
 
 #include "game/dressup/OutfitReplayScript.h"
 
+#include <array>
+
 namespace game {
 
 class FlowerOutfitReplayScript : public OutfitReplayScript {

@@ -1,5 +1,7 @@
 #include "game/dressup/FlowerOutfitSnapshotScript.h"
 
+#include "game/dressup/OutfitSnapshot.h"
+
 namespace game {
 
 void FlowerOutfitSnapshotScript::update() {

@@ -4,6 +4,8 @@
 
 #include "game/dressup/OutfitSnapshotScript.h"
 
+#include <array>
+
 namespace game {
 
 class FlowerOutfitSnapshotScript : public OutfitSnapshotScript {
@@ -22,8 +24,8 @@ class FlowerOutfitSnapshotScript : public OutfitSnapshotScript {
     template <class T>
     static void describeGroups(engine::ClassBuilder<T>& c, FlowerOutfitRecord& record) {
         OutfitSnapshotScript::describeGroups(c, record);
-        describeRecordedGroup(c, "flower", &FlowerOutfitSnapshotScript::flower,
-                              &record.flowerisactive);
+        c.fields("flower", &FlowerOutfitSnapshotScript::flower)
+            .staticFields("flowerisactive", &record.flowerisactive);
     }
 
   private:

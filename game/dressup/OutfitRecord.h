@@ -5,6 +5,8 @@
 // number reads it.
 #pragma once
 
+#include "platform/core/ScriptClass.h"
+
 #include <array>
 
 namespace game {
@@ -24,5 +26,17 @@ struct OutfitRecord {
 struct FlowerOutfitRecord : OutfitRecord {
     std::array<bool, 4> flowerisactive{};
 };
+
+// Registers the seven groups' flags of `record` as class-level fields of class T, in declared
+// order (Dressisactive0..Dressisactive12, .., bugisactive0..bugisactive6).
+template <class T> void describeOutfitRecord(engine::ClassBuilder<T>& c, OutfitRecord& record) {
+    c.staticFields("Dressisactive", &record.Dressisactive)
+        .staticFields("hairisactive", &record.hairisactive)
+        .staticFields("socksisactive", &record.socksisactive)
+        .staticFields("Sunglassesisactive", &record.Sunglassesisactive)
+        .staticFields("Earringsisactive", &record.Earringsisactive)
+        .staticFields("jewelryisactive", &record.jewelryisactive)
+        .staticFields("bugisactive", &record.bugisactive);
+}
 
 } // namespace game

@@ -1,32 +1,18 @@
-// The replay script that ActiveOLevel1..ActiveOLevel6 share: the object fields of a show
-// character's seven groups that every outfit record has, and the replay pass that puts the
-// outfit recorded in one snapshot class's record on them. The class hands this base the record
-// of the snapshot class with its number.
+// The replay script that ActiveOLevel1..ActiveOLevel6 share: the seven groups (OutfitGroups) of
+// a show character, and the replay pass that puts the outfit recorded in one snapshot class's
+// record on them. The class hands this base the record of the snapshot class with its number.
 #pragma once
 
+#include "game/dressup/OutfitGroups.h"
 #include "game/dressup/OutfitRecord.h"
 #include "game/dressup/OutfitReplay.h"
 #include "platform/core/Script.h"
 #include "platform/core/ScriptClass.h"
 
-#include <array>
-
-namespace engine {
-class SceneObject;
-}
-
 namespace game {
 
-class OutfitReplayScript : public engine::Script {
+class OutfitReplayScript : public engine::Script, public OutfitGroups {
   public:
-    std::array<engine::SceneObject*, 13> Dress{};
-    std::array<engine::SceneObject*, 7> hair{};
-    std::array<engine::SceneObject*, 4> socks{};
-    std::array<engine::SceneObject*, 5> Sunglasses{};
-    std::array<engine::SceneObject*, 7> Earrings{};
-    std::array<engine::SceneObject*, 7> jewelry{};
-    std::array<engine::SceneObject*, 7> bug{};
-
     // The replay pass, without hands.
     void update() override;
 
@@ -36,14 +22,7 @@ class OutfitReplayScript : public engine::Script {
 
     // Registers the seven groups' object fields for class T, in declared order (Dress0..).
     template <class T> static void describeGroups(engine::ClassBuilder<T>& c) {
-        using S = OutfitReplayScript;
-        c.fields("Dress", &S::Dress)
-            .fields("hair", &S::hair)
-            .fields("socks", &S::socks)
-            .fields("Sunglasses", &S::Sunglasses)
-            .fields("Earrings", &S::Earrings)
-            .fields("jewelry", &S::jewelry)
-            .fields("bug", &S::bug);
+        describeOutfitGroups(c);
     }
 
     // The replay pass over the seven groups, in declared order; `bugHands` follow the bug group.

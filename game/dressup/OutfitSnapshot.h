@@ -4,13 +4,9 @@
 #pragma once
 
 #include "game/dressup/ItemGroup.h"
-#include "platform/core/ScriptClass.h"
 
-#include <array>
-#include <cstddef>
 #include <initializer_list>
 #include <span>
-#include <string>
 
 namespace game {
 
@@ -24,14 +20,5 @@ struct RecordedGroup {
 // item whose own active flag is set (whatever its parents) becomes the recorded item of its
 // group, overwriting a lower-numbered one. A group without an active item keeps its record.
 void snapshotPass(std::initializer_list<RecordedGroup> groups);
-
-// Registers a recorded group of class T: its object fields (Dress0..), which T may inherit
-// from a base class B, and its flags (Dressisactive0..), named after the group.
-template <class T, class B, std::size_t N>
-void describeRecordedGroup(engine::ClassBuilder<T>& c, const std::string& group,
-                           std::array<engine::SceneObject*, N> B::*items,
-                           std::array<bool, N>* flags) {
-    c.fields(group, items).staticFields(group + "isactive", flags);
-}
 
 } // namespace game

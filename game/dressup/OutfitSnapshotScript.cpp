@@ -1,5 +1,7 @@
 #include "game/dressup/OutfitSnapshotScript.h"
 
+#include "game/dressup/OutfitSnapshot.h"
+
 namespace game {
 
 // Groups do not interact, so this order (the authored one) does not change the record.
