@@ -1,43 +1,20 @@
-// Outfit record 5: the class-level flags are the record that ActiveOLevel5 replays; an
-// instance is a snapshot script whose fields reference a dress-up character's items and which
-// writes the record every frame. All eight groups, 54 object fields and 54 flags.
+// Outfit record 5, which ActiveOLevel5 replays. An instance is a snapshot script
+// (FlowerOutfitSnapshotScript) whose fields reference a dress-up character's items and which writes
+// this class's record every frame. All eight groups: 54 object fields and 54 flags.
 // The record lives as long as the process and is never reset by a scene load.
 #pragma once
 
-#include "platform/core/Script.h"
-#include "platform/core/ScriptClass.h"
-
-#include <array>
-
-namespace engine {
-class SceneObject;
-}
+#include "game/dressup/FlowerOutfitSnapshotScript.h"
 
 namespace game {
 
-class ActiveLevel5 : public engine::Script {
+class ActiveLevel5 : public FlowerOutfitSnapshotScript {
   public:
-    std::array<engine::SceneObject*, 13> Dress{};
-    static inline std::array<bool, 13> Dressisactive{};
-    std::array<engine::SceneObject*, 7> hair{};
-    static inline std::array<bool, 7> hairisactive{};
-    std::array<engine::SceneObject*, 4> socks{};
-    static inline std::array<bool, 4> socksisactive{};
-    std::array<engine::SceneObject*, 5> Sunglasses{};
-    static inline std::array<bool, 5> Sunglassesisactive{};
-    std::array<engine::SceneObject*, 7> Earrings{};
-    static inline std::array<bool, 7> Earringsisactive{};
-    std::array<engine::SceneObject*, 7> jewelry{};
-    static inline std::array<bool, 7> jewelryisactive{};
-    std::array<engine::SceneObject*, 7> bug{};
-    static inline std::array<bool, 7> bugisactive{};
-    std::array<engine::SceneObject*, 4> flower{};
-    static inline std::array<bool, 4> flowerisactive{};
+    static inline FlowerOutfitRecord record{};
 
-    // The snapshot pass.
-    void update() override;
+    ActiveLevel5() : FlowerOutfitSnapshotScript(record) {}
 
-    static void describe(engine::ClassBuilder<ActiveLevel5>& c);
+    static void describe(engine::ClassBuilder<ActiveLevel5>& c) { describeGroups(c, record); }
 };
 
 } // namespace game

@@ -1,34 +1,18 @@
-// Outfit replay 5: every frame puts the outfit recorded in ActiveLevel5 on a show
-// character, showing the recorded items and hiding the bare item of a group with a recorded
-// choice; it never hides a choice. 54 fields. No hand objects.
+// Outfit replay 5: every frame puts the outfit recorded in ActiveLevel5 on a show character
+// (FlowerOutfitReplayScript), showing the recorded items and hiding the bare item of a group with a
+// recorded choice; it never hides a choice. 54 fields. No hand objects.
 #pragma once
 
-#include "platform/core/Script.h"
-#include "platform/core/ScriptClass.h"
-
-#include <array>
-
-namespace engine {
-class SceneObject;
-}
+#include "game/dressup/ActiveLevel5.h"
+#include "game/dressup/FlowerOutfitReplayScript.h"
 
 namespace game {
 
-class ActiveOLevel5 : public engine::Script {
+class ActiveOLevel5 : public FlowerOutfitReplayScript {
   public:
-    std::array<engine::SceneObject*, 13> Dress{};
-    std::array<engine::SceneObject*, 7> hair{};
-    std::array<engine::SceneObject*, 4> socks{};
-    std::array<engine::SceneObject*, 5> Sunglasses{};
-    std::array<engine::SceneObject*, 7> Earrings{};
-    std::array<engine::SceneObject*, 7> jewelry{};
-    std::array<engine::SceneObject*, 7> bug{};
-    std::array<engine::SceneObject*, 4> flower{};
+    ActiveOLevel5() : FlowerOutfitReplayScript(ActiveLevel5::record) {}
 
-    // The replay pass.
-    void update() override;
-
-    static void describe(engine::ClassBuilder<ActiveOLevel5>& c);
+    static void describe(engine::ClassBuilder<ActiveOLevel5>& c) { describeGroups(c); }
 };
 
 } // namespace game

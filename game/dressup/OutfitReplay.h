@@ -1,6 +1,6 @@
-// The replay pass shared by ActiveOLevel1..ActiveOLevel6: every frame each replay script puts
-// the items recorded in its snapshot class's outfit record on a show character. It only shows:
-// it never hides a choice, reads no object and writes no record.
+// The replay pass that OutfitReplayScript runs for ActiveOLevel1..ActiveOLevel6: every frame
+// each replay script puts the items recorded in its snapshot class's outfit record on a show
+// character. It only shows: it never hides a choice, reads no object and writes no record.
 #pragma once
 
 #include "game/dressup/ItemGroup.h"

@@ -1,16 +1,12 @@
-// The snapshot pass shared by ActiveLevel1..ActiveLevel6: every frame each snapshot script
-// looks at which item of each of its groups is shown and writes that into its class's outfit
-// record, one class-level flag per item (the Dressisactive0.. flags).
+// The snapshot pass that OutfitSnapshotScript runs for ActiveLevel1..ActiveLevel6: every frame
+// each snapshot script looks at which item of each of its groups is shown and writes that into
+// its class's outfit record, one class-level flag per item (the Dressisactive0.. flags).
 #pragma once
 
 #include "game/dressup/ItemGroup.h"
-#include "platform/core/ScriptClass.h"
 
-#include <array>
-#include <cstddef>
 #include <initializer_list>
 #include <span>
-#include <string>
 
 namespace game {
 
@@ -24,14 +20,5 @@ struct RecordedGroup {
 // item whose own active flag is set (whatever its parents) becomes the recorded item of its
 // group, overwriting a lower-numbered one. A group without an active item keeps its record.
 void snapshotPass(std::initializer_list<RecordedGroup> groups);
-
-// Registers a recorded group: its object fields (Dress0..) and its flags (Dressisactive0..),
-// named after the group.
-template <class T, std::size_t N>
-void describeRecordedGroup(engine::ClassBuilder<T>& c, const std::string& group,
-                           std::array<engine::SceneObject*, N> T::*items,
-                           std::array<bool, N>* flags) {
-    c.fields(group, items).staticFields(group + "isactive", flags);
-}
 
 } // namespace game

@@ -174,8 +174,10 @@ template <class T> class ClassBuilder {
   public:
     explicit ClassBuilder(ScriptClass& target) : class_(target) {}
 
-    // An instance field filled from scene data, by its authored name.
-    template <class M> ClassBuilder& field(std::string name, M T::*member) {
+    // An instance field filled from scene data, by its authored name. The member may be T's own
+    // or inherited from a base class B of T (&T::x names B's member when B declares x).
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& field(std::string name, M B::*member) {
         FieldInfo info;
         info.name = std::move(name);
         info.type = detail::fieldTypeOf<M>();
@@ -187,9 +189,11 @@ template <class T> class ClassBuilder {
         return *this;
     }
 
-    // A numbered family of instance fields, named prefix + number from `first` (Dress0..).
-    template <class M, std::size_t N>
-    ClassBuilder& fields(const std::string& prefix, std::array<M, N> T::*member, int first = 0) {
+    // A numbered family of instance fields, named prefix + number from `first` (Dress0..); the
+    // array may be T's own or inherited from a base class B of T.
+    template <class M, std::size_t N, class B>
+    requires std::is_base_of_v<B, T> ClassBuilder&
+    fields(const std::string& prefix, std::array<M, N> B::*member, int first = 0) {
         for (std::size_t i = 0; i < N; ++i) {
             FieldInfo info;
             info.name = prefix + std::to_string(first + static_cast<int>(i));
@@ -230,10 +234,12 @@ template <class T> class ClassBuilder {
         return *this;
     }
 
-    // An array-of-records field (e.g. the registry's sound entries), printed as `typeWord`.
-    template <class R>
-    ClassBuilder& records(std::string name, std::string typeWord, std::vector<R> T::*member,
-                          const RecordBuilder<R>& recordFields) {
+    // An array-of-records field (e.g. the registry's sound entries), printed as `typeWord`; the
+    // vector may be T's own or inherited from a base class B of T.
+    template <class R, class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& records(std::string name, std::string typeWord,
+                                                           std::vector<R> B::*member,
+                                                           const RecordBuilder<R>& recordFields) {
         auto array = std::make_shared<RecordArray>();
         array->size = [member](Script& s) { return (static_cast<T&>(s).*member).size(); };
         array->resize = [member](Script& s, std::size_t n) {
