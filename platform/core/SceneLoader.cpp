@@ -5,14 +5,13 @@
 //   SceneLoader         - the public entry points
 #include "platform/core/SceneLoader.h"
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/ScriptRegistry.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 namespace engine {
 
@@ -36,6 +35,11 @@ PartParser animatorParser = nullptr;
 // enough that arithmetic on it stays exact and finite.
 constexpr double kLargestCoordinate = 1.0e6;
 
+// Deepest nesting of objects, prefab contents included: building, finding and drawing objects
+// recurse once per level. One file stays below it by its JSON nesting limit; a chain of
+// prefabs inside prefabs could go past it.
+constexpr int kDeepestObjectNesting = 128;
+
 const std::set<std::string>& objectKeys() {
     static const std::set<std::string> keys{
         "name",      "active",   "position", "size",     "scale",    "rotation",
@@ -46,17 +50,6 @@ const std::set<std::string>& objectKeys() {
 
 std::string joinPath(const std::string& base, const std::string& name) {
     return base.empty() ? name : base + "/" + name;
-}
-
-bool readFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
 }
 
 // A reference from a script field to an object, resolved once the whole scene exists.
@@ -119,6 +112,7 @@ class ObjectBuilder {
     bool checkSprites_;
     std::vector<LoadProblem>& problems_;
     std::vector<std::string> prefabStack_;
+    int childDepth_ = 0; // how many objects lie above the ones being built (0 for roots)
     std::vector<PendingReference> references_;
     std::vector<PendingBinding> bindings_;
 };
@@ -168,8 +162,12 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
         const auto prefabPath = assets_.prefab(prefab);
         const std::string prefabFile = "prefabs/" + prefab + ".json";
         std::string text;
-        if (!readFile(prefabPath, text)) {
+        if (!readJsonFile(prefabPath, text)) {
             problem(file, path, "prefab", "no prefab file for \"" + prefab + "\"");
+            return nullptr;
+        }
+        if (auto tooLarge = jsonLimitProblem(text)) {
+            problem(prefabFile, "", "", *tooLarge);
             return nullptr;
         }
         json content;
@@ -480,11 +478,20 @@ void ObjectBuilder::addChildren(const json& list, SceneObject& o, const std::str
         problem(file, path, "children", "expected a list of objects");
         return;
     }
+    // The children would lie childDepth_ + 2 levels down, counting roots as level 1.
+    if (childDepth_ + 1 == kDeepestObjectNesting) {
+        problem(file, path, "children",
+                "objects nested deeper than " + std::to_string(kDeepestObjectNesting) +
+                    " levels (prefab contents count)");
+        return;
+    }
+    ++childDepth_;
     for (const json& child : list) {
         if (auto built = build(child, file, path, base)) {
             o.adoptChild(std::move(built));
         }
     }
+    --childDepth_;
 }
 
 // ---- field values ---------------------------------------------------------------------------
@@ -773,7 +780,7 @@ SceneLoader::loadScene(const std::string& name, std::vector<LoadProblem>& proble
         return {};
     }
     std::string text;
-    if (!readFile(assets_.scene(name), text)) {
+    if (!readJsonFile(assets_.scene(name), text)) {
         problems.push_back({file, "", "", "no scene file for \"" + name + "\""});
         return {};
     }
@@ -783,6 +790,10 @@ SceneLoader::loadScene(const std::string& name, std::vector<LoadProblem>& proble
 std::vector<std::unique_ptr<SceneObject>>
 SceneLoader::loadSceneText(const std::string& file, const std::string& text,
                            std::vector<LoadProblem>& problems) const {
+    if (auto tooLarge = jsonLimitProblem(text)) {
+        problems.push_back({file, "", "", *tooLarge});
+        return {};
+    }
     json document;
     try {
         document = json::parse(text);

@@ -1,6 +1,7 @@
 // The scene-file loader: builds scene objects, parts and scripts from the JSON files under
 // assets/scenes/ and assets/prefabs/, and lists every problem it finds, each naming file,
-// object path and field. A bad file is a list of problems, never a crash.
+// object path and field. A bad file is a list of problems, never a crash; so is a file past
+// the limits of JsonFile.h (size, nesting) or objects nested more than 128 levels deep.
 //
 // File shape (every key but "name" may be left out):
 //   { "objects": [ OBJECT, ... ] }

@@ -1,8 +1,8 @@
 #include "platform/core/Settings.h"
 
-#include <fstream>
+#include "platform/core/JsonFile.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace engine {
 
@@ -24,19 +24,21 @@ std::string linePosition(const std::string& text, std::size_t byte) {
 
 std::optional<Settings> Settings::load(const std::filesystem::path& file,
                                        std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
     const std::string name = file.filename().string();
-    if (!in) {
+    std::string text;
+    if (!readJsonFile(file, text)) {
         problems.push_back(name + ": cannot be read");
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return parse(name, buffer.str(), problems);
+    return parse(name, text, problems);
 }
 
 std::optional<Settings> Settings::parse(const std::string& file, const std::string& text,
                                         std::vector<std::string>& problems) {
+    if (auto tooLarge = jsonLimitProblem(text)) {
+        problems.push_back(file + ": " + *tooLarge);
+        return std::nullopt;
+    }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);

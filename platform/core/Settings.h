@@ -13,8 +13,8 @@ namespace engine {
 
 class Settings {
   public:
-    // Reads a settings file: a JSON object of texts, numbers and booleans. Problems name the
-    // file and the key ("settings.json: website: expected a text").
+    // Reads a settings file: a JSON object of texts, numbers and booleans, within the limits of
+    // JsonFile.h. Problems name the file and the key ("settings.json: website: expected a text").
     static std::optional<Settings> load(const std::filesystem::path& file,
                                         std::vector<std::string>& problems);
 

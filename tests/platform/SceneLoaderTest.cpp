@@ -4,6 +4,8 @@
 
 #include "game/audio/audiomanager.h"
 #include "game/flow/showcanave2.h"
+#include "platform/core/JsonFile.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/TestGame.h"
 
 #include <filesystem>
@@ -155,6 +157,34 @@ TEST_P(BadSceneFile, TheRunningGameLogsItAndStaysInItsScene) {
 
 const std::string kNav = R"({"name": "Nav", "scripts": [{"class": "Scenescripte"}]})";
 
+// An object with one child, that child with one child, and so on, `levels` objects in all;
+// the innermost one is `innermost` (an object's JSON text).
+std::string objectChain(int levels, const std::string& innermost) {
+    std::string text = innermost;
+    for (int i = 1; i < levels; ++i) {
+        text = R"({"name": "L)" + std::to_string(i) + R"(", "children": [)" + text + "]}";
+    }
+    return text;
+}
+
+// The same chain written as one run of text, for chains too long to build by nesting calls.
+std::string deepChildren(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+        text += R"({"name": "A", "children": [)";
+    }
+    for (int i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+// A JSON array nested `levels` deep.
+std::string deepArray(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Problems, BadSceneFile,
     testing::Values(
@@ -253,7 +283,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"unknown key", sceneJson(R"({"name": "A", "positon": [0, 0]})"),
                 "scenes/Test.json: A: positon: unknown key"},
         BadFile{"nameless object", sceneJson(R"({"active": true})"),
-                "scenes/Test.json: name: every object needs a non-empty text name"}),
+                "scenes/Test.json: name: every object needs a non-empty text name"},
+        // Both of these overflowed the stack before nesting was limited: building children
+        // recursed once per level, and a button binding's JSON was copied level by level.
+        BadFile{"objects nested 100000 levels deep", sceneJson(deepChildren(100000)),
+                "scenes/Test.json: nested deeper than 256 levels"},
+        BadFile{"binding carrying a value nested 100000 levels deep",
+                sceneJson(kNav + R"(, {"name": "B", "button": {"onClick": [{"target": "Nav",
+                    "class": "Scenescripte", "op": "ToMenu", "x": )" +
+                          deepArray(100000) + "}]}}"),
+                "scenes/Test.json: nested deeper than 256 levels"},
+        BadFile{"file larger than the limit",
+                sceneJson(R"({"name": "A", "note": ")" +
+                          std::string(engine::kLargestJsonFile, 'x') + R"("})"),
+                "scenes/Test.json: larger than 4 MiB"}),
     [](const testing::TestParamInfo<BadFile>& info) {
         return "case" + std::to_string(info.index);
     });
@@ -276,6 +319,45 @@ TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
     EXPECT_EQ(problems[0].text(), "scenes/Nowhere.json: no scene file for \"Nowhere\"");
     EXPECT_EQ(problems[1].text(),
               "scenes/../scenes/Probes.json: \"../scenes/Probes\" is not a scene name");
+}
+
+TEST(SceneLoader, ObjectsNestMoreThan128LevelsOnlyThroughPrefabsAndThatIsAProblem) {
+    testing_support::ScratchFolder assets;
+    assets.write("prefabs/tower.json", objectChain(100, R"({"name": "Top"})"));
+    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}});
+    std::vector<engine::LoadProblem> problems;
+
+    // 29 levels of the scene, the last one the prefab's root, and 99 more of the prefab below
+    // it: 128 in all, the most there may be.
+    auto roots = loader.loadSceneText(
+        "scenes/Tall.json", sceneJson(objectChain(29, R"({"name": "Base", "prefab": "tower"})")),
+        problems);
+    ASSERT_TRUE(problems.empty()) << problems.front().text();
+    ASSERT_EQ(roots.size(), 1u);
+
+    roots = loader.loadSceneText(
+        "scenes/Tall.json", sceneJson(objectChain(30, R"({"name": "Base", "prefab": "tower"})")),
+        problems);
+    EXPECT_TRUE(roots.empty());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "prefabs/tower.json");
+    EXPECT_EQ(problems[0].field, "children");
+    EXPECT_EQ(problems[0].message, "objects nested deeper than 128 levels (prefab contents count)");
+}
+
+TEST(SceneLoader, SceneAndPrefabFilesLargerThanTheLimitAreProblems) {
+    testing_support::ScratchFolder assets;
+    const std::string huge =
+        R"({"objects": [], "note": ")" + std::string(2 * engine::kLargestJsonFile, 'x') + R"("})";
+    assets.write("scenes/Huge.json", huge);
+    assets.write("prefabs/huge.json", huge);
+    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}});
+    std::vector<engine::LoadProblem> problems;
+    EXPECT_TRUE(loader.loadScene("Huge", problems).empty());
+    EXPECT_EQ(loader.loadPrefab("huge", problems), nullptr);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].text(), "scenes/Huge.json: larger than 4 MiB");
+    EXPECT_EQ(problems[1].text(), "prefabs/huge.json: larger than 4 MiB");
 }
 
 } // namespace

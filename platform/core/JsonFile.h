@@ -1,0 +1,29 @@
+// Reading the game's JSON files (scenes, prefabs, settings) within fixed limits, so that no
+// file, however broken or hostile, can exhaust the stack or the memory: it gets a problem.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Largest JSON file read, in bytes. The game's scene files are tens of kilobytes; this leaves
+// a hundred times that and keeps a parsed document to some tens of megabytes on a phone.
+inline constexpr std::size_t kLargestJsonFile = 4 * 1024 * 1024;
+
+// Deepest nesting of arrays and objects in a JSON file. Copying a document and building objects
+// from it recurse once per level, so much deeper files would overflow the stack; scene files
+// use a few dozen levels.
+inline constexpr int kDeepestJsonNesting = 256;
+
+// Reads a file's bytes, at most one more than kLargestJsonFile (jsonLimitProblem then refuses
+// it); false when the file cannot be opened.
+bool readJsonFile(const std::filesystem::path& path, std::string& text);
+
+// What makes JSON text too large or too deep to parse ("larger than 4 MiB", "nested deeper than
+// 256 levels"), or none when it is within the limits. Checked before parsing, in one pass.
+std::optional<std::string> jsonLimitProblem(const std::string& text);
+
+} // namespace engine
