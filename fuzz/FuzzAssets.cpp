@@ -1,10 +1,12 @@
 #include "fuzz/FuzzAssets.h"
 
 #include "game/GameScripts.h"
+#include "platform/fx/AnimatorReader.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 
 namespace fuzzing {
 
@@ -14,6 +16,8 @@ const engine::ScriptRegistry& gameRegistry() {
     static const engine::ScriptRegistry registry = [] {
         engine::ScriptRegistry r;
         game::registerGameScripts(r);
+        // The game's engine makes the loader read "animator" values; so does every harness.
+        engine::installAnimatorReader();
         return r;
     }();
     return registry;
@@ -47,7 +51,13 @@ FuzzAssets& FuzzAssets::instance() {
 }
 
 FuzzAssets::FuzzAssets() {
-    std::string pattern = (fs::temp_directory_path() / "wardrobe-fuzz-XXXXXX").string();
+    // In memory where the system has such a folder: the prefab harness writes a file per run,
+    // and on a disk that costs it most of its speed.
+    std::error_code ignored;
+    const fs::path base = fs::is_directory("/dev/shm", ignored) && access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    std::string pattern = (base / "wardrobe-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("wardrobe fuzz: cannot make a scratch folder");
         std::abort();

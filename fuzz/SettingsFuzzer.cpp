@@ -1,7 +1,9 @@
 // Fuzzes the settings file reader: any bytes as settings.json. It gives settings exactly when
-// it reports no problem, and then every value of the file reads back under its key.
+// it reports no problem, and then every value of the file reads back under its key; the
+// service settings are then read and checked from them, as the game does at start.
 #include "fuzz/Invariant.h"
 #include "platform/core/Settings.h"
+#include "platform/services/ServiceSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,5 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzing::invariant(settings->number(key) == value.get<double>(), "a number reads back");
         }
     }
+    const auto services = engine::services::ServiceSettings::from(*settings);
+    for (const auto& p : engine::services::ServiceSettings::check(*settings)) {
+        fuzzing::invariant(p.rfind("settings.json: ", 0) == 0, "a service problem names the file");
+    }
+    fuzzing::invariant(services.offlineLatencyFrames >= 0 && services.offlineLatencyFrames <= 600,
+                       "the offline latency stays in its range");
     return 0;
 }
