@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::invariant(!instance || instance->name() == "fuzzed",
                        "an instance is named after its prefab");
     for (const auto& p : problems) {
+        fuzzing::show(p.text());
         fuzzing::invariant(!p.file.empty() && !p.message.empty(),
                            "a problem names its file and says what is wrong");
     }

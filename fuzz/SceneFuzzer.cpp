@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto roots = loader.loadSceneText("scenes/Fuzzed.json", text, problems);
     fuzzing::invariant(problems.empty() || roots.empty(), "a scene with problems builds nothing");
     for (const auto& p : problems) {
+        fuzzing::show(p.text());
         fuzzing::invariant(!p.file.empty() && !p.message.empty(),
                            "a problem names its file and says what is wrong");
         fuzzing::invariant(!p.text().empty(), "a problem has a text");

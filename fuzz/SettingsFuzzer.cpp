@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::invariant(problems.empty() == settings.has_value(),
                        "settings come back exactly when there is no problem");
     for (const auto& p : problems) {
+        fuzzing::show(p);
         fuzzing::invariant(p.rfind("settings.json: ", 0) == 0, "a problem names the file");
     }
     if (!settings) {

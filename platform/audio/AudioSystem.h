@@ -46,6 +46,10 @@ class AudioSystem : public FrameSystem {
     // Sets the device that pulls from mixer() (null: mix offline in advance).
     void setOutput(AudioOutput* output) { output_ = output; }
 
+    // Audio draws nothing in the frame's render step (named here so that the overload below
+    // does not hide it).
+    using FrameSystem::render;
+
     // Brings the voices in line with the scene, then mixes `frames` stereo frames now (left,
     // right interleaved). For the headless back end and tests; not while a device pulls.
     std::vector<float> render(Engine& engine, std::size_t frames);
