@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto services = engine::services::ServiceSettings::from(*settings);
     for (const auto& p : engine::services::ServiceSettings::check(*settings)) {
+        fuzzing::show(p);
         fuzzing::invariant(p.rfind("settings.json: ", 0) == 0, "a service problem names the file");
     }
     fuzzing::invariant(services.offlineLatencyFrames >= 0 && services.offlineLatencyFrames <= 600,
