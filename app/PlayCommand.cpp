@@ -5,19 +5,66 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/services/GameSettings.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 namespace app {
 
-// `wardrobe play [--scene NAME]`: opens the game window at the launch scene (or NAME).
+namespace {
+
+constexpr std::uint64_t kMostFrames = 1000000;
+constexpr int kLargestSide = 8192;
+
+int usage() {
+    std::fprintf(stderr, "usage: wardrobe play [--scene NAME] [--frames N] [--size WxH]\n");
+    return 2;
+}
+
+// A whole number from `least` to `most` that is all of `text`.
+template <class T> bool parseWhole(std::string_view text, T least, T most, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= least && out <= most;
+}
+
+// "720x1280": a window size in window units.
+bool parseSize(const std::string& text, int& w, int& h) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos &&
+           parseWhole(std::string_view(text).substr(0, x), 1, kLargestSide, w) &&
+           parseWhole(std::string_view(text).substr(x + 1), 1, kLargestSide, h);
+}
+
+} // namespace
+
+// `wardrobe play [--scene NAME] [--frames N] [--size WxH]`: opens the game window at the
+// launch scene (or NAME). With --frames the game exits after presenting N frames, and may run
+// on SDL's dummy video driver (software renderer, nothing shown): bench/run times cold starts
+// and measures memory that way. --size sets the window's size instead of most of the screen.
 int play(const engine::ScriptRegistry& registry, const Arguments& args) {
     std::string scene = game::kLaunchScene;
+    std::uint64_t frames = 0;
+    engine::WindowOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--scene" && i + 1 < args.size()) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--scene" && hasValue) {
             scene = args[++i];
+        } else if (args[i] == "--frames" && hasValue) {
+            if (!parseWhole(std::string_view(args[++i]), std::uint64_t{1}, kMostFrames, frames)) {
+                std::fprintf(stderr, "wardrobe: --frames takes a whole number from 1 to %llu\n",
+                             static_cast<unsigned long long>(kMostFrames));
+                return 2;
+            }
+            options.invisibleAllowed = true;
+        } else if (args[i] == "--size" && hasValue) {
+            if (!parseSize(args[++i], options.width, options.height)) {
+                std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n",
+                             kLargestSide);
+                return 2;
+            }
         } else {
-            std::fprintf(stderr, "usage: wardrobe play [--scene NAME]\n");
-            return 2;
+            return usage();
         }
     }
     const auto settingsProblems = engine::loadGameSettings(engine::AssetPaths::installed());
@@ -28,7 +75,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
         return 1;
     }
     std::string whyNot;
-    auto window = engine::GameWindow::open("Wardrobe", whyNot);
+    auto window = engine::GameWindow::open("Wardrobe", whyNot, options);
     if (!window) {
         std::fprintf(stderr,
                      "wardrobe: %s; to see a scene without a display use "
@@ -43,13 +90,16 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
         std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", scene.c_str());
         return 1;
     }
-    window->run(game, [&audio](bool paused) {
-        if (paused) {
-            audio.pause();
-        } else {
-            audio.resume();
-        }
-    });
+    window->run(
+        game,
+        [&audio](bool paused) {
+            if (paused) {
+                audio.pause();
+            } else {
+                audio.resume();
+            }
+        },
+        frames);
     return 0;
 }
 

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
+    ++live_;
+}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    --live_;
+}
 
 std::string SceneObject::path() const {
     return parent_ ? parent_->path() + "/" + name_ : name_;

@@ -14,6 +14,7 @@
 #include "platform/fx/ParticleEffect.h"
 #include "platform/ui/Button.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,10 @@ class SceneObject {
     // Gives this subtree to an engine (or takes it away with null).
     void attachTo(Engine* engine);
 
+    // Scene objects alive in the process now (made and not yet destroyed), for the memory
+    // checks that look for objects a scene load leaves behind.
+    static std::size_t liveCount() { return live_; }
+
   private:
     std::string name_;
     bool active_ = true;
@@ -126,6 +131,7 @@ class SceneObject {
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<AudioSource>> audio_;
     std::vector<std::unique_ptr<Script>> scripts_;
+    static inline std::size_t live_ = 0; // main thread only, as every scene object is
 };
 
 } // namespace engine

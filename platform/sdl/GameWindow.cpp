@@ -64,19 +64,22 @@ double secondsSince(Uint64 start) {
 
 } // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, std::string& whyNot) {
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, std::string& whyNot,
+                                             const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = std::string("no display could be opened (") + SDL_GetError() + ")";
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "dummy" || driver == "offscreen") {
+    if ((driver == "dummy" || driver == "offscreen") && !options.invisibleAllowed) {
         // These drivers "open" windows that nobody can see.
         whyNot = "no display could be opened (SDL video driver \"" + driver + "\" shows nothing)";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    const SDL_Point size = startSize();
+    const SDL_Point size = options.width > 0 && options.height > 0
+                               ? SDL_Point{options.width, options.height}
+                               : startSize();
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                          size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -115,7 +118,7 @@ std::string GameWindow::rendererName() const {
 
 // ---- the frame loop -------------------------------------------------------------------------
 
-void GameWindow::run(Engine& engine, AudioPause audio) {
+void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit) {
     SpriteCache sprites(renderer_, engine.assets());
     SceneRenderer scene(renderer_, sprites);
     engine.addSystem(scene);
@@ -144,6 +147,7 @@ void GameWindow::run(Engine& engine, AudioPause audio) {
     measure();
 
     Uint64 last = SDL_GetPerformanceCounter();
+    std::uint64_t presented = 0;
     bool running = true;
     while (running) {
         SDL_Event event;
@@ -181,6 +185,9 @@ void GameWindow::run(Engine& engine, AudioPause audio) {
             screenshot_.reset();
         }
         SDL_RenderPresent(renderer_);
+        if (frameLimit != 0 && ++presented >= frameLimit) {
+            break;
+        }
         // With vsync presenting waited for the display already; otherwise sleep to the next
         // frame rather than spin.
         const double spare = period - secondsSince(frameStart);
