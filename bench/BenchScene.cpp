@@ -1,0 +1,63 @@
+#include "bench/BenchScene.h"
+
+#include "game/GameScripts.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <filesystem>
+
+namespace bench {
+
+const engine::ScriptRegistry& gameRegistry() {
+    static const engine::ScriptRegistry registry = [] {
+        engine::ScriptRegistry r;
+        game::registerGameScripts(r);
+        return r;
+    }();
+    return registry;
+}
+
+std::vector<std::string> shippedScenes() {
+    std::vector<std::string> names;
+    const auto folder = engine::AssetPaths::installed().root / "scenes";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+OffscreenGame::OffscreenGame(bool draws)
+    : game(gameRegistry(), engine::AssetPaths::installed()),
+      canvas(static_cast<int>(engine::kDesignSize.x), static_cast<int>(engine::kDesignSize.y)),
+      sprites(canvas.renderer(), game.assets()), renderer(canvas.renderer(), sprites),
+      audio(game.assets()), draws(draws) {
+    game.viewport() = engine::Viewport::fit(engine::kDesignSize);
+    audio.setOutput(&output);
+    game.addSystem(audio);
+    if (draws) {
+        game.addSystem(renderer);
+    }
+}
+
+OffscreenGame::~OffscreenGame() {
+    game.removeSystem(renderer);
+    game.removeSystem(audio);
+}
+
+bool OffscreenGame::load(const std::string& scene) {
+    return game.loadSceneNow(scene).empty();
+}
+
+void OffscreenGame::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        game.runFrame(1.0f / 60);
+        if (draws) {
+            SDL_RenderFlush(canvas.renderer());
+        }
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,187 @@
+// wardrobe_memory: the game's memory, in two parts.
+//
+// 1. Peak resident memory per scene: starts `wardrobe play --scene NAME --frames 300 --size
+//    720x1280` as a new process for every shipped scene (SDL's dummy video and audio drivers:
+//    the software renderer drawing into a window nobody sees, 5 s of play) and reads the
+//    process's peak resident set from the kernel when it exits. These run first, while this
+//    program is small: the kernel carries a parent's resident size into a child it starts.
+// 2. No growth over many scene loads: one game in this process (frame systems, audio mixed
+//    offline, the renderer drawing on a 720 x 1280 canvas) loads every shipped scene in turn,
+//    running 5 frames in each, for 1,000 loads. After a first round (every sprite cached, every
+//    clip loaded) it notes the scene objects alive, the textures cached, the mixer's voices and
+//    the resident memory with the first scene up; after the 1,000 loads, with the first scene
+//    up again, each must be back at its count and the resident memory within 5%.
+//
+// Prints every figure; exits 1 when a scene's peak is over 64 MB or something grew, 2 when it
+// cannot run. WARDROBE_EXE is the game executable of this build.
+#include "bench/BenchScene.h"
+#include "platform/core/Log.h"
+#include "platform/services/GameSettings.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double kPeakLimitMb = 64;
+constexpr double kResidentGrowth = 0.05;
+constexpr int kLoads = 1000;
+constexpr int kFramesPerLoad = 5;
+
+double megabytes(double bytes) {
+    return bytes / (1024.0 * 1024.0);
+}
+
+// The resident set of this process now, in bytes.
+double residentNow() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Runs the game on one scene as its own process; its peak resident set in bytes, or -1.
+double scenePeak(const std::string& scene) {
+    std::vector<std::string> args{WARDROBE_EXE, "play", "--scene", scene,
+                                  "--frames",   "300",  "--size",  "720x1280"};
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return static_cast<double>(usage.ru_maxrss) * 1024; // the kernel counts in KiB
+}
+
+struct Counts {
+    std::size_t objects = 0;
+    std::size_t textures = 0;
+    std::size_t voices = 0;
+    double resident = 0;
+};
+
+Counts countsOf(bench::OffscreenGame& g) {
+    return {engine::SceneObject::liveCount(), g.sprites.size(), g.audio.mixer().voiceCount(),
+            residentNow()};
+}
+
+bool peaks(const std::vector<std::string>& scenes) {
+    std::printf("Peak resident memory per scene (own process, 300 frames at 720 x 1280):\n");
+    bool ok = true;
+    double most = 0;
+    std::string busiest;
+    for (const std::string& scene : scenes) {
+        const double peak = scenePeak(scene);
+        if (peak < 0) {
+            std::printf("  %-10s could not be run\n", scene.c_str());
+            ok = false;
+            continue;
+        }
+        std::printf("  %-10s %6.1f MB\n", scene.c_str(), megabytes(peak));
+        if (peak > most) {
+            most = peak;
+            busiest = scene;
+        }
+    }
+    const bool met = megabytes(most) <= kPeakLimitMb;
+    std::printf("  largest: %s %.1f MB   goal <= %.0f MB: %s\n\n", busiest.c_str(), megabytes(most),
+                kPeakLimitMb, met ? "goal met" : "GOAL MISSED");
+    return ok && met;
+}
+
+bool steadyOverLoads(const std::vector<std::string>& scenes) {
+    bench::OffscreenGame g;
+    g.audio.setOutput(nullptr); // mixed offline, so that sounds end as they would on a device
+    auto visit = [&](const std::string& scene) {
+        if (!g.load(scene)) {
+            std::printf("  the scene %s cannot be loaded\n", scene.c_str());
+            return false;
+        }
+        g.frames(kFramesPerLoad);
+        return true;
+    };
+    for (const std::string& scene : scenes) {
+        if (!visit(scene)) {
+            return false;
+        }
+    }
+    if (!visit(scenes.front())) {
+        return false;
+    }
+    const Counts before = countsOf(g);
+    const std::size_t logBefore = engine::log::lines().size();
+    for (int i = 0; i < kLoads; ++i) {
+        if (!visit(scenes[static_cast<std::size_t>(i) % scenes.size()])) {
+            return false;
+        }
+    }
+    if (!visit(scenes.front())) {
+        return false;
+    }
+    const Counts after = countsOf(g);
+    const double growth = after.resident / before.resident - 1;
+    const bool steady = after.objects == before.objects && after.textures == before.textures &&
+                        after.voices == before.voices && growth <= kResidentGrowth;
+    std::printf("%d scene loads (every scene in turn, %d frames each), with %s up before and "
+                "after:\n",
+                kLoads, kFramesPerLoad, scenes.front().c_str());
+    std::printf("  scene objects %zu -> %zu, textures %zu -> %zu, voices %zu -> %zu\n",
+                before.objects, after.objects, before.textures, after.textures, before.voices,
+                after.voices);
+    std::printf("  resident %.1f MB -> %.1f MB (%+.1f%%), log lines kept %zu -> %zu   "
+                "goal: counts back, resident within 5%%: %s\n",
+                megabytes(before.resident), megabytes(after.resident), growth * 100, logBefore,
+                engine::log::lines().size(), steady ? "goal met" : "GOAL MISSED");
+    return steady;
+}
+
+} // namespace
+
+int main() {
+    engine::log::setEcho(false);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::vector<std::string> scenes = bench::shippedScenes();
+    if (scenes.empty()) {
+        std::fprintf(stderr, "wardrobe_memory: no scene files\n");
+        return 2;
+    }
+    std::printf("Memory on %u cores\n\n", std::thread::hardware_concurrency());
+    const bool peaksMet = peaks(scenes);
+    if (!engine::loadGameSettings(engine::AssetPaths::installed()).empty()) {
+        std::fprintf(stderr, "wardrobe_memory: the game's settings cannot be loaded\n");
+        return 2;
+    }
+    const bool steady = steadyOverLoads(scenes);
+    return peaksMet && steady ? 0 : 1;
+}
