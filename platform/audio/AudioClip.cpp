@@ -11,25 +11,25 @@ std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string&
         error = SDL_GetError();
         return std::nullopt;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(file, 1, &spec, &data, &length)) {
+    if (!SDL_LoadWAV_RW(file, 1, &wavFormat, &data, &length)) {
         error = SDL_GetError();
         return std::nullopt;
     }
     AudioClip clip;
-    clip.channels = spec.channels == 1 ? 1 : 2;
+    clip.channels = wavFormat.channels == 1 ? 1 : 2;
     // SDL_AudioCVT rather than SDL_AudioStream: the stream of SDL 2.26 loses the last part of
     // a resampled clip on flush (a 0.1 s click came out 0.079 s long).
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
                           static_cast<Uint8>(clip.channels), kMixRate) < 0) {
         error = std::string("cannot convert to float at 48 kHz: ") + SDL_GetError();
         SDL_FreeWAV(data);
         return std::nullopt;
     }
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
     cvt.len = static_cast<int>(length / frameBytes * frameBytes);
     std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) *
                               static_cast<std::size_t>(cvt.len_mult));
