@@ -138,13 +138,14 @@ void BM_SceneFrameFull(benchmark::State& state) {
 }
 
 // The baseline: a plain SDL program with the quads in an array, drawn as our renderer draws
-// them (clear, the stage, the clip, then each texture with its colour and alpha).
+// them (clear, the stage, the clip, then each texture with its blend mode, colour and alpha).
 struct PlainQuad {
     SDL_Texture* texture;
     SDL_FRect rect;
     double angle;
     Uint8 alpha;
     Uint8 shade;
+    SDL_BlendMode blend;
 };
 
 void plainSdlFrame(SDL_Renderer* r, const std::vector<PlainQuad>& quads) {
@@ -156,6 +157,7 @@ void plainSdlFrame(SDL_Renderer* r, const std::vector<PlainQuad>& quads) {
     SDL_RenderFillRect(r, &stage);
     SDL_RenderSetClipRect(r, &stage);
     for (const PlainQuad& q : quads) {
+        SDL_SetTextureBlendMode(q.texture, q.blend);
         SDL_SetTextureColorMod(q.texture, q.shade, q.shade, q.shade);
         SDL_SetTextureAlphaMod(q.texture, q.alpha);
         if (q.angle == 0) {
@@ -172,7 +174,7 @@ void plainSdlFrame(SDL_Renderer* r, const std::vector<PlainQuad>& quads) {
 std::vector<PlainQuad> plainQuads(const std::vector<engine::DrawCall>& frame) {
     std::vector<PlainQuad> quads;
     for (const engine::DrawCall& c : frame) {
-        quads.push_back({c.texture, c.rect, c.angle, c.alpha, c.shade});
+        quads.push_back({c.texture, c.rect, c.angle, c.alpha, c.shade, c.blend});
     }
     return quads;
 }

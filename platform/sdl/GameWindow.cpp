@@ -185,7 +185,11 @@ void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit)
             screenshot_.reset();
         }
         SDL_RenderPresent(renderer_);
-        if (frameLimit != 0 && ++presented >= frameLimit) {
+        if (++presented == 1) {
+            // bench/run times a cold start up to this line.
+            log::info("wardrobe: first frame presented");
+        }
+        if (frameLimit != 0 && presented >= frameLimit) {
             break;
         }
         // With vsync presenting waited for the display already; otherwise sleep to the next

@@ -69,6 +69,18 @@ void SceneRenderer::prepare(const Engine& engine) {
     frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
     frame_.stageOrigin = viewport.offset;
 
+    sprites_.setDeferring(true);
+    collectFrame(engine);
+    sprites_.setDeferring(false);
+    if (sprites_.rasteriseNoted() > 0) {
+        // Every sprite of the frame is cached now; the lookups were counted the first time.
+        sprites_.setUncounted(true);
+        collectFrame(engine);
+        sprites_.setUncounted(false);
+    }
+}
+
+void SceneRenderer::collectFrame(const Engine& engine) {
     calls_.clear();
     for (const SceneObject* root : engine.roots()) {
         collect(*root, Vec2{}, 1, 0, 1);
@@ -82,18 +94,43 @@ void SceneRenderer::prepare(const Engine& engine) {
                       AdvertOverlay::kCloseButton.y, AdvertOverlay::kCloseButton.width,
                       AdvertOverlay::kCloseButton.height);
     }
+    leaveOutHidden();
+}
+
+// Quads under one that is opaque, unturned and covers the whole stage never show (a scene's
+// entry curtain, a full-screen backdrop): the frame starts at the topmost such quad.
+void SceneRenderer::leaveOutHidden() {
+    const SDL_Rect stage = stageRect();
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+        const DrawCall& c = calls_[i];
+        if (c.blend != SDL_BLENDMODE_NONE || c.angle != 0) {
+            continue;
+        }
+        // Pixels as SDL's software renderer places them (it truncates the rectangle).
+        const int x = static_cast<int>(c.rect.x);
+        const int y = static_cast<int>(c.rect.y);
+        const int w = static_cast<int>(c.rect.w);
+        const int h = static_cast<int>(c.rect.h);
+        if (x <= stage.x && y <= stage.y && x + w >= stage.x + stage.w &&
+            y + h >= stage.y + stage.h) {
+            calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+SDL_Rect SceneRenderer::stageRect() const {
+    return SDL_Rect{static_cast<int>(std::lround(frame_.stageOrigin.x)),
+                    static_cast<int>(std::lround(frame_.stageOrigin.y)),
+                    pixels(kDesignSize.x, frame_.scale), pixels(kDesignSize.y, frame_.scale)};
 }
 
 void SceneRenderer::draw(const Engine& engine) {
     prepare(engine);
-    const Viewport& viewport = engine.viewport();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
-    const SDL_Rect stage{static_cast<int>(std::lround(viewport.offset.x)),
-                         static_cast<int>(std::lround(viewport.offset.y)),
-                         pixels(kDesignSize.x, viewport.scale),
-                         pixels(kDesignSize.y, viewport.scale)};
+    const SDL_Rect stage = stageRect();
     SDL_SetRenderDrawColor(renderer_, kStage.r, kStage.g, kStage.b, kStage.a);
     SDL_RenderFillRect(renderer_, &stage);
     // Nothing drawn outside design space shows in the bars.
@@ -159,8 +196,10 @@ void SceneRenderer::addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float r
     const float w = size.x * frame_.scale;
     const float h = size.y * frame_.scale;
     const Vec2 centre = world * frame_.scale + frame_.offset;
+    const SDL_BlendMode blend =
+        a == 255 && sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     calls_.push_back(DrawCall{texture, SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h},
-                              static_cast<double>(rotation), a, shade});
+                              static_cast<double>(rotation), a, shade, blend});
 }
 
 void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w, float h) {
@@ -169,14 +208,15 @@ void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w,
     // Design space from its top-left corner, whatever the camera shows.
     const Vec2 topLeft = Vec2{x, y} * frame_.scale + frame_.stageOrigin;
     if (texture) {
-        calls_.push_back(
-            DrawCall{texture, SDL_FRect{topLeft.x, topLeft.y, w * frame_.scale, h * frame_.scale},
-                     0, 255, 255});
+        calls_.push_back(DrawCall{
+            texture, SDL_FRect{topLeft.x, topLeft.y, w * frame_.scale, h * frame_.scale}, 0, 255,
+            255, sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
     }
 }
 
 void SceneRenderer::submit() {
     for (const DrawCall& c : calls_) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
         SDL_SetTextureColorMod(c.texture, c.shade, c.shade, c.shade);
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
         if (c.angle == 0) {

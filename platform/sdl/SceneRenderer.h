@@ -7,7 +7,11 @@
 // full-screen advert (platform/services/AdvertOverlay.h) is drawn over the scene while it is up.
 //
 // A frame is built as a list of quads first and then handed to SDL, so the draw loop does no
-// lookups beyond the sprite cache and allocates nothing once the list has grown.
+// lookups beyond the sprite cache and allocates nothing once the list has grown. Sprites the
+// cache lacks are noted while the list is built and rasterised together (on worker threads,
+// see SpriteCache.h) before it is built again. A quad whose texture is opaque throughout and
+// that is drawn at full alpha is copied without blending, which gives the same pixels faster,
+// and the quads under such a quad that covers the whole stage are left out.
 #pragma once
 
 #include "platform/core/FrameSystem.h"
@@ -29,6 +33,7 @@ struct DrawCall {
     double angle = 0;  // degrees, clockwise, about the centre
     Uint8 alpha = 255; // 0..255
     Uint8 shade = 255; // colour multiplier: 255 as drawn, less for dimmed buttons
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND; // none for an opaque texture at full alpha
 };
 
 class SceneRenderer : public FrameSystem {
@@ -64,6 +69,9 @@ class SceneRenderer : public FrameSystem {
     };
 
     void updateRasterScale(float scale);
+    void collectFrame(const Engine& engine);
+    void leaveOutHidden();
+    SDL_Rect stageRect() const;
     void collect(const SceneObject& object, Vec2 parentWorld, float parentScale,
                  float parentRotation, float parentAlpha);
     void addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation, float alpha,

@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <functional>
+#include <thread>
 
 namespace engine {
 
@@ -53,6 +57,30 @@ SDL_Surface* loadSvg(const std::string& file, int w, int h) {
     return s;
 }
 
+// True when the surface has an alpha channel that is 255 everywhere, or none at all.
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) {
+        return true;
+    }
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
+        return false;
+    }
+    const Uint32 mask = s->format->Amask;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
            text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -81,24 +109,71 @@ void SpriteCache::clear() {
         }
     }
     textures_.clear();
+    opaque_.clear();
+    noted_.clear();
 }
 
 SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
     w = w < 1 ? 1 : w;
     h = h < 1 ? 1 : h;
     if (auto it = textures_.find(KeyView{name, w, h}); it != textures_.end()) {
-        ++hits_;
+        hits_ += uncounted_ ? 0 : 1;
         return it->second;
+    }
+    if (deferring_) {
+        const KeyView key{name, w, h};
+        const bool known = std::any_of(noted_.begin(), noted_.end(),
+                                       [&](const Key& k) { return KeyEqual{}(k, key); });
+        if (!known) {
+            noted_.push_back(Key{std::string(name), w, h});
+        }
+        return nullptr;
     }
     ++misses_;
     std::string owned(name);
-    SDL_Texture* texture = make(owned, w, h);
+    SDL_Texture* texture = make(owned, rasterise(owned, w, h));
     textures_.emplace(Key{std::move(owned), w, h}, texture);
     return texture;
 }
 
-SDL_Texture* SpriteCache::make(const std::string& name, int w, int h) {
-    SDL_Surface* surface = rasterise(name, w, h);
+std::size_t SpriteCache::rasteriseNoted() {
+    std::vector<Key> noted;
+    noted.swap(noted_);
+    if (noted.empty()) {
+        return 0;
+    }
+    // Each worker takes the next sprite until none is left; SDL_image's SVG reader keeps no
+    // state between calls, and errors are reported here, on the calling thread.
+    std::vector<Raster> rasters(noted.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < noted.size();) {
+            rasters[i] = rasterise(noted[i].name, noted[i].w, noted[i].h);
+        }
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(noted.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (std::size_t i = 1; i < threads; ++i) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (std::thread& t : workers) {
+        t.join();
+    }
+    for (std::size_t i = 0; i < noted.size(); ++i) {
+        ++misses_;
+        SDL_Texture* texture = make(noted[i].name, std::move(rasters[i]));
+        textures_.emplace(std::move(noted[i]), texture);
+    }
+    return noted.size();
+}
+
+SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
+    if (!raster.error.empty()) {
+        reportOnce(name, raster.error);
+    }
+    SDL_Surface* surface = raster.surface;
     bool placeholder = false;
     if (!surface) {
         surface = placeholderSurface();
@@ -115,22 +190,28 @@ SDL_Texture* SpriteCache::make(const std::string& name, int w, int h) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (raster.opaque) {
+        opaque_.insert(texture);
+    }
     return texture;
 }
 
-SDL_Surface* SpriteCache::rasterise(const std::string& name, int w, int h) {
+SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h) const {
+    Raster r;
     const auto file = assets_.sprite(name);
     if (!file) {
-        reportOnce(name, "sprite \"" + name + "\": no file " +
-                             (assets_.root / "art" / (name + ".svg")).string() + " or .png");
-        return nullptr;
+        r.error = "sprite \"" + name + "\": no file " +
+                  (assets_.root / "art" / (name + ".svg")).string() + " or .png";
+        return r;
     }
     const std::string path = file->string();
-    SDL_Surface* s = endsWith(path, ".svg") ? loadSvg(path, w, h) : IMG_Load(path.c_str());
-    if (!s) {
-        reportOnce(name, "cannot read sprite file " + path + ": " + SDL_GetError());
+    r.surface = endsWith(path, ".svg") ? loadSvg(path, w, h) : IMG_Load(path.c_str());
+    if (!r.surface) {
+        r.error = "cannot read sprite file " + path + ": " + SDL_GetError();
+        return r;
     }
-    return s;
+    r.opaque = everyPixelOpaque(r.surface);
+    return r;
 }
 
 void SpriteCache::reportOnce(const std::string& name, const std::string& message) {

@@ -3,6 +3,13 @@
 // them ready. SVG files go through SDL_image's SVG reader at that size; PNG files are loaded
 // as they are. A missing or unreadable file gives one error line naming it and a magenta
 // checker placeholder in its place, never a crash.
+//
+// A frame that meets sprites the cache lacks rasterises them together: while deferring, get()
+// notes each missing sprite and answers null, and rasteriseNoted() then rasterises the noted
+// sprites side by side on worker threads (the textures are made on the calling thread). The
+// scene renderer does this, so a scene's first frame waits for its slowest sprite rather than
+// for all of them in turn. Each texture knows whether every pixel of it is opaque, so that it
+// can be drawn without blending.
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -12,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,8 +36,23 @@ class SpriteCache {
     SpriteCache& operator=(const SpriteCache&) = delete;
 
     // The texture of a sprite at w x h pixels (at least 1 x 1), made on first use; a
-    // placeholder when the file is missing or unreadable. Never null while the renderer works.
+    // placeholder when the file is missing or unreadable. Never null while the renderer works,
+    // except while deferring, when a sprite not cached yet is noted and answered with null.
     SDL_Texture* get(std::string_view name, int w, int h);
+
+    // True when the texture (one of this cache's) has no pixel that is not fully opaque.
+    bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+
+    // While on, get() notes the sprites it lacks instead of rasterising them one by one.
+    void setDeferring(bool deferring) { deferring_ = deferring; }
+
+    // While on, lookups count as neither hits nor misses (a frame collected again once its
+    // noted sprites are made).
+    void setUncounted(bool uncounted) { uncounted_ = uncounted; }
+
+    // Rasterises every sprite noted while deferring, side by side on up to one worker thread
+    // per core, and makes their textures; returns how many it made.
+    std::size_t rasteriseNoted();
 
     // Drops every texture (e.g. when the window size changes); the counters stay.
     void clear();
@@ -70,13 +93,23 @@ class SpriteCache {
         }
     };
 
-    SDL_Texture* make(const std::string& name, int w, int h);
-    SDL_Surface* rasterise(const std::string& name, int w, int h);
+    // A sprite's pixels as read from its file, or null and why not. Safe on any thread.
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::string error;
+    };
+    Raster rasterise(const std::string& name, int w, int h) const;
+    SDL_Texture* make(const std::string& name, Raster raster);
     void reportOnce(const std::string& name, const std::string& message);
 
     SDL_Renderer* renderer_;
     AssetPaths assets_;
     std::unordered_map<Key, SDL_Texture*, KeyHash, KeyEqual> textures_;
+    std::set<SDL_Texture*> opaque_;
+    std::vector<Key> noted_;
+    bool deferring_ = false;
+    bool uncounted_ = false;
     std::set<std::string> reported_;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;
