@@ -46,7 +46,7 @@ std::vector<AudioSource*> sceneSources(Engine& engine) {
 
 AudioSystem::AudioSystem(AssetPaths assets) : clips_(std::move(assets)) {}
 
-void AudioSystem::syncVoices(Engine& engine) {
+void AudioSystem::syncVoices(Engine& engine, bool waitForClips) {
     std::vector<FinishedVoice> finished;
     {
         OutputLock lock(output_);
@@ -70,7 +70,12 @@ void AudioSystem::syncVoices(Engine& engine) {
         VoiceSettings v;
         v.source = s->id();
         v.generation = s->playGeneration();
-        v.clip = clips_.get(s->clip()); // may read a file: outside the lock
+        // May read a file: outside the lock. A device does not wait for a clip still being
+        // decoded: its voice starts, from the beginning, in the first frame the clip is ready.
+        v.clip = waitForClips ? clips_.get(s->clip()) : clips_.getIfReady(s->clip());
+        if (!v.clip) {
+            continue;
+        }
         v.volume = s->volume();
         v.pitch = s->pitch();
         v.loop = s->loop();
@@ -83,7 +88,10 @@ void AudioSystem::syncVoices(Engine& engine) {
 }
 
 void AudioSystem::advance(Engine& engine, float dt) {
-    syncVoices(engine);
+    clips_.collectReady();
+    // Offline mixing (tests, headless runs, no device) waits for clips, so that it stays
+    // the same from run to run.
+    syncVoices(engine, output_ == nullptr);
     if (output_ || paused_) {
         return;
     }
@@ -100,13 +108,15 @@ void AudioSystem::advance(Engine& engine, float dt) {
 }
 
 void AudioSystem::sceneLoaded(Engine& engine) {
+    std::vector<std::string> names;
     for (AudioSource* s : sceneSources(engine)) {
-        clips_.get(s->clip());
+        names.push_back(s->clip());
     }
+    clips_.preload(names);
 }
 
 std::vector<float> AudioSystem::render(Engine& engine, std::size_t frames) {
-    syncVoices(engine);
+    syncVoices(engine, true);
     std::vector<float> out(frames * 2);
     mixer_.render(out.data(), frames);
     return out;

@@ -1,7 +1,9 @@
 // Frame step 5 for audio: the scene's audio sources become the mixer's voices. Every frame,
 // on the main thread, the voices are rebuilt from the sources the scene holds at that moment
 // (by source id, never by pointer), so the sources a scene load destroys simply drop out, and
-// a non-looping source whose voice ended is marked finished.
+// a non-looping source whose voice ended is marked finished. Clips are decoded on a worker
+// thread when a scene loads (ClipCache::preload); with a device, a voice whose clip is not
+// decoded yet joins the mixer in the first frame it is.
 //
 // Who mixes: an audio device (SdlAudioDevice) pulls blocks from mixer() on its own thread and
 // is set with setOutput, which locks it out while the voices change. With no device the
@@ -40,7 +42,8 @@ class AudioSystem : public FrameSystem {
     // seconds of audio (kept while capturing).
     void advance(Engine& engine, float dt) override;
 
-    // Loads the clips of the new scene's sources, so that the first play does not wait.
+    // Starts decoding the clips of the new scene's sources on a worker thread, so that neither
+    // the scene's first frame nor its first play waits for them.
     void sceneLoaded(Engine& engine) override;
 
     // Sets the device that pulls from mixer() (null: mix offline in advance).
@@ -70,7 +73,7 @@ class AudioSystem : public FrameSystem {
     ClipCache& clips() { return clips_; }
 
   private:
-    void syncVoices(Engine& engine);
+    void syncVoices(Engine& engine, bool waitForClips);
 
     ClipCache clips_;
     AudioMixer mixer_;

@@ -2,10 +2,21 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
 namespace engine {
 
 ClipCache::ClipCache(AssetPaths assets)
     : assets_(std::move(assets)), silent_(std::make_shared<const AudioClip>()) {}
+
+ClipCache::~ClipCache() {
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+}
 
 std::shared_ptr<const AudioClip> ClipCache::get(const std::string& name) {
     if (name.empty()) {
@@ -14,19 +25,84 @@ std::shared_ptr<const AudioClip> ClipCache::get(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) {
         return it->second;
     }
-    std::shared_ptr<const AudioClip> clip = silent_;
+    if (auto it = decoding_.find(name); it != decoding_.end()) {
+        Decoded decoded = it->second.get();
+        decoding_.erase(it);
+        return keep(name, std::move(decoded));
+    }
     if (!AssetPaths::isSafeName(name)) {
         // Names come from scene data and scripts; they must not reach outside the sounds.
         log::error("\"" + name + "\" is not a sound name; it plays silent");
-    } else {
-        const auto path = assets_.sound(name);
-        std::string error;
-        if (auto loaded = loadWav(path, error)) {
-            clip = std::make_shared<const AudioClip>(std::move(*loaded));
-        } else {
-            log::error("cannot load sound \"" + name + "\" from " + path.string() + " (" + error +
-                       "); it plays silent");
+        clips_.emplace(name, silent_);
+        return silent_;
+    }
+    Decoded decoded;
+    decoded.clip = loadWav(assets_.sound(name), decoded.error);
+    return keep(name, std::move(decoded));
+}
+
+std::shared_ptr<const AudioClip> ClipCache::getIfReady(const std::string& name) {
+    if (auto it = decoding_.find(name); it != decoding_.end()) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return nullptr;
         }
+    }
+    return get(name);
+}
+
+void ClipCache::preload(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, std::filesystem::path>> wanted;
+    for (const std::string& name : names) {
+        const bool known = clips_.count(name) != 0 || decoding_.count(name) != 0 ||
+                           std::any_of(wanted.begin(), wanted.end(),
+                                       [&](const auto& w) { return w.first == name; });
+        if (!name.empty() && !known && AssetPaths::isSafeName(name)) {
+            wanted.emplace_back(name, assets_.sound(name));
+        }
+    }
+    if (wanted.empty()) {
+        return;
+    }
+    // One task per clip, run one after the other on one worker thread; each clip's future is
+    // ready as soon as that clip is.
+    auto promises = std::make_shared<std::vector<std::promise<Decoded>>>(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        decoding_.emplace(wanted[i].first, (*promises)[i].get_future().share());
+    }
+    workers_.emplace_back([promises, wanted = std::move(wanted)] {
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            Decoded decoded;
+            decoded.clip = loadWav(wanted[i].second, decoded.error);
+            (*promises)[i].set_value(std::move(decoded));
+        }
+    });
+}
+
+void ClipCache::collectReady() {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            keep(it->first, it->second.get());
+            it = decoding_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Every worker has handed over its last clip: they end without waiting.
+    if (decoding_.empty()) {
+        for (std::thread& worker : workers_) {
+            worker.join();
+        }
+        workers_.clear();
+    }
+}
+
+std::shared_ptr<const AudioClip> ClipCache::keep(const std::string& name, Decoded decoded) {
+    std::shared_ptr<const AudioClip> clip = silent_;
+    if (decoded.clip) {
+        clip = std::make_shared<const AudioClip>(std::move(*decoded.clip));
+    } else {
+        log::error("cannot load sound \"" + name + "\" from " + assets_.sound(name).string() +
+                   " (" + decoded.error + "); it plays silent");
     }
     clips_.emplace(name, clip);
     return clip;

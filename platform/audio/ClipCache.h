@@ -1,13 +1,19 @@
 // The decoded clips by sound name, loaded on first use from the generated sounds folder and
 // kept for the life of the cache (scene loads included: the game uses a handful of sounds).
+// preload() decodes clips on a worker thread ahead of their first use (the music takes tens of
+// milliseconds to convert), so that a scene's first frame does not wait for them; get() waits
+// for a clip still being decoded. Errors are logged by get(), on the calling thread.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -19,11 +25,35 @@ class ClipCache {
     // file is one error line naming it and a silent (empty) clip from then on; "" is silent.
     std::shared_ptr<const AudioClip> get(const std::string& name);
 
+    // Starts decoding the named clips that are neither loaded nor being loaded, one worker
+    // thread for them all; names that get() would turn away are left to get().
+    void preload(const std::vector<std::string>& names);
+
+    // Like get(), but null instead of waiting for a clip that is still being decoded.
+    std::shared_ptr<const AudioClip> getIfReady(const std::string& name);
+
+    // Keeps the preloaded clips that are ready by now (and logs the ones that failed), without
+    // waiting for the others.
+    void collectReady();
+
     // How many names have been looked up (loaded or found missing).
     std::size_t size() const { return clips_.size(); }
 
+    ClipCache(const ClipCache&) = delete;
+    ClipCache& operator=(const ClipCache&) = delete;
+    ~ClipCache();
+
   private:
+    struct Decoded {
+        std::optional<AudioClip> clip;
+        std::string error;
+    };
+
+    std::shared_ptr<const AudioClip> keep(const std::string& name, Decoded decoded);
+
     AssetPaths assets_;
+    std::map<std::string, std::shared_future<Decoded>> decoding_;
+    std::vector<std::thread> workers_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::shared_ptr<const AudioClip> silent_;
 };
