@@ -31,8 +31,10 @@ Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
 
 Engine::~Engine() {
     // Scripts may look at the engine while they go, so the objects go first.
+    treeChanged();
     sceneRoots_.clear();
     survivingRoots_.clear();
+    treeChanged();
 }
 
 void Engine::addSystem(FrameSystem& system) {
@@ -81,6 +83,7 @@ void Engine::replaceScene(std::string name, std::vector<std::unique_ptr<SceneObj
     for (FrameSystem* s : systems_) {
         s->sceneUnloading(*this);
     }
+    treeChanged();
     // Objects marked to survive leave the old scene first, as roots of their own.
     std::vector<SceneObject*> marked;
     for (const auto& root : sceneRoots_) {
@@ -111,9 +114,11 @@ void Engine::replaceScene(std::string name, std::vector<std::unique_ptr<SceneObj
         survivingRoots_.push_back(std::move(moved));
     }
     sceneRoots_.clear();
+    treeChanged(); // scripts of the old scene may have looked while they went
 
     sceneName_ = std::move(name);
     sceneRoots_ = std::move(roots);
+    treeChanged();
     std::vector<SceneObject*> newRoots;
     for (auto& root : sceneRoots_) {
         root->attachTo(this);
@@ -234,11 +239,15 @@ std::vector<SceneObject*> Engine::roots() const {
 }
 
 std::vector<SceneObject*> Engine::objectsInOrder() const {
-    std::vector<SceneObject*> out;
-    for (SceneObject* root : roots()) {
-        root->visit([&](SceneObject& o) { out.push_back(&o); });
+    if (orderVersion_ != treeVersion_) {
+        order_.clear();
+        for (SceneObject* root : roots()) {
+            root->visit([this](SceneObject& o) { order_.push_back(&o); });
+        }
+        orderVersion_ = treeVersion_;
     }
-    return out;
+    // A copy: callers walk it while scripts may change the tree.
+    return order_;
 }
 
 SceneObject* Engine::find(const std::string& path) const {
@@ -406,6 +415,7 @@ SceneObject& Engine::instantiate(const SceneObject& original, Vec2 worldPosition
     SceneObject& added = *copy;
     added.attachTo(this);
     sceneRoots_.push_back(std::move(copy));
+    treeChanged();
     if (added.activeInHierarchy()) {
         wakeSubtree(added);
     }

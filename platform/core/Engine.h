@@ -131,6 +131,10 @@ class Engine {
     // SceneObject: wakes the scripts of a subtree that just became active in hierarchy.
     void wakeSubtree(SceneObject& object);
 
+    // SceneObject: an object of this engine gained or lost a child, so the scene order must be
+    // walked afresh.
+    void treeChanged() { ++treeVersion_; }
+
   private:
     void replaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
     void applyPendingLoad();
@@ -149,6 +153,11 @@ class Engine {
     std::vector<std::string> trace_;
     std::uint64_t frames_ = 0;
     double time_ = 0;
+    // objectsInOrder() is asked several times a frame (scripts, input, animations, particles,
+    // audio); the walk is kept until the tree changes.
+    std::uint64_t treeVersion_ = 1;
+    mutable std::uint64_t orderVersion_ = 0;
+    mutable std::vector<SceneObject*> order_;
 };
 
 } // namespace engine

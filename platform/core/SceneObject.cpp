@@ -78,6 +78,9 @@ SceneObject& SceneObject::adoptChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     child->attachTo(engine_);
     children_.push_back(std::move(child));
+    if (engine_) {
+        engine_->treeChanged();
+    }
     return *children_.back();
 }
 
@@ -90,6 +93,9 @@ std::unique_ptr<SceneObject> SceneObject::releaseChild(SceneObject* child) {
     auto released = std::move(*it);
     children_.erase(it);
     released->parent_ = nullptr;
+    if (engine_) {
+        engine_->treeChanged();
+    }
     return released;
 }
 
