@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     sceneSwitch(reporter, scenes);
     logic(reporter, scenes);
     rendering(reporter, scenes);
+    bench::releaseGames();
     benchmark::Shutdown();
     return 0;
 }

@@ -29,6 +29,26 @@ std::vector<std::string> shippedScenes() {
     return names;
 }
 
+namespace {
+
+std::vector<std::function<void()>>& releases() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
+} // namespace
+
+void atRelease(std::function<void()> release) {
+    releases().push_back(std::move(release));
+}
+
+void releaseGames() {
+    for (auto& release : releases()) {
+        release();
+    }
+    releases().clear();
+}
+
 OffscreenGame::OffscreenGame(bool draws)
     : game(gameRegistry(), engine::AssetPaths::installed()),
       canvas(static_cast<int>(engine::kDesignSize.x), static_cast<int>(engine::kDesignSize.y)),

@@ -10,6 +10,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ void buildBusyScene(engine::Engine& engine);
 void registerSceneFrameBenchmarks();
 void registerSceneSwitchBenchmarks();
 void registerLogicBenchmarks();
+
+// Games that benchmarks keep between their runs must go before main returns, while the
+// process-wide services their scripts call are still there: each keeper registers how to let
+// its games go, and main calls releaseGames() at its end.
+void atRelease(std::function<void()> release);
+void releaseGames();
 
 // The live particles of every effect in the scene.
 std::size_t liveParticles(const engine::Engine& engine);

@@ -96,8 +96,12 @@ struct BusyFrame {
 };
 
 BusyFrame& busy() {
-    static BusyFrame frame;
-    return frame;
+    static std::unique_ptr<BusyFrame> frame;
+    if (!frame) {
+        frame = std::make_unique<BusyFrame>();
+        atRelease([] { frame.reset(); });
+    }
+    return *frame;
 }
 
 void counters(benchmark::State& state, std::size_t quads) {
@@ -207,6 +211,9 @@ struct SceneFrame {
 
 SceneFrame& sceneFrame(const std::string& scene) {
     static std::map<std::string, std::unique_ptr<SceneFrame>> frames;
+    if (frames.empty()) {
+        atRelease([] { frames.clear(); });
+    }
     auto& f = frames[scene];
     if (!f) {
         f = std::make_unique<SceneFrame>(scene);

@@ -16,6 +16,9 @@ namespace {
 OffscreenGame& logicGame(const std::string& scene, bool& loaded) {
     static std::map<std::string, std::unique_ptr<OffscreenGame>> games;
     static std::map<std::string, bool> loads;
+    if (games.empty()) {
+        atRelease([] { games.clear(); });
+    }
     auto& g = games[scene];
     if (!g) {
         g = std::make_unique<OffscreenGame>(false);

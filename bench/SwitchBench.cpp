@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace bench {
@@ -15,8 +16,12 @@ namespace bench {
 namespace {
 
 OffscreenGame& switchGame() {
-    static OffscreenGame game;
-    return game;
+    static std::unique_ptr<OffscreenGame> game;
+    if (!game) {
+        game = std::make_unique<OffscreenGame>();
+        atRelease([] { game.reset(); });
+    }
+    return *game;
 }
 
 void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached) {
