@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -75,6 +76,8 @@ void ClipCache::preload(const std::vector<std::string>& names) {
             decoded.clip = loadWav(wanted[i].second, decoded.error);
             (*promises)[i].set_value(std::move(decoded));
         }
+        // SDL keeps an error text per thread; a thread SDL did not start must free its own.
+        SDL_TLSCleanup();
     });
 }
 

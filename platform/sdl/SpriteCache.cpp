@@ -151,11 +151,16 @@ std::size_t SpriteCache::rasteriseNoted() {
             rasters[i] = rasterise(noted[i].name, noted[i].w, noted[i].h);
         }
     };
+    // SDL keeps an error text per thread; a thread SDL did not start must free its own.
+    auto workAndCleanUp = [&work] {
+        work();
+        SDL_TLSCleanup();
+    };
     const std::size_t threads =
         std::min<std::size_t>(noted.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> workers;
     for (std::size_t i = 1; i < threads; ++i) {
-        workers.emplace_back(work);
+        workers.emplace_back(workAndCleanUp);
     }
     work();
     for (std::thread& t : workers) {
