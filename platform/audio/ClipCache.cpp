@@ -68,7 +68,7 @@ void ClipCache::preload(const std::vector<std::string>& names) {
     // ready as soon as that clip is.
     auto promises = std::make_shared<std::vector<std::promise<Decoded>>>(wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        decoding_.emplace(wanted[i].first, (*promises)[i].get_future().share());
+        decoding_.emplace(wanted[i].first, (*promises)[i].get_future());
     }
     workers_.emplace_back([promises, wanted = std::move(wanted)] {
         for (std::size_t i = 0; i < wanted.size(); ++i) {

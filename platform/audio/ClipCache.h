@@ -52,7 +52,7 @@ class ClipCache {
     std::shared_ptr<const AudioClip> keep(const std::string& name, Decoded decoded);
 
     AssetPaths assets_;
-    std::map<std::string, std::shared_future<Decoded>> decoding_;
+    std::map<std::string, std::future<Decoded>> decoding_;
     std::vector<std::thread> workers_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::shared_ptr<const AudioClip> silent_;
