@@ -102,6 +102,15 @@ class ObjectBuilder {
                   const LoadProblem& where, const std::string& base);
     bool readVec2(const json& v, Vec2& out, const std::string& file, const std::string& path,
                   const std::string& field);
+    bool readBool(const json& v, bool& out, const std::string& file, const std::string& path,
+                  const std::string& field) {
+        if (!v.is_boolean()) {
+            problem(file, path, field, "expected true or false");
+            return false;
+        }
+        out = v.get<bool>();
+        return true;
+    }
     bool readNumber(const json& v, float& out, const std::string& file, const std::string& path,
                     const std::string& field);
     void checkSprite(const std::string& name, const std::string& file, const std::string& path,
@@ -244,13 +253,10 @@ void ObjectBuilder::checkSprite(const std::string& name, const std::string& file
 
 void ObjectBuilder::applyCommon(const json& j, SceneObject& o, const std::string& file,
                                 const std::string& path) {
-    if (j.contains("active")) {
-        if (j["active"].is_boolean()) {
-            // Built objects are not in an engine yet, so this wakes nothing.
-            o.setActive(j["active"].get<bool>());
-        } else {
-            problem(file, path, "active", "expected true or false");
-        }
+    if (bool active = true;
+        j.contains("active") && readBool(j["active"], active, file, path, "active")) {
+        // Built objects are not in an engine yet, so this wakes nothing.
+        o.setActive(active);
     }
     if (j.contains("position")) {
         readVec2(j["position"], o.transform.position, file, path, "position");
@@ -289,11 +295,8 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
                 o.button->owner = &o;
             }
             if (b.contains("interactable")) {
-                if (b["interactable"].is_boolean()) {
-                    o.button->interactable = b["interactable"].get<bool>();
-                } else {
-                    problem(file, path, "button.interactable", "expected true or false");
-                }
+                readBool(b["interactable"], o.button->interactable, file, path,
+                         "button.interactable");
             }
             if (b.contains("onClick")) {
                 const json& list = b["onClick"];
@@ -361,11 +364,7 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
             o.camera = std::make_unique<Camera>();
             o.camera->owner = &o;
             if (c.contains("main")) {
-                if (c["main"].is_boolean()) {
-                    o.camera->main = c["main"].get<bool>();
-                } else {
-                    problem(file, path, "camera.main", "expected true or false");
-                }
+                readBool(c["main"], o.camera->main, file, path, "camera.main");
             }
         }
     }
@@ -401,11 +400,7 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
                         problem(file, path, field, "expected a sprite name");
                     }
                 } else if (key == "playOnAwake") {
-                    if (value.is_boolean()) {
-                        s.playOnAwake = value.get<bool>();
-                    } else {
-                        problem(file, path, field, "expected true or false");
-                    }
+                    readBool(value, s.playOnAwake, file, path, field);
                 } else {
                     problem(file, path, field, "unknown key");
                 }
