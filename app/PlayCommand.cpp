@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/services/GameSettings.h"
@@ -93,10 +94,13 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
     window->run(
         game,
         [&audio](bool paused) {
+            // The lines tell a watcher (the browser test) that the life-cycle got through.
             if (paused) {
                 audio.pause();
+                engine::log::info("wardrobe: sound paused");
             } else {
                 audio.resume();
+                engine::log::info("wardrobe: sound resumed");
             }
         },
         frames);

@@ -12,10 +12,15 @@ namespace {
 using Command = int (*)(const engine::ScriptRegistry&, const app::Arguments&);
 
 const std::map<std::string, Command>& commands() {
+#ifdef __EMSCRIPTEN__
+    // The browser build is the game alone (app/CMakeLists.txt).
+    static const std::map<std::string, Command> table{{"play", app::play}};
+#else
     static const std::map<std::string, Command> table{
         {"play", app::play}, {"classes", app::classes}, {"check", app::check},
         {"run", app::run},   {"shot", app::shot},       {"soak", app::soak},
     };
+#endif
     return table;
 }
 

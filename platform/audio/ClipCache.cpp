@@ -64,6 +64,16 @@ void ClipCache::preload(const std::vector<std::string>& names) {
     if (wanted.empty()) {
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads (see scripts/web): the clips are decoded now, while
+    // the scene loads, before its first frame.
+    for (const auto& [name, file] : wanted) {
+        Decoded decoded;
+        decoded.clip = loadWav(file, decoded.error);
+        keep(name, std::move(decoded));
+    }
+    return;
+#endif
     // One task per clip, run one after the other on one worker thread; each clip's future is
     // ready as soon as that clip is.
     auto promises = std::make_shared<std::vector<std::promise<Decoded>>>(wanted.size());

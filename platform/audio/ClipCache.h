@@ -1,7 +1,8 @@
 // The decoded clips by sound name, loaded on first use from the generated sounds folder and
 // kept for the life of the cache (scene loads included: the game uses a handful of sounds).
 // preload() decodes clips on a worker thread ahead of their first use (the music takes tens of
-// milliseconds to convert), so that a scene's first frame does not wait for them; get() waits
+// milliseconds to convert; the browser build, which has no threads, decodes them there and
+// then, during the scene load), so that a scene's first frame does not wait for them; get() waits
 // for a clip still being decoded. Errors are logged by get(), on the calling thread.
 #pragma once
 

@@ -16,6 +16,11 @@
 #include <SDL.h>
 #include <algorithm>
 #include <ctime>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 
@@ -25,6 +30,11 @@ namespace {
 
 // A portrait window as tall as most of the usable screen, in design space's proportions.
 SDL_Point startSize() {
+#ifdef __EMSCRIPTEN__
+    // The page's style sheet sizes the canvas to the browser's viewport; SDL follows the
+    // style's size (and goes on following it) when the size asked for differs from it.
+    return {1, 1};
+#endif
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
         return {450, 800};
@@ -118,89 +128,184 @@ std::string GameWindow::rendererName() const {
 
 // ---- the frame loop -------------------------------------------------------------------------
 
-void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit) {
-    SpriteCache sprites(renderer_, engine.assets());
-    SceneRenderer scene(renderer_, sprites);
-    engine.addSystem(scene);
-    useSystemBrowser();
-    PointerInput pointerInput;
-    AppLifecycle lifecycle(std::move(audio));
-    const double period = framePeriod(window_);
-    log::info("wardrobe: window open, renderer \"" + rendererName() + "\"");
+namespace {
 
-    Vec2 output;
-    Vec2 window;
-    // The letterbox follows the window: design space fitted into the renderer's pixels.
-    auto measure = [&] {
-        int ow = 0;
-        int oh = 0;
-        int ww = 0;
-        int wh = 0;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        SDL_GetWindowSize(window_, &ww, &wh);
-        output = {static_cast<float>(ow), static_cast<float>(oh)};
-        window = {static_cast<float>(ww), static_cast<float>(wh)};
-        if (ow > 0 && oh > 0 && !(engine.viewport().windowSize == output)) {
-            engine.viewport() = Viewport::fit(output);
-        }
-    };
-    measure();
+// Life-cycle events are taken note of the moment SDL hears of them, not only when the loop
+// polls: a browser stops calling the loop while its page is hidden, and a phone may suspend
+// the app before the next poll, yet the sound must pause now. Taking an event twice is
+// harmless (the life-cycle keeps states, not counts).
+int SDLCALL watchLifecycle(void* lifecycle, SDL_Event* event) {
+    static_cast<AppLifecycle*>(lifecycle)->handle(*event);
+    return 0;
+}
 
-    Uint64 last = SDL_GetPerformanceCounter();
-    std::uint64_t presented = 0;
-    bool running = true;
-    while (running) {
+} // namespace
+
+// Everything one run of frames keeps between frames. step() is one turn of the loop: the
+// events so far, then a frame unless the app is in the background. The desktop calls it in a
+// loop; a browser calls it once per animation frame.
+class GameWindow::FrameLoop {
+  public:
+    FrameLoop(GameWindow& window, Engine& engine, AudioPause audio, std::uint64_t frameLimit)
+        : window_(window), engine_(engine), sprites_(window.renderer_, engine.assets()),
+          scene_(window.renderer_, sprites_), lifecycle_(std::move(audio)), frameLimit_(frameLimit),
+          period_(framePeriod(window.window_)) {
+        engine_.addSystem(scene_);
+        useSystemBrowser();
+        SDL_AddEventWatch(watchLifecycle, &lifecycle_);
+        log::info("wardrobe: window open, renderer \"" + window_.rendererName() + "\"");
+        measure();
+        last_ = SDL_GetPerformanceCounter();
+    }
+
+    ~FrameLoop() {
+        SDL_DelEventWatch(watchLifecycle, &lifecycle_);
+        engine_.removeSystem(scene_);
+        setLinkOpener(nullptr);
+    }
+
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    enum class Step { Ran, Idle, Done };
+
+    // Handles the events so far and runs one frame; Idle when the app is in the background
+    // (no frame ran), Done when the window was closed or the frame limit reached.
+    Step step() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) {
-                running = false;
-            } else if (lifecycle.handle(event)) {
-            } else if (pointerInput.handle(event, engine.pointer(), output, window)) {
+                return Step::Done;
+            } else if (lifecycle_.handle(event)) {
+            } else if (pointerInput_.handle(event, engine_.pointer(), output_, windowUnits_)) {
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
                        !event.key.repeat) {
-                requestScreenshot(screenshotName());
+                window_.requestScreenshot(screenshotName());
             } else if (event.type == SDL_WINDOWEVENT) {
                 measure();
             }
         }
-        if (!running) {
-            break;
-        }
-        if (!lifecycle.runsFrames()) {
-            // Nothing to show: sleep until something happens, and let no time pass.
-            SDL_WaitEventTimeout(nullptr, 250);
-            last = SDL_GetPerformanceCounter();
-            continue;
+        if (!lifecycle_.runsFrames()) {
+            // Nothing to show, and no time passes.
+            last_ = SDL_GetPerformanceCounter();
+            return Step::Idle;
         }
         measure();
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        frameStart_ = SDL_GetPerformanceCounter();
         // A long stall (a breakpoint, a dragged window) is one slow frame, not a jump.
-        const double dt = std::min(secondsSince(last), 0.1);
-        last = frameStart;
-        engine.runFrame(static_cast<float>(dt));
-        if (screenshot_) {
-            if (savePng(renderer_, *screenshot_)) {
-                log::info("wardrobe: screenshot written to " + screenshot_->string());
-            }
-            screenshot_.reset();
+        const double dt = std::min(secondsSince(last_), 0.1);
+        last_ = frameStart_;
+        engine_.runFrame(static_cast<float>(dt));
+        if (engine_.sceneName() != sceneShown_) {
+            // One line per scene change, for whoever watches the console (the browser test).
+            sceneShown_ = engine_.sceneName();
+            log::info("scene: " + sceneShown_);
         }
-        SDL_RenderPresent(renderer_);
-        if (++presented == 1) {
+        if (window_.screenshot_) {
+            if (savePng(window_.renderer_, *window_.screenshot_)) {
+                log::info("wardrobe: screenshot written to " + window_.screenshot_->string());
+            }
+            window_.screenshot_.reset();
+        }
+        SDL_RenderPresent(window_.renderer_);
+        if (++presented_ == 1) {
             // bench/run times a cold start up to this line.
             log::info("wardrobe: first frame presented");
         }
-        if (frameLimit != 0 && presented >= frameLimit) {
+        return frameLimit_ != 0 && presented_ >= frameLimit_ ? Step::Done : Step::Ran;
+    }
+
+    // Seconds left of this frame's period since the last frame started.
+    double spareTime() const { return period_ - secondsSince(frameStart_); }
+
+  private:
+    // The letterbox follows the window: design space fitted into the renderer's pixels.
+    void measure() {
+        int ow = 0;
+        int oh = 0;
+        int ww = 0;
+        int wh = 0;
+        SDL_GetRendererOutputSize(window_.renderer_, &ow, &oh);
+        SDL_GetWindowSize(window_.window_, &ww, &wh);
+        output_ = {static_cast<float>(ow), static_cast<float>(oh)};
+        windowUnits_ = {static_cast<float>(ww), static_cast<float>(wh)};
+        if (ow > 0 && oh > 0 && !(engine_.viewport().windowSize == output_)) {
+            engine_.viewport() = Viewport::fit(output_);
+        }
+    }
+
+    GameWindow& window_;
+    Engine& engine_;
+    SpriteCache sprites_;
+    SceneRenderer scene_;
+    PointerInput pointerInput_;
+    AppLifecycle lifecycle_;
+    std::uint64_t frameLimit_;
+    double period_;
+    Vec2 output_;
+    Vec2 windowUnits_;
+    Uint64 last_ = 0;
+    Uint64 frameStart_ = 0;
+    std::uint64_t presented_ = 0;
+    std::string sceneShown_;
+};
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+// The page's loop, for the tap handler below.
+GameWindow::FrameLoop* pageLoop = nullptr;
+
+} // namespace
+
+// Called by the page (web/index.html) from its touchend and mouseup handlers: one frame now,
+// so that the button a tap releases acts inside the tap's handler, where the browser lets
+// the link it opens through (popup blockers allow window.open only there).
+extern "C" EMSCRIPTEN_KEEPALIVE void wardrobe_tap_frame() {
+    if (pageLoop) {
+        pageLoop->step();
+    }
+}
+
+// The browser owns the loop: it calls one step per animation frame (and none while the page
+// is hidden). run() never returns; the page keeps the loop, the engine and the window.
+void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit) {
+    auto* loop = new FrameLoop(*this, engine, std::move(audio), frameLimit);
+    pageLoop = loop;
+    auto stepOnce = [](void* frames) {
+        if (static_cast<FrameLoop*>(frames)->step() == FrameLoop::Step::Done) {
+            emscripten_cancel_main_loop();
+        }
+    };
+    // 0 frames a second: at the display's rate. true: the caller's stack stays as it is
+    // (play's engine and window live on), and nothing after this call runs.
+    emscripten_set_main_loop_arg(stepOnce, loop, 0, true);
+}
+
+#else
+
+void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit) {
+    FrameLoop loop(*this, engine, std::move(audio), frameLimit);
+    for (;;) {
+        const FrameLoop::Step step = loop.step();
+        if (step == FrameLoop::Step::Done) {
             break;
+        }
+        if (step == FrameLoop::Step::Idle) {
+            // In the background: sleep until something happens.
+            SDL_WaitEventTimeout(nullptr, 250);
+            continue;
         }
         // With vsync presenting waited for the display already; otherwise sleep to the next
         // frame rather than spin.
-        const double spare = period - secondsSince(frameStart);
+        const double spare = loop.spareTime();
         if (spare > 0.001) {
             SDL_Delay(static_cast<Uint32>(spare * 1000));
         }
     }
-    engine.removeSystem(scene);
-    setLinkOpener(nullptr);
 }
+
+#endif
 
 } // namespace engine

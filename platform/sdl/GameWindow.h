@@ -44,7 +44,8 @@ class GameWindow {
 
     // Runs frames of the engine's scene until the window is closed, or until frameLimit frames
     // have been presented (0: no limit); life-cycle events pause and resume the sound through
-    // `audio` (empty: no sound).
+    // `audio` (empty: no sound). Writes "scene: NAME" to the log whenever the scene changes.
+    // In a browser the page calls each frame and this never returns.
     void run(Engine& engine, AudioPause audio, std::uint64_t frameLimit = 0);
 
     // Writes the next frame drawn to a PNG file (once it is drawn, before it is shown).
@@ -52,6 +53,9 @@ class GameWindow {
 
     // The SDL renderer's name ("opengl", "software", ...).
     std::string rendererName() const;
+
+    // What run() keeps between frames (GameWindow.cpp).
+    class FrameLoop;
 
   private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer);

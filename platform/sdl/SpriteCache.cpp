@@ -156,8 +156,13 @@ std::size_t SpriteCache::rasteriseNoted() {
         work();
         SDL_TLSCleanup();
     };
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads (see scripts/web): the sprites are rasterised here.
+    const std::size_t threads = 1;
+#else
     const std::size_t threads =
         std::min<std::size_t>(noted.size(), std::max(1u, std::thread::hardware_concurrency()));
+#endif
     std::vector<std::thread> workers;
     for (std::size_t i = 1; i < threads; ++i) {
         workers.emplace_back(workAndCleanUp);

@@ -1,0 +1,227 @@
+// The browser build played by touch in Debian's headless Chromium on a phone-sized screen:
+// the title is drawn, then taps go from the title through the how-to cards, the map's start
+// button, level 1 (a colour put on, the done button, back to the map) and into a dress-up
+// level; the screen turns to landscape and back, the page is hidden and shown again, and the
+// game carries on through all of it. The game names each scene it enters on the console
+// ("scene: NAME"); any console error, and any warning but the browser's own listed below,
+// fails the test.
+//
+//   node --test tests/web/        (after scripts/web; .ci/run does both)
+//
+// Taps land on button centres read from the scene files (positions.mjs). Screenshots go to
+// build/web-test/ (title.png is the README's docs/screenshots/web-phone.png).
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { ConsoleLog, launchChromium, phone, root, servePage } from '../../web/browser.mjs';
+import { buttonAt, objectAt, toPage } from './positions.mjs';
+
+const shots = join(root, 'build', 'web-test');
+
+// Warnings that the browser writes about itself, not about our code: SwiftShader's note on
+// reading pixels back (the screenshots do), and Chromium's deprecation of SDL 2's
+// ScriptProcessorNode audio output.
+const browserNotes = [/GL Driver Message .*ReadPixels/, /ScriptProcessorNode is deprecated/];
+
+let server;
+let browser;
+let page;
+let log;
+let viewport = phone.viewport;
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  server = await servePage();
+  browser = await launchChromium();
+  const context = await browser.newContext(phone);
+  page = await context.newPage();
+  log = new ConsoleLog(page);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// How many distinct colours a screenshot has (on a 64 x 64 grid of samples), read back
+// through a 2D canvas of a blank page.
+async function colourCount(png) {
+  const probe = await page.context().newPage();
+  try {
+    return await probe.evaluate(async (data) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      const pixels = g.getImageData(0, 0, image.width, image.height).data;
+      const colours = new Set();
+      for (let j = 0; j < 64; ++j) {
+        for (let i = 0; i < 64; ++i) {
+          const x = Math.floor((i + 0.5) * image.width / 64);
+          const y = Math.floor((j + 0.5) * image.height / 64);
+          const k = (y * image.width + x) * 4;
+          colours.add((pixels[k] << 16) | (pixels[k + 1] << 8) | pixels[k + 2]);
+        }
+      }
+      return colours.size;
+    }, png.toString('base64'));
+  } finally {
+    await probe.close();
+  }
+}
+
+async function screenshot(name, clip) {
+  const png = await page.screenshot(clip ? { clip } : {});
+  if (name) writeFileSync(join(shots, `${name}.png`), png);
+  return png;
+}
+
+// A tap (touchstart, touchend) on a design-space point.
+async function tapAt(point) {
+  const at = toPage(point, viewport);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+async function tapButton(scene, className, op, arg) {
+  await tapAt(buttonAt(scene, className, op, arg));
+}
+
+// Taps, and waits for the game to announce the next scene.
+async function tapInto(nextScene, scene, className, op) {
+  const seen = log.lines.length;
+  await tapButton(scene, className, op);
+  await log.waitForScene(nextScene, 15000, seen);
+  // The scene's entry curtain takes taps away for its first moments.
+  await page.waitForTimeout(1500);
+}
+
+// A region of the page around a design-space point, `size` design pixels square.
+function around(point, size) {
+  const a = toPage({ x: point.x - size / 2, y: point.y - size / 2 }, viewport);
+  const b = toPage({ x: point.x + size / 2, y: point.y + size / 2 }, viewport);
+  return { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y };
+}
+
+async function hidePage(hidden) {
+  // Headless Chromium keeps every page visible (another tab brought forward or the window
+  // minimised change nothing), so the page is told as a browser tells it: the document's
+  // visibility turns and visibilitychange fires.
+  await page.evaluate((hide) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+      get: () => (hide ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('the page loads and draws the title at the device pixel ratio', async () => {
+  await page.goto(server.url);
+  assert.equal(await page.title(), 'Wardrobe');
+  await log.waitForScene('Title', 30000);
+  await log.waitFor((text) => text === 'wardrobe: first frame presented');
+  await page.waitForTimeout(1000);
+  const size = await page.evaluate(() => {
+    const c = document.querySelector('canvas');
+    return { width: c.width, height: c.height, message: document.getElementById('message').hidden };
+  });
+  assert.deepEqual(size, { width: 390 * 3, height: 844 * 3, message: true });
+  const colours = await colourCount(await screenshot('title'));
+  assert.ok(colours > 100, `the title shows ${colours} colours: not drawn`);
+});
+
+test('taps play from the title through the how-to cards to the map', async () => {
+  await tapInto('Main2', 'Title', 'Scenescripte', 'ToMain2');
+  const sound = await page.evaluate(() => window.Module.SDL2?.audioContext?.state);
+  assert.equal(sound, 'running', 'the first tap starts the sound');
+  for (let card = 0; card < 3; ++card) {
+    await tapButton('Main2', 'SelectionGame', 'ChangeCar', 1);
+    await page.waitForTimeout(500);
+  }
+  await screenshot('howto');
+  await tapInto('Menu', 'Main2', 'Scenescripte', 'ToMenu');
+});
+
+test('the map opens level 1; a colour is put on, done, and back to the map', async () => {
+  await tapButton('Menu', 'startMenu', 'STarMEnuu');
+  await page.waitForTimeout(1500);
+  await screenshot('map-open');
+  await tapInto('Level1', 'Menu', 'forsceen', 'ToLevel1');
+
+  const face = objectAt('Level1', 'Face');
+  const before = await screenshot('level1', around(face, 360));
+  await tapButton('Level1', 'OperationLevel1', 'lips3click');
+  await page.waitForTimeout(600);
+  const after = await screenshot('level1-lips', around(face, 360));
+  assert.ok(!before.equals(after), 'the lips colour shows on the face');
+
+  // Three tabs opened bring the done button.
+  for (const [tab, op] of [['Tab_eyeshade', 'eyeshade2click'], ['Tab_blush', 'blush4click'],
+    ['Tab_eye', 'eye3click']]) {
+    await tapAt(objectAt('Level1', `Makeup/Tabs/${tab}`));
+    await page.waitForTimeout(400);
+    await tapButton('Level1', 'OperationLevel1', op);
+    await page.waitForTimeout(400);
+  }
+  await tapButton('Level1', 'showcanave2', 'SHowcanave22');
+  await page.waitForTimeout(1500);
+  await screenshot('level1-result');
+  await tapInto('Menu', 'Level1', 'Scenescripte', 'ToMenuLevel1');
+});
+
+test('the map leads into the dress-up level', async () => {
+  await tapInto('Level2', 'Menu', 'forsceen', 'ToLevel2');
+  const girl = objectAt('Level2', 'Dressing/Girl');
+  const before = await screenshot(null, around(girl, 500));
+  await tapButton('Level2', 'OperationLevel2', 'Dress3click');
+  await page.waitForTimeout(600);
+  const after = await screenshot('level2', around(girl, 500));
+  assert.ok(!before.equals(after), 'the dress shows on the girl');
+});
+
+test('turned to landscape and back, the game fits the screen and plays on', async () => {
+  viewport = { width: 844, height: 390 };
+  await page.setViewportSize(viewport);
+  await page.waitForTimeout(1000);
+  const size = await page.evaluate(() => [document.querySelector('canvas').width,
+    document.querySelector('canvas').height]);
+  assert.deepEqual(size, [844 * 3, 390 * 3]);
+  const girl = objectAt('Level2', 'Dressing/Girl');
+  const before = await screenshot(null, around(girl, 500));
+  await tapButton('Level2', 'OperationLevel2', 'Dress5click');
+  await page.waitForTimeout(600);
+  const after = await screenshot('level2-landscape', around(girl, 500));
+  assert.ok(!before.equals(after), 'a tap in landscape puts the dress on');
+
+  viewport = phone.viewport;
+  await page.setViewportSize(viewport);
+  await page.waitForTimeout(1000);
+  assert.ok(await colourCount(await screenshot('level2-portrait')) > 100);
+});
+
+test('hidden, the game pauses its sound and frames; shown, it carries on', async () => {
+  const seen = log.lines.length;
+  await hidePage(true);
+  await log.waitFor((text) => text === 'wardrobe: sound paused', 5000, seen);
+  const first = await screenshot();
+  await page.waitForTimeout(700);
+  const second = await screenshot();
+  assert.ok(first.equals(second), 'no frame is drawn while the page is hidden');
+
+  await hidePage(false);
+  await log.waitFor((text) => text === 'wardrobe: sound resumed', 5000, seen);
+  const girl = objectAt('Level2', 'Dressing/Girl');
+  const before = await screenshot(null, around(girl, 500));
+  await tapButton('Level2', 'OperationLevel2', 'Dress7click');
+  await page.waitForTimeout(600);
+  const after = await screenshot(null, around(girl, 500));
+  assert.ok(!before.equals(after), 'a tap after the page is shown again puts the dress on');
+});
+
+test('the console has no error and no warning of ours, and the scenes came in order', () => {
+  const problems = log.problems().filter((l) => !browserNotes.some((note) => note.test(l.text)));
+  assert.deepEqual(problems, []);
+  assert.deepEqual(log.scenes(), ['Title', 'Main2', 'Menu', 'Level1', 'Menu', 'Level2']);
+});
