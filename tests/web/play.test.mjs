@@ -8,14 +8,14 @@
 //
 //   node --test tests/web/        (after scripts/web; .ci/run does both)
 //
-// Taps land on button centres read from the scene files (positions.mjs). Screenshots go to
+// Taps land on button centres read from the scene files (web/positions.mjs). Screenshots go to
 // build/web-test/ (title.png is the README's docs/screenshots/web-phone.png).
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { ConsoleLog, launchChromium, phone, root, servePage } from '../../web/browser.mjs';
-import { buttonAt, objectAt, toPage } from './positions.mjs';
+import { buttonAt, objectAt, toPage } from '../../web/positions.mjs';
 
 const shots = join(root, 'build', 'web-test');
 

@@ -1,9 +1,10 @@
-// Where the browser test taps: button centres read from the scene files (assets/scenes), in
-// design space (720 x 1280, origin top-left), and the mapping from design space to the page's
-// CSS pixels, letterboxed as the game fits it (platform/core/Camera.cpp, Viewport::fit).
+// Where the browser test and the benchmark tap: button centres read from the scene files
+// (assets/scenes), in design space (720 x 1280, origin top-left), and the mapping from design
+// space to the page's CSS pixels, letterboxed as the game fits it (Viewport::fit in
+// platform/core/Camera.cpp).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { root } from '../../web/browser.mjs';
+import { root } from './browser.mjs';
 
 export const design = { width: 720, height: 1280 };
 
