@@ -1,5 +1,6 @@
 // The browser build played by touch in Debian's headless Chromium on a phone-sized screen:
-// the title is drawn, then taps go from the title through the how-to cards, the map's start
+// the title is drawn, its website link opens from the tap, then taps go from the title
+// through the how-to cards, the map's start
 // button, level 1 (a colour put on, the done button, back to the map) and into a dress-up
 // level; the screen turns to landscape and back, the page is hidden and shown again, and the
 // game carries on through all of it. The game names each scene it enters on the console
@@ -29,12 +30,26 @@ let browser;
 let page;
 let log;
 let viewport = phone.viewport;
+const refused = []; // requests for anything but the page's server
 
 before(async () => {
   mkdirSync(shots, { recursive: true });
   server = await servePage();
   browser = await launchChromium();
   const context = await browser.newContext(phone);
+  // Nothing leaves this machine: a request anywhere but the page's server is refused.
+  await context.route((url) => !url.href.startsWith(server.url), (route) => {
+    refused.push(route.request().url());
+    return route.abort();
+  });
+  // Notes which input event, if any, was being handled when the page opened a window.
+  await context.addInitScript(() => {
+    const open = window.open.bind(window);
+    window.open = (...args) => {
+      window.openedDuring = window.event ? window.event.type : 'no event';
+      return open(...args);
+    };
+  });
   page = await context.newPage();
   log = new ConsoleLog(page);
 });
@@ -105,15 +120,28 @@ function around(point, size) {
   return { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y };
 }
 
+// Hides or shows the page; resolves to the console lines the game wrote while the browser
+// was telling it (a hidden page gets no more animation frames, so the game must act there).
 async function hidePage(hidden) {
   // Headless Chromium keeps every page visible (another tab brought forward or the window
   // minimised change nothing), so the page is told as a browser tells it: the document's
   // visibility turns and visibilitychange fires.
-  await page.evaluate((hide) => {
+  return page.evaluate((hide) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
     Object.defineProperty(document, 'visibilityState', { configurable: true,
       get: () => (hide ? 'hidden' : 'visible') });
-    document.dispatchEvent(new Event('visibilitychange'));
+    const lines = [];
+    const log = console.log;
+    console.log = (...args) => {
+      lines.push(String(args[0]));
+      log(...args);
+    };
+    try {
+      document.dispatchEvent(new Event('visibilitychange'));
+    } finally {
+      console.log = log;
+    }
+    return lines;
   }, hidden);
 }
 
@@ -130,6 +158,24 @@ test('the page loads and draws the title at the device pixel ratio', async () =>
   assert.deepEqual(size, { width: 390 * 3, height: 844 * 3, message: true });
   const colours = await colourCount(await screenshot('title'));
   assert.ok(colours > 100, `the title shows ${colours} colours: not drawn`);
+});
+
+test('the settings\' website button opens the link from inside the tap', async () => {
+  await tapAt(objectAt('Title', 'SettingsButton'));
+  await page.waitForTimeout(800);
+  await screenshot('title-settings');
+  // Chromium lets a window.open through for a few seconds after a tap; Safari on a phone only
+  // inside the tap's handler, which is where the game opens it.
+  const [popup] = await Promise.all([
+    page.waitForEvent('popup', { timeout: 5000 }),
+    tapButton('Title', 'managerparametre', 'Website'),
+  ]);
+  await popup.waitForLoadState().catch(() => {});
+  assert.ok(refused.includes('https://wardrobe-game.example/'), `the popup asked for ${refused}`);
+  assert.equal(await page.evaluate(() => window.openedDuring), 'touchend');
+  await popup.close();
+  await tapAt(objectAt('Title', 'Settings/Board/Close'));
+  await page.waitForTimeout(800);
 });
 
 test('taps play from the title through the how-to cards to the map', async () => {
@@ -202,16 +248,13 @@ test('turned to landscape and back, the game fits the screen and plays on', asyn
 });
 
 test('hidden, the game pauses its sound and frames; shown, it carries on', async () => {
-  const seen = log.lines.length;
-  await hidePage(true);
-  await log.waitFor((text) => text === 'wardrobe: sound paused', 5000, seen);
+  assert.deepEqual(await hidePage(true), ['wardrobe: sound paused']);
   const first = await screenshot();
   await page.waitForTimeout(700);
   const second = await screenshot();
   assert.ok(first.equals(second), 'no frame is drawn while the page is hidden');
 
-  await hidePage(false);
-  await log.waitFor((text) => text === 'wardrobe: sound resumed', 5000, seen);
+  assert.deepEqual(await hidePage(false), ['wardrobe: sound resumed']);
   const girl = objectAt('Level2', 'Dressing/Girl');
   const before = await screenshot(null, around(girl, 500));
   await tapButton('Level2', 'OperationLevel2', 'Dress7click');
