@@ -83,6 +83,9 @@ async function openPage(browser, url) {
   await page.waitForFunction(() => typeof window.benchFirstFrame === 'number', null, { timeout: 30000 });
   // A tap's frame runs in the tap's handler (web/index.html): timed like the others.
   await page.evaluate(() => {
+    // Emscripten's stub for the export puts the export itself in its place on the first
+    // call: that call (one extra frame) comes first, so that the wrapper stays.
+    window.Module._wardrobe_tap_frame();
     const frameNow = window.Module._wardrobe_tap_frame;
     window.Module._wardrobe_tap_frame = () => {
       const start = performance.now();

@@ -31,6 +31,8 @@ let page;
 let log;
 let viewport = phone.viewport;
 const refused = []; // requests for anything but the page's server
+// The dress-up character, where a put-on item shows.
+const girl = { at: objectAt('Level2', 'Dressing/Girl'), size: 500 };
 
 before(async () => {
   mkdirSync(shots, { recursive: true });
@@ -120,6 +122,16 @@ function around(point, size) {
   return { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y };
 }
 
+// Taps a button and tells whether the picture around `region` (a design-space point and a
+// size) changed; the picture after the tap is kept as `name`.png when a name is given.
+async function tapChanges(button, region, name) {
+  const clip = around(region.at, region.size);
+  const before = await screenshot(null, clip);
+  await tapAt(button);
+  await page.waitForTimeout(600);
+  return !before.equals(await screenshot(name, clip));
+}
+
 // Hides or shows the page; resolves to the console lines the game wrote while the browser
 // was telling it (a hidden page gets no more animation frames, so the game must act there).
 async function hidePage(hidden) {
@@ -196,12 +208,9 @@ test('the map opens level 1; a colour is put on, done, and back to the map', asy
   await screenshot('map-open');
   await tapInto('Level1', 'Menu', 'forsceen', 'ToLevel1');
 
-  const face = objectAt('Level1', 'Face');
-  const before = await screenshot('level1', around(face, 360));
-  await tapButton('Level1', 'OperationLevel1', 'lips3click');
-  await page.waitForTimeout(600);
-  const after = await screenshot('level1-lips', around(face, 360));
-  assert.ok(!before.equals(after), 'the lips colour shows on the face');
+  const face = { at: objectAt('Level1', 'Face'), size: 360 };
+  assert.ok(await tapChanges(buttonAt('Level1', 'OperationLevel1', 'lips3click'), face, 'level1-lips'),
+    'the lips colour shows on the face');
 
   // Three tabs opened bring the done button.
   for (const [tab, op] of [['Tab_eyeshade', 'eyeshade2click'], ['Tab_blush', 'blush4click'],
@@ -219,12 +228,8 @@ test('the map opens level 1; a colour is put on, done, and back to the map', asy
 
 test('the map leads into the dress-up level', async () => {
   await tapInto('Level2', 'Menu', 'forsceen', 'ToLevel2');
-  const girl = objectAt('Level2', 'Dressing/Girl');
-  const before = await screenshot(null, around(girl, 500));
-  await tapButton('Level2', 'OperationLevel2', 'Dress3click');
-  await page.waitForTimeout(600);
-  const after = await screenshot('level2', around(girl, 500));
-  assert.ok(!before.equals(after), 'the dress shows on the girl');
+  assert.ok(await tapChanges(buttonAt('Level2', 'OperationLevel2', 'Dress3click'), girl, 'level2'),
+    'the dress shows on the girl');
 });
 
 test('turned to landscape and back, the game fits the screen and plays on', async () => {
@@ -234,12 +239,8 @@ test('turned to landscape and back, the game fits the screen and plays on', asyn
   const size = await page.evaluate(() => [document.querySelector('canvas').width,
     document.querySelector('canvas').height]);
   assert.deepEqual(size, [844 * 3, 390 * 3]);
-  const girl = objectAt('Level2', 'Dressing/Girl');
-  const before = await screenshot(null, around(girl, 500));
-  await tapButton('Level2', 'OperationLevel2', 'Dress5click');
-  await page.waitForTimeout(600);
-  const after = await screenshot('level2-landscape', around(girl, 500));
-  assert.ok(!before.equals(after), 'a tap in landscape puts the dress on');
+  assert.ok(await tapChanges(buttonAt('Level2', 'OperationLevel2', 'Dress5click'), girl,
+    'level2-landscape'), 'a tap in landscape puts the dress on');
 
   viewport = phone.viewport;
   await page.setViewportSize(viewport);
@@ -255,12 +256,8 @@ test('hidden, the game pauses its sound and frames; shown, it carries on', async
   assert.ok(first.equals(second), 'no frame is drawn while the page is hidden');
 
   assert.deepEqual(await hidePage(false), ['wardrobe: sound resumed']);
-  const girl = objectAt('Level2', 'Dressing/Girl');
-  const before = await screenshot(null, around(girl, 500));
-  await tapButton('Level2', 'OperationLevel2', 'Dress7click');
-  await page.waitForTimeout(600);
-  const after = await screenshot(null, around(girl, 500));
-  assert.ok(!before.equals(after), 'a tap after the page is shown again puts the dress on');
+  assert.ok(await tapChanges(buttonAt('Level2', 'OperationLevel2', 'Dress7click'), girl),
+    'a tap after the page is shown again puts the dress on');
 });
 
 test('the console has no error and no warning of ours, and the scenes came in order', () => {
