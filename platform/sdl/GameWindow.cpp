@@ -128,18 +128,21 @@ std::string GameWindow::rendererName() const {
 
 // ---- the frame loop -------------------------------------------------------------------------
 
+#ifdef __EMSCRIPTEN__
 namespace {
 
-// Life-cycle events are taken note of the moment SDL hears of them, not only when the loop
-// polls: a browser stops calling the loop while its page is hidden, and a phone may suspend
-// the app before the next poll, yet the sound must pause now. Taking an event twice is
-// harmless (the life-cycle keeps states, not counts).
+// In a browser, life-cycle events are taken note of the moment SDL hears of them, not only when
+// the loop polls: the browser calls the loop no more while its page is hidden, yet the sound
+// must pause now. Taking an event twice is harmless (the life-cycle keeps states, not
+// counts). Only in the browser, where everything runs on the one thread: elsewhere SDL may
+// push such events from another thread.
 int SDLCALL watchLifecycle(void* lifecycle, SDL_Event* event) {
     static_cast<AppLifecycle*>(lifecycle)->handle(*event);
     return 0;
 }
 
 } // namespace
+#endif
 
 // Everything one run of frames keeps between frames. step() is one turn of the loop: the
 // events so far, then a frame unless the app is in the background. The desktop calls it in a
@@ -152,14 +155,18 @@ class GameWindow::FrameLoop {
           period_(framePeriod(window.window_)) {
         engine_.addSystem(scene_);
         useSystemBrowser();
+#ifdef __EMSCRIPTEN__
         SDL_AddEventWatch(watchLifecycle, &lifecycle_);
+#endif
         log::info("wardrobe: window open, renderer \"" + window_.rendererName() + "\"");
         measure();
         last_ = SDL_GetPerformanceCounter();
     }
 
     ~FrameLoop() {
+#ifdef __EMSCRIPTEN__
         SDL_DelEventWatch(watchLifecycle, &lifecycle_);
+#endif
         engine_.removeSystem(scene_);
         setLinkOpener(nullptr);
     }
@@ -216,7 +223,9 @@ class GameWindow::FrameLoop {
     }
 
     // Seconds left of this frame's period since the last frame started.
-    double spareTime() const { return period_ - secondsSince(frameStart_); }
+    double spareTime() const {
+        return period_ - secondsSince(frameStart_);
+    }
 
   private:
     // The letterbox follows the window: design space fitted into the renderer's pixels.
