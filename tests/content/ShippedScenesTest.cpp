@@ -165,16 +165,22 @@ TEST_P(EveryLevelEnd, TheFinalButtonShowsTheAdvertOnEverySecondLevelThenLeaves) 
     const LevelEnd& end = GetParam();
     ShippedGame game;
     game.enter(end.scene);
-    std::vector<const engine::SceneObject*> finals;
+    // Every level also has a home button (the one the back key presses), which leaves without
+    // ending anything; in the finale it is the way out.
+    std::vector<const engine::SceneObject*> finals, homes;
     for (engine::SceneObject* o : game.engine().objectsInOrder()) {
         if (!o->button) {
             continue;
         }
         for (const auto& b : o->button->bindings) {
             if (b.className == "Scenescripte") {
-                finals.push_back(o);
+                (o->button->back ? homes : finals).push_back(o);
             }
         }
+    }
+    ASSERT_EQ(homes.size(), 1u);
+    if (finals.empty()) {
+        finals = homes;
     }
     ASSERT_EQ(finals.size(), 1u);
     std::vector<std::string> bindings;

@@ -28,7 +28,7 @@ import sys
 # ---- output ---------------------------------------------------------------------------------
 
 # Object keys in the order a reader expects them; other dictionaries keep insertion order.
-OBJECT_KEYS = ["name", "note", "active", "position", "size", "scale", "rotation", "alpha",
+OBJECT_KEYS = ["name", "note", "tags", "active", "shownWhile", "position", "size", "scale", "rotation", "alpha",
                "sprite", "prefab", "camera", "button", "collider", "particles", "animator",
                "scripts", "children"]
 
@@ -76,11 +76,11 @@ def encode(value, indent=0):
 
 # ---- building blocks ------------------------------------------------------------------------
 
-def obj(name, *, note=None, active=None, position=None, size=None, scale=None, rotation=None,
+def obj(name, *, note=None, tags=None, active=None, shown_while=None, position=None, size=None, scale=None, rotation=None,
         alpha=None, sprite=None, prefab=None, camera=None, button=None, collider=None,
         particles=None, animator=None, scripts=None, children=None):
     """One scene object, keys in the fixed order."""
-    values = dict(name=name, note=note, active=active,
+    values = dict(name=name, note=note, tags=tags, active=active, shownWhile=shown_while,
                   position=[short(v) for v in position] if position else None,
                   size=[short(v) for v in size] if size else None,
                   scale=scale, rotation=rotation, alpha=alpha, sprite=sprite, prefab=prefab,
@@ -181,33 +181,59 @@ CHARACTER_CANVAS = (360, 900)
 # Hands sit between the hair/sunglasses and the bags (see assets/art/README.md).
 GIRL_GROUPS_BELOW_HANDS = [("socks", 3), ("dress", 12), ("jewelry", 6), ("earrings", 6),
                            ("hair", 6), ("sunglasses", 4)]
-GIRL_GROUPS_ABOVE_HANDS = [("bag", 6), ("flower", 3)]
+
+# Tags of the layers that draw a forearm and hand: which side of the character (as the player
+# sees it) each one covers. Every frame exactly one shown layer covers each side; the content
+# tests hold every scene to that, for every handbag and flower a player can reach.
+ARM_LEFT, ARM_RIGHT = "arm-left", "arm-right"
+BOTH_ARMS = [ARM_LEFT, ARM_RIGHT]
+
+# The two ways the character holds things:
+# - "bags in hand": the right arm always hangs free; the bag group's bare item is the empty left
+#   arm and every bag draws that arm holding it, so putting a bag on swaps one left arm for
+#   another. Its flowers are worn (hair, corsage, wrist) and need no hand.
+# - "bouquet": both relaxed arms are one layer that the bouquet swap replaces by both arms
+#   holding the bouquet; the bags are worn across the body and need no hand.
+BAGS_IN_HAND, BOUQUET = "bags in hand", "bouquet"
 
 # The character's chest, relative to the character's centre, where star bursts start.
 CHEST = (0, -150)
 
 
-def layer(name, sprite, active=True, children=None):
-    return obj(name, active=None if active else False, position=[0, 0],
+def layer(name, sprite, active=True, children=None, tags=None):
+    return obj(name, tags=tags, active=None if active else False, position=[0, 0],
                size=list(CHARACTER_CANVAS), sprite=sprite, children=children)
 
 
-def girl_prefab(body):
+def group_layers(group, count, sprite_pattern, bare=None, tags=None):
+    """Item layers k = 0..count of a group; `bare` is item 0's sprite when it is not the
+    pattern's (a transparent picture or the empty hand)."""
+    return [layer(f"{group}{k}", bare if k == 0 and bare else sprite_pattern.format(k),
+                  active=k == 0, tags=tags)
+            for k in range(count + 1)]
+
+
+def girl_prefab(body, hold):
     """The dress-up character: one object per item layer, item 0 of each group shown."""
     children = [layer("body", "character/" + body)]
     for group, count in GIRL_GROUPS_BELOW_HANDS:
-        for k in range(count + 1):
-            children.append(layer(f"{group}{k}", f"character/{group}{k}", active=k == 0))
-    # The relaxed forearms; "hand" is the one arm a handbag replaces. It is a child of the
-    # relaxed pair so that the bouquet swap (which hides the pair) hides it as well.
-    children.append(layer("hands", "character/hands_free",
-                          children=[layer("hand", "character/hand")]))
-    children.append(layer("bouquet", "character/hands_bouquet", active=False))
-    for group, count in GIRL_GROUPS_ABOVE_HANDS:
-        for k in range(count + 1):
-            children.append(layer(f"{group}{k}", f"character/{group}{k}", active=k == 0))
+        children += group_layers(group, count, f"character/{group}{{}}")
+    if hold == BAGS_IN_HAND:
+        children.append(layer("armRight", "character/arm_right", tags=[ARM_RIGHT]))
+        children += group_layers("bag", 6, "character/bag{}", bare="character/arm_left",
+                                 tags=[ARM_LEFT])
+        children += group_layers("flower", 3, "character/flower_worn{}",
+                                 bare="character/flower0")
+    else:
+        children.append(layer("hands", "character/hands_free", tags=BOTH_ARMS))
+        children.append(layer("bouquet", "character/hands_bouquet", active=False,
+                              tags=BOTH_ARMS))
+        children += group_layers("bag", 6, "character/crossbag{}", bare="character/bag0")
+        children += group_layers("flower", 3, "character/flower{}")
     look = "the second look" if body == "body_b" else "the first look"
-    return obj("girl", note=f"The dress-up character, {look}: every item layer on one "
+    held = ("the bags held in the left hand, the flowers worn" if hold == BAGS_IN_HAND
+            else "the bouquet held in both hands, the bags worn across the body")
+    return obj("girl", note=f"The dress-up character, {look}, {held}: every item layer on one "
                             "360 x 900 canvas; item 0 of each group is the bare item.",
                children=children)
 
@@ -363,9 +389,24 @@ def level_badge(n, position, size=104):
                              sprite=f"map/num{n}")])
 
 
-def thumb(name, sprite, position, binding, size=104):
+def thumb(name, sprite, position, binding, size=104, worn=None):
+    """An item button; `worn` is the path of the item's layer, which the thumbnail's mark
+    follows (the engine shows the mark while that layer is active)."""
+    children = None
+    if worn:
+        children = [obj("Worn", active=False, shown_while=worn, position=[0, 0],
+                        size=square(size), sprite="ui/worn")]
     return obj(name, position=position, size=square(size), sprite=sprite,
-               button=button(binding))
+               button=button(binding), children=children)
+
+
+def home_button(position, size=96):
+    """The way out of a level: back to the map, recording nothing; the phone's back button
+    presses it too."""
+    b = button(bind("Logic", "Scenescripte", "ToMenu"))
+    b = {"back": True, **b}
+    return obj("Home", note="Back to the map; the phone's back button presses it.",
+               position=position, size=square(size), sprite="ui/home", button=b)
 
 
 # ---- the make-up levels ---------------------------------------------------------------------
@@ -384,7 +425,8 @@ def makeup_level(n, background_sprite="makeup"):
         strip = obj(f"Strip_{group}", active=None if i == 0 else False, position=[0, strip_y],
                     children=[thumb(f"{group}{k}", f"thumbs/{group}{k}",
                                     [-280 + 112 * (k - 1), 0],
-                                    bind("Logic", "OperationLevel1", f"{group}{k}click"))
+                                    bind("Logic", "OperationLevel1", f"{group}{k}click"),
+                                    worn=f"Face/{group}{k}")
                               for k in range(1, 7)])
         strips.append(strip)
     for i, group in enumerate(MAKEUP_TABS):
@@ -448,6 +490,7 @@ def makeup_level(n, background_sprite="makeup"):
         star_burst("Stars", [FACE_POSITION[0], FACE_POSITION[1] + 40]),
         makeup,
         result,
+        home_button(LEVEL_HOME),
         cover(),
         entry_transition(start_events=advert_request_events(),
                          end=("Logic", "showcanave2", "transcation")),
@@ -510,6 +553,8 @@ CATEGORIES = [
 # The snapshot and replay classes name the socks group "socks"; every other prefix is the same.
 RECORD_PREFIX = {"stock": "socks"}
 
+# The home button in the top left corner of every level, clear of the carousel's arrows.
+LEVEL_HOME = [-304, -562]
 GIRL_POSITION = [0, 58]  # the feet on the rug around design (360, 1140)
 SHOW_POSITION = [0, 40]
 HEADER_Y = -548
@@ -527,12 +572,14 @@ def item_positions(count):
     return positions
 
 
-def category_strip(group, count, op_pattern, main_class, first):
+def category_strip(group, count, op_pattern, main_class, first, thumb_name=None,
+                   girl_path="Dressing/Girl"):
     label = obj("Label", position=[0, HEADER_Y], size=square(128), sprite="ui/tab_selected",
                 children=[obj("Icon", position=[0, -2], size=square(92),
                               sprite=f"thumbs/tab_{group}")])
-    items = [thumb(f"{group}{k}", f"thumbs/{group}{k}", pos,
-                   bind("Logic", main_class, op_pattern.format(k)))
+    items = [thumb(f"{group}{k}", f"thumbs/{thumb_name or group}{k}", pos,
+                   bind("Logic", main_class, op_pattern.format(k)),
+                   worn=f"{girl_path}/{group}{k}")
              for k, pos in zip(range(1, count + 1), item_positions(count))]
     return obj(f"Strip_{group}", active=None if first else False, position=[0, 0],
                children=[label] + items)
@@ -557,7 +604,7 @@ DRESSUP_LEVELS = {
     2: ("OperationLevel2", 3, "dressup", "girl", False, "dress-up in the boutique, no flowers"),
     3: ("OperationLevel22", 2, "dressup_garden", "girl", True,
         "dress-up in the garden, a handbag in the hand and flowers"),
-    4: ("OperationLevel11", 1, "dressup_evening", "girl", True,
+    4: ("OperationLevel11", 1, "dressup_evening", "girl_bouquet", True,
         "dress-up at dusk, a bouquet held in both hands"),
     6: ("OperationLevel22", 4, "dressup", "girl_b", True,
         "dress-up in the boutique with the second look, handbags and flowers"),
@@ -568,8 +615,9 @@ DRESSUP_LEVELS = {
 
 
 def hand_fields(main_class, girl_path):
+    # The hand a bag replaces is the bag group's bare item, the empty left arm.
     if main_class == "OperationLevel22":
-        return {"hand": f"{girl_path}/hands/hand"}
+        return {"hand": f"{girl_path}/bag0"}
     if main_class == "OperationLevel11":
         return {"hand1": f"{girl_path}/hands", "hand2": f"{girl_path}/bouquet"}
     return {}
@@ -580,7 +628,7 @@ def replay_hand_fields(record, model_path):
     if record == 1:
         return {"hand1": f"{model_path}/hands", "hand2": f"{model_path}/bouquet"}
     if record in (2, 4):
-        return {"hand2": f"{model_path}/hands/hand"}
+        return {"hand2": f"{model_path}/bag0"}
     return {}
 
 
@@ -591,7 +639,11 @@ def records_flowers(record):
 def dressup_level(n):
     main_class, record, bg, look, flowers, sentence = DRESSUP_LEVELS[n]
     categories = [c for c in CATEGORIES if flowers or c[0] != "flower"]
-    strips = [category_strip(group, count, pattern, main_class, i == 0)
+    # The flowers and bags a player picks look as this character wears them.
+    bouquet = look == "girl_bouquet"
+    thumb_names = {"flower": "flower" if bouquet else "flower_worn",
+                   "bag": "crossbag" if bouquet else "bag"}
+    strips = [category_strip(group, count, pattern, main_class, i == 0, thumb_names.get(group))
               for i, (group, count, pattern, _) in enumerate(categories)]
     girl_path = "Dressing/Girl"
 
@@ -674,6 +726,7 @@ def dressup_level(n):
         background(bg),
         dressing,
         show,
+        home_button(LEVEL_HOME),
         cover(),
         entry_transition(start_events=advert_request_events(),
                          end=("Logic", "showcanave2", "transcation")),
@@ -915,7 +968,7 @@ def menu_scene():
 # ---- the finale -----------------------------------------------------------------------------
 
 # The six dress-up levels in play order, with the outfit record each one fills and its look.
-FINALE_MODELS = [(2, 3, "girl"), (3, 2, "girl"), (4, 1, "girl"), (6, 4, "girl_b"),
+FINALE_MODELS = [(2, 3, "girl"), (3, 2, "girl"), (4, 1, "girl_bouquet"), (6, 4, "girl_b"),
                  (7, 6, "girl"), (8, 5, "girl")]
 
 
@@ -968,8 +1021,7 @@ def finale_scene():
             button=button(bind("Logic", "takesound", "Takeksound"),
                           bind("Logic", "desactiveObjectMenu", "descativeobject1"),
                           bind("Logic", "ShowObject", "showobject1"))),
-        obj("Home", position=[262, 536], size=square(140), sprite="ui/home",
-            button=button(bind("Logic", "Scenescripte", "ToMenu"))),
+        home_button([262, 536], size=140),
         confetti("Confetti", [0, -600]),
         camera_flash(),
         cover(),
@@ -985,8 +1037,9 @@ def finale_scene():
 def all_files():
     """Every output file, by path below assets/."""
     files = {
-        "prefabs/girl.json": girl_prefab("body"),
-        "prefabs/girl_b.json": girl_prefab("body_b"),
+        "prefabs/girl.json": girl_prefab("body", BAGS_IN_HAND),
+        "prefabs/girl_b.json": girl_prefab("body_b", BAGS_IN_HAND),
+        "prefabs/girl_bouquet.json": girl_prefab("body", BOUQUET),
         "prefabs/face.json": face_prefab(),
         "scenes/Title.json": title_scene(),
         "scenes/Main2.json": howto_scene(),

@@ -122,9 +122,10 @@ def menu():
     it.append(path(d, fill='none', stroke='#f3d9b8', stroke_width='5', stroke_dasharray='14 22', stroke_linecap='round'))
     # scenery between the bends
     rnd = random.Random(4)
-    for x, y, s, c in ((80, 980, 1.0, '#9fdca0'), (640, 1200, 1.1, '#8fd19a'), (620, 860, 0.9, '#a8e3b8'),
-                       (90, 470, 0.9, '#9fdca0'), (640, 580, 0.8, '#8fd19a'), (70, 250, 0.8, '#a8e3b8'),
-                       (650, 330, 0.7, '#9fdca0'), (110, 1230, 0.8, '#a8e3b8')):
+    # (the stars of finished pairs stand at (100,1010), (625,840), (95,470) and (600,330): no tree there)
+    for x, y, s, c in ((70, 1110, 1.0, '#9fdca0'), (640, 1200, 1.1, '#8fd19a'), (650, 740, 0.9, '#a8e3b8'),
+                       (80, 570, 0.9, '#9fdca0'), (650, 560, 0.8, '#8fd19a'), (70, 250, 0.8, '#a8e3b8'),
+                       (660, 230, 0.7, '#9fdca0'), (110, 1240, 0.8, '#a8e3b8')):
         it.append(tree(x, y, s, c))
     for x, y in ((620, 960), (110, 880), (630, 650), (120, 640), (610, 410), (130, 360), (640, 1080), (150, 1180)):
         for i in range(3):
@@ -165,14 +166,12 @@ def makeup():
     it.append(path(heart_path(360, 150, 40), '#f49ac1'))
     # vanity table
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#fbd1df'), rect(0, 974, W, 6, '#e48fb0')]
-    # cosmetics on the table at the sides
-    it += [rect(40, 880, 56, 76, '#c9e7ff', rx=14), rect(56, 856, 24, 28, '#e3b04b', rx=5),
-           circle(68, 918, 14, '#ffffff', opacity='0.6'),
-           rect(620, 900, 30, 56, '#c9a8f5', rx=5), rect(622, 880, 26, 22, '#e3b04b', rx=3),
-           path('M624,880L624,850C624,836 646,836 646,850L646,880Z', '#f06a8f'),
-           rect(660, 910, 36, 46, '#fff3c8', rx=8)] + [
-        stroke('M%s,910L%s,%s' % (f(666 + i * 10), f(660 + i * 16), f(860 + i * 6)), '#b8845a', 4) for i in range(3)] + [
-        circle(660 + i * 16, 856 + i * 6, 9, c) for i, c in enumerate(('#f7a8c4', '#fbd1df', '#f7a8c4'))]
+    # cosmetics in the table's bottom right corner, clear of the tabs and the item strip
+    it += [rect(590, 1170, 50, 70, '#c9e7ff', rx=13), rect(604, 1148, 22, 26, '#e3b04b', rx=5),
+           circle(615, 1206, 12, '#ffffff', opacity='0.6'),
+           rect(660, 1196, 40, 46, '#fff3c8', rx=8)] + [
+        stroke('M%s,1196L%s,%s' % (f(668 + i * 10), f(664 + i * 14), f(1150 + i * 6)), '#b8845a', 4) for i in range(3)] + [
+        circle(664 + i * 14, 1146 + i * 6, 8, c) for i, c in enumerate(('#f7a8c4', '#fbd1df', '#f7a8c4'))]
     it.append(sparkles_field(14, 21, (150, 150, 570, 860), '#ffffff', 6, 12, '0.9'))
     return svg(W, H, it, defs)
 
@@ -312,10 +311,9 @@ def runway():
             lin('walk', [(0, '#fbd9e6'), (1, '#f4a9c6')], 0, 640, 0, 1280),
             lin('beam', [(0, '#ffffff', 0.55), (1, '#ffffff', 0)], 0, 0, 0, 1100)]
     it = [rect(0, 0, W, H, 'url(#back)')]
-    # backdrop with a star sign
+    # backdrop with a ring of bulbs; the model's head sits in the ring, so nothing bright is
+    # drawn behind it
     it += [rect(160, 200, 400, 420, '#6f5cb0', rx=30), rect(176, 216, 368, 388, '#7d69bd', rx=24)]
-    it.append(path(rstar_path(360, 400, 120, 56), '#ffe08a'))
-    it.append(path(rstar_path(360, 400, 96, 44), '#fff3c0'))
     for i in range(24):
         a = 2 * math.pi * i / 24
         it.append(circle(360 + 150 * math.cos(a), 400 + 150 * math.sin(a), 6, '#fff6c8'))
