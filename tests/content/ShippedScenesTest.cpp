@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
     loader.setCheckSprites(true);
-    for (const std::string name : {"girl", "girl_b", "face"}) {
+    for (const std::string name : {"girl", "girl_garden", "girl_dusk", "girl_b_seaside",
+                                   "girl_ballroom", "girl_winter", "face"}) {
         std::vector<engine::LoadProblem> problems;
         auto root = loader.loadPrefab(name, problems);
         EXPECT_NE(root, nullptr) << name;

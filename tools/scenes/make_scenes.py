@@ -205,36 +205,57 @@ def layer(name, sprite, active=True, children=None, tags=None):
                size=list(CHARACTER_CANVAS), sprite=sprite, children=children)
 
 
-def group_layers(group, count, sprite_pattern, bare=None, tags=None):
-    """Item layers k = 0..count of a group; `bare` is item 0's sprite when it is not the
-    pattern's (a transparent picture or the empty hand)."""
-    return [layer(f"{group}{k}", bare if k == 0 and bare else sprite_pattern.format(k),
-                  active=k == 0, tags=tags)
-            for k in range(count + 1)]
+# The dress-up characters, one per level: the body, how it holds things, and the collection
+# its dresses, socks and bags come from (None for the boutique's base art; the others are
+# tools/svgpreview/artgen/fashion_lines.py).
+LOOKS = {
+    "girl": ("body", BAGS_IN_HAND, None),
+    "girl_garden": ("body", BAGS_IN_HAND, "garden"),
+    "girl_dusk": ("body", BOUQUET, "dusk"),
+    "girl_b_seaside": ("body_b", BAGS_IN_HAND, "seaside"),
+    "girl_ballroom": ("body", BAGS_IN_HAND, "ballroom"),
+    "girl_winter": ("body", BAGS_IN_HAND, "winter"),
+}
+THEMED_GROUPS = ("dress", "socks", "bag")
 
 
-def girl_prefab(body, hold):
+def item_sprite(look, group, k):
+    """The picture of item k (from 1) of a group on a look's character, below art/character."""
+    _, hold, theme = LOOKS[look]
+    name = {"bag": "bag" if hold == BAGS_IN_HAND else "crossbag",
+            "flower": "flower_worn" if hold == BAGS_IN_HAND else "flower"}.get(group, group)
+    suffix = f"_{theme}" if theme and group in THEMED_GROUPS else ""
+    return f"{name}{k}{suffix}"
+
+
+def girl_prefab(look):
     """The dress-up character: one object per item layer, item 0 of each group shown."""
+    body, hold, theme = LOOKS[look]
+
+    def items(group, count, bare, tags=None):
+        return [layer(f"{group}{k}", "character/" + (bare if k == 0 else item_sprite(look, group, k)),
+                      active=k == 0, tags=tags)
+                for k in range(count + 1)]
+
     children = [layer("body", "character/" + body)]
     for group, count in GIRL_GROUPS_BELOW_HANDS:
-        children += group_layers(group, count, f"character/{group}{{}}")
+        children += items(group, count, f"{group}0")
     if hold == BAGS_IN_HAND:
         children.append(layer("armRight", "character/arm_right", tags=[ARM_RIGHT]))
-        children += group_layers("bag", 6, "character/bag{}", bare="character/arm_left",
-                                 tags=[ARM_LEFT])
-        children += group_layers("flower", 3, "character/flower_worn{}",
-                                 bare="character/flower0")
+        children += items("bag", 6, "arm_left", tags=[ARM_LEFT])
     else:
         children.append(layer("hands", "character/hands_free", tags=BOTH_ARMS))
         children.append(layer("bouquet", "character/hands_bouquet", active=False,
                               tags=BOTH_ARMS))
-        children += group_layers("bag", 6, "character/crossbag{}", bare="character/bag0")
-        children += group_layers("flower", 3, "character/flower{}")
-    look = "the second look" if body == "body_b" else "the first look"
+        children += items("bag", 6, "bag0")
+    children += items("flower", 3, "flower0")
+    face = "the second look" if body == "body_b" else "the first look"
     held = ("the bags held in the left hand, the flowers worn" if hold == BAGS_IN_HAND
             else "the bouquet held in both hands, the bags worn across the body")
-    return obj("girl", note=f"The dress-up character, {look}, {held}: every item layer on one "
-                            "360 x 900 canvas; item 0 of each group is the bare item.",
+    line = f"the {theme} collection" if theme else "the boutique's collection"
+    return obj("girl", note=f"The dress-up character, {face}, {held}, in {line}: every item "
+                            "layer on one 360 x 900 canvas; item 0 of each group is the bare "
+                            "item.",
                children=children)
 
 
@@ -572,12 +593,13 @@ def item_positions(count):
     return positions
 
 
-def category_strip(group, count, op_pattern, main_class, first, thumb_name=None,
+def category_strip(group, count, op_pattern, main_class, first, look,
                    girl_path="Dressing/Girl"):
     label = obj("Label", position=[0, HEADER_Y], size=square(128), sprite="ui/tab_selected",
                 children=[obj("Icon", position=[0, -2], size=square(92),
                               sprite=f"thumbs/tab_{group}")])
-    items = [thumb(f"{group}{k}", f"thumbs/{thumb_name or group}{k}", pos,
+    # Each thumbnail is the picture of the layer it puts on, as this character wears it.
+    items = [thumb(f"{group}{k}", "thumbs/" + item_sprite(look, group, k), pos,
                    bind("Logic", main_class, op_pattern.format(k)),
                    worn=f"{girl_path}/{group}{k}")
              for k, pos in zip(range(1, count + 1), item_positions(count))]
@@ -602,15 +624,16 @@ def group_fields(prefix_path, with_flowers, record=False):
 # whether the scene has flowers, and a sentence for the scene's note.
 DRESSUP_LEVELS = {
     2: ("OperationLevel2", 3, "dressup", "girl", False, "dress-up in the boutique, no flowers"),
-    3: ("OperationLevel22", 2, "dressup_garden", "girl", True,
-        "dress-up in the garden, a handbag in the hand and flowers"),
-    4: ("OperationLevel11", 1, "dressup_evening", "girl_bouquet", True,
-        "dress-up at dusk, a bouquet held in both hands"),
-    6: ("OperationLevel22", 4, "dressup", "girl_b", True,
-        "dress-up in the boutique with the second look, handbags and flowers"),
-    7: ("OperationLevel2", 6, "dressup_evening", "girl", False,
-        "dress-up on an evening balcony, no flowers"),
-    8: ("OperationLevel22", 5, "dressup_garden", "girl", True, "dress-up in the garden"),
+    3: ("OperationLevel22", 2, "dressup_garden", "girl_garden", True,
+        "dress-up in the spring garden, a handbag in the hand and flowers worn"),
+    4: ("OperationLevel11", 1, "dressup_evening", "girl_dusk", True,
+        "dress-up on a city balcony at dusk, a bouquet held in both hands"),
+    6: ("OperationLevel22", 4, "dressup_seaside", "girl_b_seaside", True,
+        "dress-up on the beach with the second look, handbags and flowers"),
+    7: ("OperationLevel2", 6, "dressup_ballroom", "girl_ballroom", False,
+        "dress-up in the ballroom, no flowers"),
+    8: ("OperationLevel22", 5, "dressup_winter", "girl_winter", True,
+        "dress-up in the snowy park"),
 }
 
 
@@ -639,11 +662,7 @@ def records_flowers(record):
 def dressup_level(n):
     main_class, record, bg, look, flowers, sentence = DRESSUP_LEVELS[n]
     categories = [c for c in CATEGORIES if flowers or c[0] != "flower"]
-    # The flowers and bags a player picks look as this character wears them.
-    bouquet = look == "girl_bouquet"
-    thumb_names = {"flower": "flower" if bouquet else "flower_worn",
-                   "bag": "crossbag" if bouquet else "bag"}
-    strips = [category_strip(group, count, pattern, main_class, i == 0, thumb_names.get(group))
+    strips = [category_strip(group, count, pattern, main_class, i == 0, look)
               for i, (group, count, pattern, _) in enumerate(categories)]
     girl_path = "Dressing/Girl"
 
@@ -968,8 +987,7 @@ def menu_scene():
 # ---- the finale -----------------------------------------------------------------------------
 
 # The six dress-up levels in play order, with the outfit record each one fills and its look.
-FINALE_MODELS = [(2, 3, "girl"), (3, 2, "girl"), (4, 1, "girl_bouquet"), (6, 4, "girl_b"),
-                 (7, 6, "girl"), (8, 5, "girl")]
+FINALE_MODELS = [(n, DRESSUP_LEVELS[n][1], DRESSUP_LEVELS[n][3]) for n in (2, 3, 4, 6, 7, 8)]
 
 
 def finale_scene():
@@ -1037,15 +1055,13 @@ def finale_scene():
 def all_files():
     """Every output file, by path below assets/."""
     files = {
-        "prefabs/girl.json": girl_prefab("body", BAGS_IN_HAND),
-        "prefabs/girl_b.json": girl_prefab("body_b", BAGS_IN_HAND),
-        "prefabs/girl_bouquet.json": girl_prefab("body", BOUQUET),
+        **{f"prefabs/{look}.json": girl_prefab(look) for look in LOOKS},
         "prefabs/face.json": face_prefab(),
         "scenes/Title.json": title_scene(),
         "scenes/Main2.json": howto_scene(),
         "scenes/Menu.json": menu_scene(),
         "scenes/Level1.json": makeup_level(1),
-        "scenes/Level5.json": makeup_level(5),
+        "scenes/Level5.json": makeup_level(5, "makeup_backstage"),
         "scenes/Level9.json": finale_scene(),
     }
     for n in DRESSUP_LEVELS:
