@@ -65,6 +65,30 @@ TEST_P(EveryScene, HasAMainCameraAtTheOriginAndEverySound) {
     EXPECT_EQ(registries, 1);
 }
 
+// A tall phone shows the scene in its bars (the backdrop is drawn 1600 high, centred), but
+// every button stays inside the 720 x 1280 design space that every screen shows.
+TEST_P(EveryScene, ItsBackdropBleedsAndEveryButtonStaysInsideDesignSpace) {
+    ShippedGame game;
+    game.enter(GetParam());
+    int backdrops = 0;
+    for (engine::SceneObject* o : game.engine().objectsInOrder()) {
+        if (o->sprite.rfind("bg/", 0) == 0 && o->activeInHierarchy()) {
+            ++backdrops;
+            EXPECT_GE(o->transform.size.y * o->worldScale(), 1600) << o->path();
+        }
+        if (!o->button) {
+            continue;
+        }
+        const engine::Vec2 centre = o->worldPosition();
+        const engine::Vec2 half = o->transform.size * (o->worldScale() * 0.5f);
+        EXPECT_GE(centre.x - half.x, -360) << o->path();
+        EXPECT_LE(centre.x + half.x, 360) << o->path();
+        EXPECT_GE(centre.y - half.y, -640) << o->path();
+        EXPECT_LE(centre.y + half.y, 640) << o->path();
+    }
+    EXPECT_GE(backdrops, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {

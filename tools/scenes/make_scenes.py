@@ -32,8 +32,11 @@ OBJECT_KEYS = ["name", "note", "tags", "active", "shownWhile", "position", "size
                "sprite", "prefab", "camera", "button", "collider", "particles", "animator",
                "scripts", "children"]
 
-# Design space, and the world origin at its centre (y down).
+# Design space, and the world origin at its centre (y down). Backgrounds and the curtain are
+# drawn BLEED_H tall, centred, so that a phone taller than 9:16 shows the scene in its bars;
+# buttons stay inside design space.
 DESIGN_W, DESIGN_H = 720, 1280
+BLEED_H = 1600
 
 
 def short(value):
@@ -297,7 +300,7 @@ def registry():
 
 
 def background(sprite):
-    return obj("Background", position=[0, 0], size=[DESIGN_W, DESIGN_H], sprite="bg/" + sprite)
+    return obj("Background", position=[0, 0], size=[DESIGN_W, BLEED_H], sprite="bg/" + sprite)
 
 
 CURTAIN_TIME = 0.9
@@ -307,7 +310,7 @@ def cover():
     """The curtain as the scene's first frame shows it, before any script has run; the entry
     transition takes its place in its first frame (see entry_transition)."""
     return obj("Cover", note="Covers the first frame; the entry transition hides it.",
-               position=[0, 0], size=[DESIGN_W, DESIGN_H], sprite="ui/curtain")
+               position=[0, 0], size=[DESIGN_W, BLEED_H], sprite="ui/curtain")
 
 
 def entry_transition(start_events=(), end=None):
@@ -317,7 +320,7 @@ def entry_transition(start_events=(), end=None):
     events = [event(0, "Logic", "DesactiveObject", "descativeobject1")]
     events += [event(t, target, cls, op) for t, target, cls, op in start_events]
     tracks = [track("Curtain", "position", [
-        key(0, [0, 0], "hold"), key(0.15, [0, 0], "ease-in"), key(CURTAIN_TIME, [0, -1320])])]
+        key(0, [0, 0], "hold"), key(0.15, [0, 0], "ease-in"), key(CURTAIN_TIME, [0, -BLEED_H - 40])])]
     if end:
         events.append(event(CURTAIN_TIME, *end))
     else:
@@ -325,7 +328,7 @@ def entry_transition(start_events=(), end=None):
     return obj("Transition", note="The entry transition: the curtain rises.", active=False,
                position=[0, 0],
                animator=idle_animator(clip(CURTAIN_TIME, tracks, events)),
-               children=[obj("Curtain", position=[0, 0], size=[DESIGN_W, DESIGN_H],
+               children=[obj("Curtain", position=[0, 0], size=[DESIGN_W, BLEED_H],
                              sprite="ui/curtain")])
 
 
@@ -709,7 +712,7 @@ def dressup_level(n):
                         script("ShowObject", object1="Show/Flash"),
                         script("DesactiveObject", object1="Show/Flash")],
                children=[
-                   obj("Stage", position=[0, 0], size=[DESIGN_W, DESIGN_H], sprite="bg/runway"),
+                   obj("Stage", position=[0, 0], size=[DESIGN_W, BLEED_H], sprite="bg/runway"),
                    obj("Spotlight", position=[0, 380], size=[620, 300], sprite="fx/light",
                        alpha=0.5, animator=breathe(3.0, 1.06)),
                    obj("Model", prefab=look, position=SHOW_POSITION),

@@ -1,5 +1,5 @@
 """Full-screen backgrounds, 720 x 1280 (the design space, portrait)."""
-import math, random
+import math, random, re
 from lib import *
 from dress import flower, bow, catmull
 
@@ -492,9 +492,29 @@ def makeup_backstage():
     it.append(sparkles_field(12, 51, (150, 200, 570, 800), '#ffffff', 6, 12, '0.9'))
     return svg(W, H, it, defs)
 
+# On phones taller than 9:16 the game shows the scene in the bars above and below design space,
+# so every background is drawn 160 px taller at each end (720 x 1600, viewBox from y -160): the
+# full-width shapes that reach the top or bottom edge (sky, wall, floor) go on past it.
+BLEED = 160
+
+def bleed(text):
+    def grow(m):
+        y, h = float(m.group(1)), float(m.group(2))
+        top = y <= 0
+        bottom = y + h >= H
+        if top:
+            y, h = y - BLEED, h + BLEED
+        if bottom:
+            h += BLEED
+        return '<rect x="0" y="%s" width="720" height="%s"' % (f(y), f(h))
+    text = re.sub(r'<rect x="0" y="(-?[0-9.]+)" width="720" height="([0-9.]+)"', grow, text)
+    text = text.replace('L720,1280L0,1280Z', 'L720,%dL0,%dZ' % (H + BLEED, H + BLEED))
+    return text.replace('width="720" height="1280" viewBox="0 0 720 1280"',
+                        'width="720" height="%d" viewBox="0 %d 720 %d"' % (H + 2 * BLEED, -BLEED, H + 2 * BLEED), 1)
+
 def main():
     for name, fn in (('title', title), ('howto', howto), ('menu', menu), ('makeup', makeup), ('dressup', dressup),
                      ('dressup_garden', dressup_garden), ('dressup_evening', dressup_evening), ('runway', runway),
                      ('dressup_seaside', dressup_seaside), ('dressup_ballroom', dressup_ballroom),
                      ('dressup_winter', dressup_winter), ('makeup_backstage', makeup_backstage)):
-        save('bg/' + name, fn())
+        save('bg/' + name, bleed(fn()))

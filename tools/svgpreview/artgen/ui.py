@@ -371,26 +371,30 @@ def ui_sprites():
     advert()
 
 def curtain():
-    d = [lin('cu', [(0, '#f9b8d0'), (1, '#f28fb3')], 0, 0, 0, 1280)]
-    it = [rect(0, 0, 720, 1280, 'url(#cu)')]
+    """The entry curtain, 720 x 1600 (viewBox from y -160) so that it also covers the bars of a
+    tall phone; the valance hangs at the top of the whole picture."""
+    top, h = -160, 1600
+    d = [lin('cu', [(0, '#f9b8d0'), (1, '#f28fb3')], 0, top, 0, top + h)]
+    it = [rect(0, top, 720, h, 'url(#cu)')]
     # each fold a soft light-to-shade sweep of its own, ending on a crease line
     for i, x in enumerate(range(0, 720, 60)):
         d.append(lin('fold%d' % i, [(0, '#f28fb3', 0.0), (0.45, '#ffffff', 0.10), (1, '#d9668f', 0.22)],
                      x, 0, x + 60, 0))
-        it.append(rect(x, 0, 60, 1280, 'url(#fold%d)' % i))
-        it.append(stroke('M%s,0L%s,1280' % (f(x + 60), f(x + 60)), '#e87ea6', 3, opacity='0.5'))
-    it.append(stroke('M360,0L360,1280', '#e06e98', 6))
-    it.append(path('M0,0L720,0L720,120C660,170 600,120 540,160C480,120 420,170 360,130C300,170 240,120 180,160'
-                   'C120,120 60,170 0,120Z', '#e8769f'))
+        it.append(rect(x, top, 60, h, 'url(#fold%d)' % i))
+        it.append(stroke('M%s,%sL%s,%s' % (f(x + 60), f(top), f(x + 60), f(top + h)), '#e87ea6', 3, opacity='0.5'))
+    it.append(stroke('M360,%sL360,%s' % (f(top), f(top + h)), '#e06e98', 6))
+    valance = [path('M0,0L720,0L720,120C660,170 600,120 540,160C480,120 420,170 360,130C300,170 240,120 180,160'
+                    'C120,120 60,170 0,120Z', '#e8769f')]
     for x in range(30, 720, 60):
-        it.append(circle(x, 148 if (x // 60) % 2 else 136, 9, '#ffe08a'))
-    it += [bow(360, 120, 40, '#ffe08a', '#f5b94a'), path(heart_path(360, 680, 120), '#ffffff', opacity='0.25')]
+        valance.append(circle(x, 148 if (x // 60) % 2 else 136, 9, '#ffe08a'))
+    valance.append(bow(360, 120, 40, '#ffe08a', '#f5b94a'))
+    it += [g(valance, transform='translate(0 %s)' % f(top)), path(heart_path(360, 680, 120), '#ffffff', opacity='0.25')]
     import random
     rnd = random.Random(3)
     for _ in range(18):
         it.append(path(sparkle_path(rnd.uniform(30, 690), rnd.uniform(220, 1250), rnd.uniform(8, 16)), '#ffffff',
                        opacity='0.7'))
-    save('ui/curtain', svg(720, 1280, it, d))
+    save('ui/curtain', svg(720, h, it, d, vb='0 %s 720 %s' % (f(top), f(h))))
 
 def advert():
     from thumbs import inner
