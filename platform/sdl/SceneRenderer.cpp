@@ -89,8 +89,9 @@ void SceneRenderer::collectFrame(const Engine& engine) {
     // The full-screen advert covers the scene while it is up (it is no scene object).
     if (services::advertOverlay().isShown()) {
         using services::AdvertOverlay;
-        addScreenQuad(AdvertOverlay::kCardSprite, AdvertOverlay::kCard.x, AdvertOverlay::kCard.y,
-                      AdvertOverlay::kCard.width, AdvertOverlay::kCard.height);
+        addScreenQuad(services::advertOverlay().cardSprite(), AdvertOverlay::kCard.x,
+                      AdvertOverlay::kCard.y, AdvertOverlay::kCard.width,
+                      AdvertOverlay::kCard.height);
         addScreenQuad(AdvertOverlay::kCloseSprite, AdvertOverlay::kCloseButton.x,
                       AdvertOverlay::kCloseButton.y, AdvertOverlay::kCloseButton.width,
                       AdvertOverlay::kCloseButton.height);

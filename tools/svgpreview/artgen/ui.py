@@ -368,7 +368,7 @@ def ui_sprites():
     it += [path(sparkle_path(90, 100, 16), '#f5b94a'), path(sparkle_path(510, 110, 14), '#f5b94a')]
     save('ui/result_panel', svg(600, 560, it, d))
     curtain()
-    advert()
+    adverts()
 
 def curtain():
     """The entry curtain, 720 x 1600 (viewBox from y -160) so that it also covers the bars of a
@@ -396,36 +396,71 @@ def curtain():
                        opacity='0.7'))
     save('ui/curtain', svg(720, h, it, d, vb='0 %s 720 %s' % (f(top), f(h))))
 
-def advert():
+def ad_mark(x, y):
+    """The "AD" mark every advert creative carries, in letter shapes (the art draws no text)."""
+    return [rect(x, y, 132, 70, '#3a2a4a', rx=18, opacity='0.85'),
+            stroke('M%s,%sL%s,%sL%s,%s' % (f(x + 22), f(y + 56), f(x + 42), f(y + 14), f(x + 62), f(y + 56)), WHITE, 9),
+            stroke('M%s,%sL%s,%s' % (f(x + 30), f(y + 40), f(x + 54), f(y + 40)), WHITE, 8),
+            stroke('M%s,%sL%s,%sQ%s,%s %s,%sQ%s,%s %s,%sZ' % (f(x + 80), f(y + 14), f(x + 80), f(y + 56), f(x + 114), f(y + 56),
+                                                           f(x + 114), f(y + 35), f(x + 114), f(y + 14), f(x + 80),
+                                                           f(y + 14)), WHITE, 9)]
+
+def open_link_icon(cx, cy, s, c=WHITE):
+    """A box with an arrow leaving it: "this opens a page"."""
+    return [path('M%s,%sL%s,%sL%s,%sL%s,%s' % (f(cx - s * 0.1), f(cy - s * 0.45), f(cx - s * 0.45), f(cy - s * 0.45),
+                                              f(cx - s * 0.45), f(cy + s * 0.45), f(cx + s * 0.45), f(cy + s * 0.45)),
+                 fill='none', stroke=c, stroke_width=f(s * 0.12), stroke_linecap='round', stroke_linejoin='round'),
+            path('M%s,%sL%s,%s' % (f(cx + s * 0.45), f(cy + s * 0.45), f(cx + s * 0.45), f(cy + s * 0.05)), fill='none',
+                 stroke=c, stroke_width=f(s * 0.12), stroke_linecap='round'),
+            stroke('M%s,%sL%s,%s' % (f(cx - s * 0.05), f(cy + s * 0.05), f(cx + s * 0.5), f(cy - s * 0.5)), c, s * 0.12),
+            stroke('M%s,%sL%s,%sL%s,%s' % (f(cx + s * 0.15), f(cy - s * 0.5), f(cx + s * 0.5), f(cy - s * 0.5),
+                                          f(cx + s * 0.5), f(cy - s * 0.15)), c, s * 0.12)]
+
+def advert(kind):
+    """A house advert creative, 720 x 1280: a pictured offer, the AD mark and a button-like
+    pill that says "open the page". Three of them are served in turn."""
     from thumbs import inner
-    d = [lin('ad', [(0, '#ffd6e8'), (0.6, '#e9dcff'), (1, '#d6f2ff')], 0, 0, 0, 1280),
-         oval_glow('adglow', 360, 640, 340, 420, [(0, '#ffffff', 0.85), (1, '#ffffff', 0)])]
-    it = [rect(0, 0, 720, 1280, 'url(#ad)'), ellipse(360, 640, 340, 420, 'url(#adglow)')]
-    for i in range(12):
-        a = 2 * math.pi * i / 12
-        it.append(path('M360,640L%s,%sL%s,%sZ' % (f(360 + 900 * math.cos(a)), f(640 + 900 * math.sin(a)),
-                                                 f(360 + 900 * math.cos(a + 0.22)), f(640 + 900 * math.sin(a + 0.22))),
-                       '#ffffff', opacity='0.25'))
-    # the logo at the top
-    ld, lb = inner('ui/logo', 'lg')
-    it.append(g(lb, transform='translate(60 90) scale(0.82)'))
-    # the character in a party outfit
-    layers = ['character/body', 'character/socks1', 'character/dress1', 'character/jewelry2', 'character/earrings3',
-              'character/hair2', 'character/hands_bouquet', 'character/flower1']
-    defs = [ld]
-    for i, rel in enumerate(layers):
-        dd, bb = inner(rel, 'c%d' % i)
-        defs.append(dd)
-        it.append(g(bb, transform='translate(205 236) scale(0.86)'))
-    for x, y, r in ((110, 420, 34), (610, 470, 28), (90, 840, 24), (630, 860, 36), (560, 330, 18), (170, 1000, 20)):
-        it.append(path(rstar_path(x, y, r, r * 0.48), '#ffd66b'))
-        it.append(path(rstar_path(x, y, r * 0.6, r * 0.3), '#fff6c8'))
-    it += [path(sparkle_path(x, y, r), '#ffffff') for x, y, r in ((200, 300, 14), (520, 560, 12), (150, 640, 10),
-                                                                   (580, 700, 16), (480, 1000, 12))]
-    # the big play shape
-    bd, bb = button_base('#f27da6', 220, id_='adbtn')
-    it.append(g(bb + [tri(118, 110, 86)], transform='translate(250 1040)'))
-    return save('ui/advert', svg(720, 1280, it, [x for x in defs if x] + d + bd))
+    top, bottom, pill_c = {'collections': ('#ffe7c2', '#ffd0e0', '#f27da6'),
+                           'makeup': ('#e0f0ff', '#e8dcff', '#8d6cc9'),
+                           'website': ('#dcf7ec', '#d6ecff', '#3fae8a')}[kind]
+    d = [lin('ad', [(0, top), (1, bottom)], 0, 0, 0, 1280),
+         oval_glow('adglow', 360, 600, 320, 380, [(0, '#ffffff', 0.85), (1, '#ffffff', 0)])]
+    it = [rect(0, 0, 720, 1280, 'url(#ad)'), ellipse(360, 600, 320, 380, 'url(#adglow)')]
+    defs = []
+    if kind == 'collections':  # six dresses of the collections on a rail
+        it.append(stroke('M70,300L650,300', '#b59de9', 10))
+        for i, name in enumerate(('dress3_garden', 'dress8_dusk', 'dress5_seaside', 'dress12_ballroom',
+                                  'dress10_winter', 'dress1')):
+            x = 110 + i * 100
+            dd, bb = inner('character/' + name, 'd%d' % i)
+            defs.append(dd)
+            it += [stroke('M%s,300L%s,330' % (f(x), f(x)), '#8d7ab8', 4),
+                   g(bb, transform='translate(%s 250) scale(0.42) translate(-180 0)' % f(x))]
+        it += [path(rstar_path(x, y, r, r * 0.48), '#ffd66b') for x, y, r in ((120, 700, 30), (600, 720, 36), (360, 780, 26))]
+    elif kind == 'makeup':  # a lipstick, a palette and a mirror
+        it += [ellipse(260, 560, 150, 180, '#f2c65a'), ellipse(260, 560, 130, 160, '#ffffff'),
+               path('M200,470C220,430 260,410 300,404', fill='none', stroke='#e6eefc', stroke_width='14', stroke_linecap='round')]
+        it += [rect(440, 560, 70, 120, '#c9a8f5', rx=10), rect(448, 520, 54, 44, '#e3b04b', rx=6),
+               path('M452,520L452,440C452,420 498,418 498,440L498,520Z', '#f06a8f')]
+        it += [rect(390, 720, 240, 150, '#f6e8f2', rx=26)] + [
+            circle(430 + (i % 3) * 80, 762 + (i // 3) * 66, 26, c)
+            for i, c in enumerate(('#f28ab8', '#a98be8', '#f0a55e', '#6fd0b0', '#74aef0', '#e5899c'))]
+    else:  # the website: a globe and a tapping hand
+        it += [circle(360, 560, 190, '#3fae8a'), circle(360, 560, 170, '#8fe0c4')]
+        it += [ellipse(360, 560, 70, 170, 'none', stroke=WHITE, stroke_width='10'),
+               stroke('M190,560L530,560', WHITE, 10), stroke('M210,470Q360,500 510,470', WHITE, 9),
+               stroke('M210,650Q360,620 510,650', WHITE, 9)]
+        it += tap_rings(470, 700) + [finger(470, 700, 1.8)]
+    it += [path(sparkle_path(x, y, r), '#ffffff') for x, y, r in ((160, 180, 16), (560, 200, 14), (120, 940, 12),
+                                                                   (600, 960, 18))]
+    it += ad_mark(40, 40)
+    pd, pb = pill(420, 150, pill_c, id_='adpill')
+    it.append(g(pb + open_link_icon(210, 66, 70), transform='translate(150 1020)'))
+    return svg(720, 1280, it, [x for x in defs if x] + d + pd)
+
+def adverts():
+    for kind, name in (('collections', 'ui/advert'), ('makeup', 'ui/advert_makeup'), ('website', 'ui/advert_website')):
+        save(name, advert(kind))
 
 def fx_sprites():
     it = [path(rstar_path(32, 33, 28, 13), '#ffe27a'), path(rstar_path(32, 33, 18, 8.5), '#fff8d6'),
