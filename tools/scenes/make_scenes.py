@@ -881,14 +881,14 @@ STAR_SPOTS = [(100, 1010), (625, 840), (95, 470), (600, 330)]
 
 
 def pair_lock(pair):
-    """A pair lock: the chain and padlock on the road between its two buttons. It lies under
-    the buttons, which hide the ends of the chain, so only the padlock between them shows."""
+    """A pair lock: a ribbon from one button of the pair to the other, with a small padlock in
+    the middle. It lies under the buttons, which hide its ends, so only the padlock shows, in
+    the gap between them."""
     (x1, y1), (x2, y2) = STOPS[2 * pair - 2], STOPS[2 * pair - 1]
     angle = math.degrees(math.atan2(y2 - y1, x2 - x1))
-    gap = math.hypot(x2 - x1, y2 - y1) - LEVEL_BUTTON
-    factor = min(1.0, gap / 110)  # the padlock is about 100 wide at full size
+    apart = math.hypot(x2 - x1, y2 - y1)
     return obj(f"LockPair{pair}", position=design((x1 + x2) / 2, (y1 + y2) / 2),
-               size=[round(360 * factor), round(200 * factor)], rotation=round(angle, 1),
+               size=[round(apart), round(200 * apart / 360)], rotation=round(angle, 1),
                sprite="map/lock_pair")
 
 
