@@ -1,5 +1,5 @@
 """The six dress-up levels' collections: every level's dresses, socks and bags in its own palette,
-and its dresses with the level's motif along the hem, so the six outfits on the finale runway
+and its dresses with the level's motif along the hem and its own finish of the hem, so the six outfits on the finale runway
 look like six collections. The boutique (level 2) wears the base art; the others are made here
 from it:
 
@@ -84,6 +84,23 @@ def hem_motifs(theme, pts, hem):
     return out
 
 
+def hem_finish(theme, pts, hem):
+    """The collection's cut at the hem: petals (garden), a ruffle (seaside), a fur trim
+    (winter); the others keep the base hem."""
+    x0 = pts[-1][0]
+    n = max(4, int((360 - 2 * x0) / 18))
+    step = (360 - 2 * x0) / n
+    xs = [x0 + step * (j + 0.5) for j in range(n)]
+    if theme == 'garden':
+        return [ellipse(x, hem + 2, step * 0.52, 8, '#fff4d6') for x in xs]
+    if theme == 'seaside':
+        return [path('M%s,%sQ%s,%s %s,%sZ' % (f(x - step / 2), f(hem - 2), f(x), f(hem + 16), f(x + step / 2),
+                                              f(hem - 2)), '#e9fbff') for x in xs]
+    if theme == 'winter':
+        return [D.hem_band(pts, hem + 4, 14, '#ffffff')] + [circle(x, hem + 4, step * 0.42, '#ffffff') for x in xs]
+    return []
+
+
 def themed_dress(i, theme):
     """Dress i in the collection's palette, with its motif along the hem of its first skirt."""
     skirts = []
@@ -101,7 +118,8 @@ def themed_dress(i, theme):
         D.skirt = original
     text = recolour(svg(W, H, items, defs), theme)
     pts, hem = skirts[0]
-    return text.replace('</svg>', ''.join(hem_motifs(theme, pts, hem)) + '</svg>')
+    extra = hem_finish(theme, pts, hem) + hem_motifs(theme, pts, hem)
+    return text.replace('</svg>', ''.join(extra) + '</svg>')
 
 
 def main():
