@@ -182,7 +182,7 @@ void Engine::runFrame(float dt) {
             s->update();
         }
     }
-    // 5. advance animations, particles, audio
+    // 5. advance animations, particles, audio; followers (ShownWhile) take their objects' state
     for (FrameSystem* s : systems_) {
         s->advance(*this, dt);
     }

@@ -3,10 +3,10 @@
 //
 // A frame, in this order (Engine::runFrame):
 //   1. read input (the pointer latches this frame's presses and releases)
-//   2. deliver input: button clicks run their bindings
+//   2. deliver input: button clicks run their bindings; the back key presses the back button
 //   3. start the scripts that have not started yet
 //   4. update the scripts in scene order
-//   5. advance animations, particles and audio
+//   5. advance animations, particles and audio; objects shown while another is active follow it
 //   6. apply the scene load requested during the frame (the last request wins)
 //   7. render
 #pragma once
