@@ -11,6 +11,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/SystemBrowser.h"
+#include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
 
 #include <SDL.h>
@@ -164,7 +165,13 @@ void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit)
             } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
                        (event.key.keysym.sym == SDLK_ESCAPE ||
                         event.key.keysym.sym == SDLK_AC_BACK)) {
-                engine.pressBack();
+                // The scene's home button takes the back key. Where there is none, the phone's
+                // back button leaves the game as it leaves any app; Escape then does nothing.
+                if (ButtonInput::backButton(engine)) {
+                    engine.pressBack();
+                } else if (event.key.keysym.sym == SDLK_AC_BACK) {
+                    running = false;
+                }
             } else if (event.type == SDL_WINDOWEVENT) {
                 measure();
             }
