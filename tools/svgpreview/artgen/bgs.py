@@ -166,12 +166,13 @@ def makeup():
     it.append(path(heart_path(360, 150, 40), '#f49ac1'))
     # vanity table
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#fbd1df'), rect(0, 974, W, 6, '#e48fb0')]
-    # cosmetics in the table's bottom right corner, clear of the tabs and the item strip
-    it += [rect(590, 1170, 50, 70, '#c9e7ff', rx=13), rect(604, 1148, 22, 26, '#e3b04b', rx=5),
-           circle(615, 1206, 12, '#ffffff', opacity='0.6'),
-           rect(660, 1196, 40, 46, '#fff3c8', rx=8)] + [
-        stroke('M%s,1196L%s,%s' % (f(668 + i * 10), f(664 + i * 14), f(1150 + i * 6)), '#b8845a', 4) for i in range(3)] + [
-        circle(664 + i * 14, 1146 + i * 6, 8, c) for i, c in enumerate(('#f7a8c4', '#fbd1df', '#f7a8c4'))]
+    # cosmetics in the table's bottom right corner, clear of the tabs, the item strip and the
+    # result card (x 100-620)
+    it += [rect(632, 1176, 36, 60, '#c9e7ff', rx=10), rect(642, 1156, 16, 22, '#e3b04b', rx=4),
+           circle(650, 1208, 9, '#ffffff', opacity='0.6'),
+           rect(676, 1200, 32, 38, '#fff3c8', rx=7)] + [
+        stroke('M%s,1200L%s,%s' % (f(682 + i * 8), f(680 + i * 10), f(1160 + i * 6)), '#b8845a', 3.5) for i in range(3)] + [
+        circle(680 + i * 10, 1156 + i * 6, 6.5, c) for i, c in enumerate(('#f7a8c4', '#fbd1df', '#f7a8c4'))]
     it.append(sparkles_field(14, 21, (150, 150, 570, 860), '#ffffff', 6, 12, '0.9'))
     return svg(W, H, it, defs)
 
@@ -487,8 +488,8 @@ def makeup_backstage():
         it += [circle(78, y, 12, '#fff6c8'), circle(642, y, 12, '#fff6c8')]
     # dressing table and a few things on it, away from the tabs and items
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#ddd0fb'), rect(0, 974, W, 6, '#8f78cf')]
-    it += [rect(596, 1170, 44, 70, '#ffd1e1', rx=10), circle(618, 1160, 16, '#f49ac1'),
-           rect(656, 1180, 40, 60, '#fff3c8', rx=8), path(heart_path(676, 1206, 20), '#f7a8c4')]
+    it += [rect(632, 1176, 34, 60, '#ffd1e1', rx=9), circle(649, 1166, 13, '#f49ac1'),
+           rect(674, 1190, 34, 48, '#fff3c8', rx=7), path(heart_path(691, 1212, 16), '#f7a8c4')]
     it.append(sparkles_field(12, 51, (150, 200, 570, 800), '#ffffff', 6, 12, '0.9'))
     return svg(W, H, it, defs)
 
