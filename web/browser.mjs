@@ -43,10 +43,11 @@ export function servePage() {
   });
 }
 
-// Starts headless Chromium with nothing that reaches outside this machine.
-export async function launchChromium() {
+// Starts headless Chromium with nothing that reaches outside this machine (and any further
+// command-line switches).
+export async function launchChromium(extraArgs = []) {
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic'];
+    '--no-first-run', '--disable-quic', ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }

@@ -1,11 +1,11 @@
 // The browser build played by touch in Debian's headless Chromium on a phone-sized screen:
 // the title is drawn, its website link opens from the tap, then taps go from the title
-// through the how-to cards, the map's start
-// button, level 1 (a colour put on, the done button, back to the map) and into a dress-up
-// level; the screen turns to landscape and back, the page is hidden and shown again, and the
-// game carries on through all of it. The game names each scene it enters on the console
-// ("scene: NAME"); any console error, and any warning but the browser's own listed below,
-// fails the test.
+// through the how-to cards, the map's start button, level 1 (a colour put on, the done
+// button, back to the map) and into a dress-up level; the screen turns to landscape and back,
+// the page is hidden and shown again, and the game carries on through all of it. The game
+// names each scene it enters on the console ("scene: NAME"); any console error, and any
+// warning but the browser's own listed below, fails the test. A browser without WebGL or
+// WebAssembly gets a message instead of the game.
 //
 //   node --test tests/web/        (after scripts/web; .ci/run does both)
 //
@@ -265,3 +265,30 @@ test('the console has no error and no warning of ours, and the scenes came in or
   assert.deepEqual(problems, []);
   assert.deepEqual(log.scenes(), ['Title', 'Main2', 'Menu', 'Level1', 'Menu', 'Level2']);
 });
+
+// A browser that lacks what the game needs shows a line that says what, not a blank page.
+// WebGL is switched off in Chromium; WebAssembly is taken away before the page runs.
+for (const [lacking, switches, takeAway, words] of [
+  ['WebGL', ['--disable-webgl'], null, /needs WebGL/],
+  ['WebAssembly', [], () => { delete window.WebAssembly; }, /needs WebAssembly/],
+]) {
+  test(`without ${lacking} the page says so`, async () => {
+    const lacks = await launchChromium(switches);
+    try {
+      const context = await lacks.newContext(phone);
+      if (takeAway) await context.addInitScript(takeAway);
+      const other = await context.newPage();
+      await other.goto(server.url);
+      await other.waitForTimeout(500);
+      const shown = await other.evaluate(() => ({
+        message: document.getElementById('message').hidden ? '' :
+          document.getElementById('message').textContent,
+        game: !!document.querySelector('script[src="index.js"]'),
+      }));
+      assert.match(shown.message, words);
+      assert.equal(shown.game, false, 'the game is not loaded');
+    } finally {
+      await lacks.close();
+    }
+  });
+}
