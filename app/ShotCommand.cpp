@@ -1,4 +1,5 @@
 #include "app/Commands.h"
+#include "app/ContentFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -17,7 +18,7 @@ constexpr int kDefaultFrames = 90;
 constexpr int kMostFrames = 100000;
 
 int usage() {
-    std::fprintf(stderr, "usage: wardrobe shot SCENE FILE.png [FRAMES]\n");
+    std::fprintf(stderr, "usage: wardrobe shot SCENE FILE.png [FRAMES] [--assets DIR]\n");
     return 2;
 }
 
@@ -27,9 +28,21 @@ bool endsWithPng(const std::string& file) {
 
 } // namespace
 
-// `wardrobe shot SCENE FILE.png [FRAMES]`: loads a scene headless, runs FRAMES frames and
-// writes what the game window would show (720 x 1280, software renderer) to a PNG file.
-int shot(const engine::ScriptRegistry& registry, const Arguments& args) {
+// `wardrobe shot SCENE FILE.png [FRAMES] [--assets DIR]`: loads a scene headless (from the
+// content of DIR or the game's own), runs FRAMES frames and writes what the game window would
+// show (720 x 1280, software renderer) to a PNG file.
+int shot(const engine::ScriptRegistry& registry, const Arguments& all) {
+    std::optional<std::string> assetsOption;
+    Arguments args;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == "--assets" && i + 1 < all.size()) {
+            assetsOption = all[++i];
+        } else if (all[i].starts_with("--")) {
+            return usage();
+        } else {
+            args.push_back(all[i]);
+        }
+    }
     if (args.size() < 2 || args.size() > 3 || !endsWithPng(args[1])) {
         return usage();
     }
@@ -44,15 +57,19 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& args) {
             return 2;
         }
     }
+    const auto assets = contentFolder(assetsOption);
+    if (!assets) {
+        return 1;
+    }
     // The scene's scripts run as in the game, with the game's settings.
-    const auto settingsProblems = engine::loadGameSettings(engine::AssetPaths::installed());
+    const auto settingsProblems = engine::loadGameSettings(*assets);
     for (const auto& problem : settingsProblems) {
         std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
     }
     if (!settingsProblems.empty()) {
         return 1;
     }
-    engine::Engine game(registry, engine::AssetPaths::installed());
+    engine::Engine game(registry, *assets);
     if (!game.loadSceneNow(args[0]).empty()) {
         std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", args[0].c_str());
         return 1;

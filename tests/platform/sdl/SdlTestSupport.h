@@ -15,8 +15,8 @@ namespace sdl_testing {
 // tests/platform/sdl/assets: art/test/square.svg (100 x 100), wide.svg (200 x 100),
 // broken.svg (not SVG at all) and red.png (4 x 2).
 inline engine::AssetPaths sdlTestAssets() {
-    return {std::filesystem::path(__FILE__).parent_path() / "assets",
-            engine::AssetPaths::installed().generated};
+    return {std::filesystem::path(WARDROBE_TEST_SOURCES) / "platform/sdl/assets",
+            engine::AssetPaths::installed().sounds};
 }
 
 // A game on the test art, drawn on a 720 x 1280 offscreen canvas.
