@@ -17,9 +17,8 @@ set(CPACK_PACKAGE_NAME wardrobe)
 set(CPACK_PACKAGE_VENDOR "Wardrobe")
 set(CPACK_PACKAGE_CONTACT "Wardrobe developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Dress-up and make-up game played by touch")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Dress a character up and make her up, level by level, unlocking the next on a map. "
-    "Played by touch or mouse in a portrait window.")
+set(CPACK_PACKAGE_DESCRIPTION "Dress a character up and make her up, level by level, \
+unlocking the next on a map. Played by touch or mouse in a portrait window.")
 set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
 set(CPACK_GENERATOR "DEB;TGZ")
 set(CPACK_STRIP_FILES ON)
