@@ -25,10 +25,14 @@ ContentBytes failed(ContentReadFailure failure, std::string error) {
 
 ContentBytes readContentFile(const std::filesystem::path& path, std::size_t maxBytes) {
     const std::string name = path.string();
+    errno = 0;
     SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb");
     if (!file) {
+        // SDL's own text only repeats the name; the system's reason says why.
+        const int reason = errno;
         return failed(ContentReadFailure::CannotOpen,
-                      "cannot open " + name + ": " + SDL_GetError());
+                      "cannot open " + name +
+                          (reason != 0 ? std::string(": ") + std::strerror(reason) : ""));
     }
     ContentBytes result;
     // The size is only a hint for the first allocation: some streams do not know it.
