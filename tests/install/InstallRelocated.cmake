@@ -4,6 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 #   -DWORK=...                  a scratch folder (emptied first)
 #   -DBINDIR=bin -DDATADIR=share -DCONTENT=share/wardrobe   the install layout
 #   -DINSTALLED_CONTENT=...     the content folder under the configured install prefix
+#   -DSANITIZED=ON|OFF          a sanitizer build (its checks carry their source files' paths)
 # Called as: cmake -DBUILD=... ... -P InstallRelocated.cmake
 
 function(fail what)
@@ -44,8 +45,13 @@ foreach(file ${BINDIR}/wardrobe ${CONTENT}/settings.json ${CONTENT}/scenes/Title
 endforeach()
 
 # No folder of the source or build tree is named in the installed binary (a path baked in at
-# build time would break the moved, or packaged, game).
-foreach(folder ${BUILD} ${SOURCE})
+# build time would break the moved, or packaged, game). A sanitizer build is never shipped, and
+# GCC writes the source path of every check it adds whatever the prefix maps say.
+set(folders ${BUILD} ${SOURCE})
+if(SANITIZED)
+  set(folders "")
+endif()
+foreach(folder IN LISTS folders)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" pattern "${folder}")
   file(STRINGS ${wardrobe} named REGEX "${pattern}")
   if(named)

@@ -62,11 +62,7 @@ TEST(RenderReset, TheGameWindowHandlesADeviceResetBetweenFrames) {
     testing_support::TestGame t(sdl_testing::sdlTestAssets());
     t.loadSceneText("Two", testing_support::sceneJson(kTwoSprites));
     std::string whyNot;
-    engine::WindowOptions options;
-    options.width = 360;
-    options.height = 640;
-    options.invisibleAllowed = true;
-    auto window = engine::GameWindow::open("Wardrobe", whyNot, options);
+    auto window = sdl_testing::boundedWindow(whyNot);
     ASSERT_NE(window, nullptr) << whyNot;
     SDL_Event reset = event(SDL_RENDER_DEVICE_RESET);
     ASSERT_EQ(SDL_PushEvent(&reset), 1) << SDL_GetError();
