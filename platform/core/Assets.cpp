@@ -19,9 +19,6 @@ namespace engine {
 
 namespace {
 
-// Every content folder has one; it is also what the game reads first.
-constexpr const char* kContentMarker = "settings.json";
-
 std::filesystem::path executableFolder() {
     char* base = SDL_GetBasePath();
     if (!base) {
@@ -42,6 +39,10 @@ std::vector<std::filesystem::path> AssetPaths::searched() {
     std::vector<std::filesystem::path> folders;
     if (const auto executable = executableFolder(); !executable.empty()) {
         folders.push_back((executable / WARDROBE_CONTENT_FROM_EXECUTABLE).lexically_normal());
+    } else {
+        // Where SDL cannot say where the program is (Android, whose content is the package's
+        // assets, which SDL opens by relative paths), the content root is relative.
+        folders.emplace_back();
     }
     const std::filesystem::path prefix(WARDROBE_INSTALLED_CONTENT);
     if (std::find(folders.begin(), folders.end(), prefix) == folders.end()) {
@@ -52,8 +53,9 @@ std::vector<std::filesystem::path> AssetPaths::searched() {
 
 std::optional<AssetPaths> AssetPaths::find() {
     for (const auto& folder : searched()) {
-        if (contentFileExists(folder / kContentMarker)) {
-            return at(folder);
+        // Every content folder has a settings file; it is also what the game reads first.
+        if (AssetPaths assets = at(folder); contentFileExists(assets.settings())) {
+            return assets;
         }
     }
     return std::nullopt;
