@@ -1,3 +1,4 @@
+#include "app/CommandArguments.h"
 #include "app/Commands.h"
 #include "app/ContentFolder.h"
 #include "platform/core/Engine.h"
@@ -18,7 +19,8 @@ constexpr int kDefaultFrames = 90;
 constexpr int kMostFrames = 100000;
 
 int usage() {
-    std::fprintf(stderr, "usage: wardrobe shot SCENE FILE.png [FRAMES] [--assets DIR]\n");
+    std::fprintf(stderr,
+                 "usage: wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]\n");
     return 2;
 }
 
@@ -28,19 +30,27 @@ bool endsWithPng(const std::string& file) {
 
 } // namespace
 
-// `wardrobe shot SCENE FILE.png [FRAMES] [--assets DIR]`: loads a scene headless (from the
-// content of DIR or the game's own), runs FRAMES frames and writes what the game window would
-// show (720 x 1280, software renderer) to a PNG file.
-int shot(const engine::ScriptRegistry& registry, const Arguments& all) {
+// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]`: loads a scene headless
+// (from the content of DIR or the game's own), runs FRAMES frames and writes what the game
+// window would show (720 x 1280 unless --size says otherwise, software renderer) to a PNG file.
+int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
+    int w = static_cast<int>(engine::kDesignSize.x);
+    int h = static_cast<int>(engine::kDesignSize.y);
     std::optional<std::string> assetsOption;
     Arguments args;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == "--assets" && i + 1 < all.size()) {
-            assetsOption = all[++i];
-        } else if (all[i].starts_with("--")) {
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == "--assets" && i + 1 < given.size()) {
+            assetsOption = given[++i];
+        } else if (given[i] == "--size") {
+            if (i + 1 == given.size() || !parseSize(given[++i], w, h)) {
+                std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n",
+                             kLargestSide);
+                return 2;
+            }
+        } else if (given[i].starts_with("--")) {
             return usage();
         } else {
-            args.push_back(all[i]);
+            args.push_back(given[i]);
         }
     }
     if (args.size() < 2 || args.size() > 3 || !endsWithPng(args[1])) {
@@ -74,9 +84,8 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& all) {
         std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", args[0].c_str());
         return 1;
     }
-    const int w = static_cast<int>(engine::kDesignSize.x);
-    const int h = static_cast<int>(engine::kDesignSize.y);
-    game.viewport() = engine::Viewport::fit(engine::kDesignSize);
+    game.viewport() =
+        engine::Viewport::fit(engine::Vec2{static_cast<float>(w), static_cast<float>(h)});
     engine::HeadlessRunner(game).frames(frames);
     if (!engine::saveOffscreenShot(game, args[1])) {
         return 1;
