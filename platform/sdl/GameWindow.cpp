@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/AppLifecycle.h"
 #include "platform/sdl/PointerInput.h"
+#include "platform/sdl/RenderReset.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
@@ -187,6 +188,7 @@ class GameWindow::FrameLoop {
             if (event.type == SDL_QUIT) {
                 return Step::Done;
             } else if (lifecycle_.handle(event)) {
+            } else if (handleRenderReset(event, sprites_)) {
             } else if (pointerInput_.handle(event, engine_.pointer(), output_, windowUnits_)) {
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
                        !event.key.repeat) {

@@ -2,9 +2,10 @@
 // an SDL renderer (accelerated where available, software otherwise) with vsync, and the frame
 // loop. The loop runs at the display's rate and sleeps until the next frame when presenting
 // did not wait for the display, so it never spins; in the background it runs no frames and
-// sleeps on the event queue. F12 writes the current frame to a PNG file. In a browser
-// (emscripten) the page calls one frame per animation frame instead, and the page's tap
-// handlers one more (wardrobe_tap_frame), so that a link a tap opens opens inside the tap.
+// sleeps on the event queue. After a render-device reset the sprites are made again
+// (RenderReset.h). F12 writes the current frame to a PNG file. In a browser (emscripten) the
+// page calls one frame per animation frame instead, and the page's tap handlers one more
+// (wardrobe_tap_frame), so that a link a tap opens opens inside the tap.
 //
 // A bounded run (a frame limit, see WindowOptions) may also open on SDL's dummy or offscreen
 // video driver, where the software renderer draws into a window nobody sees: that is how cold
