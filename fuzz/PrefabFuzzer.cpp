@@ -4,6 +4,7 @@
 #include "fuzz/FuzzAssets.h"
 #include "fuzz/Invariant.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/fx/FxPartReaders.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzzing::FuzzAssets& assets = fuzzing::FuzzAssets::instance();
-    static const engine::SceneLoader loader(fuzzing::gameRegistry(), assets.paths());
+    static const engine::SceneLoader loader(fuzzing::gameRegistry(), assets.paths(),
+                                            engine::fxPartReaders());
     assets.writePrefab("fuzzed", std::string(reinterpret_cast<const char*>(data), size));
     std::vector<engine::LoadProblem> problems;
     auto instance = loader.loadPrefab("fuzzed", problems);

@@ -4,14 +4,15 @@
 #include "fuzz/FuzzAssets.h"
 #include "fuzz/Invariant.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/fx/FxPartReaders.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const engine::SceneLoader loader(fuzzing::gameRegistry(),
-                                            fuzzing::FuzzAssets::instance().paths());
+    static const engine::SceneLoader loader(
+        fuzzing::gameRegistry(), fuzzing::FuzzAssets::instance().paths(), engine::fxPartReaders());
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<engine::LoadProblem> problems;
     auto roots = loader.loadSceneText("scenes/Fuzzed.json", text, problems);

@@ -7,6 +7,7 @@
 
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
+#include "platform/core/CallCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
@@ -187,16 +188,13 @@ std::optional<std::string> ScenarioRunner::check(const Step& step) const {
         if (!c) {
             return "no script class " + quoted(step.member.className);
         }
-        const engine::OpInfo* op = c->findOp(step.member.member);
-        if (!op) {
-            return c->name + " has no operation " + quoted(step.member.member);
-        }
-        if (step.argument && !op->takesInt) {
-            return c->name + "." + op->name + " takes no argument";
-        }
         // A press without a number takes any binding of the operation, whatever its argument.
-        if (step.kind == StepKind::Call && op->takesInt && !step.argument) {
-            return c->name + "." + op->name + " takes one whole number";
+        const engine::CallCheck checked = engine::checkCall(
+            registry_, {step.member.className, step.member.member, step.argument}, nullptr,
+            step.kind == StepKind::Press ? engine::ArgumentRule::MayLeaveOut
+                                         : engine::ArgumentRule::Exact);
+        if (!checked.valid()) {
+            return checked.message;
         }
         return std::nullopt;
     }

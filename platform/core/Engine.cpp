@@ -6,6 +6,7 @@
 //   templates (copying an object tree)
 #include "platform/core/Engine.h"
 
+#include "platform/core/CallCheck.h"
 #include "platform/core/Log.h"
 #include "platform/fx/AnimationSystem.h"
 #include "platform/fx/ParticleSystem.h"
@@ -49,8 +50,7 @@ void Engine::removeSystem(FrameSystem& system) {
 
 std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
     std::vector<LoadProblem> problems;
-    SceneLoader loader(registry_, assets_);
-    auto roots = loader.loadScene(name, problems);
+    auto roots = sceneLoader().loadScene(name, problems);
     if (!problems.empty()) {
         log::error("cannot load scene \"" + name + "\"; staying in \"" + sceneName_ + "\"");
         for (const auto& p : problems) {
@@ -60,6 +60,14 @@ std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
     }
     replaceScene(name, std::move(roots));
     return problems;
+}
+
+SceneLoader Engine::sceneLoader() const {
+    std::vector<PartReader> parts;
+    for (const FrameSystem* s : systems_) {
+        s->addPartReaders(parts);
+    }
+    return SceneLoader(registry_, assets_, std::move(parts));
 }
 
 void Engine::setScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots) {
@@ -203,21 +211,28 @@ std::vector<Script*> Engine::scriptsInOrder() const {
 
 bool Engine::callOperation(SceneObject& target, const std::string& className,
                            const std::string& operation, std::optional<int> argument) {
+    const CallCheck checked = checkCall(registry_, {className, operation, argument}, &target);
+    if (!checked.valid()) {
+        log::error("cannot call " + className + "." + operation + " on \"" + target.path() +
+                   "\": " + checked.message);
+        return false;
+    }
     for (const auto& s : target.scripts()) {
-        if (s->scriptClass().name != className) {
-            continue;
-        }
-        if (const OpInfo* op = s->scriptClass().findOp(operation)) {
-            op->call(*s, argument.value_or(0));
-            return true;
+        if (s->scriptClass().name == className) {
+            checked.op->call(*s, argument.value_or(0));
+            break;
         }
     }
-    log::error("no operation " + className + "." + operation + " on \"" + target.path() + "\"");
-    return false;
+    return true;
 }
 
 bool Engine::callLiveOperation(const std::string& className, const std::string& operation,
                                std::optional<int> argument) {
+    if (const CallCheck checked = checkCall(registry_, {className, operation, argument}, nullptr);
+        !checked.valid()) {
+        log::error("cannot call the live " + className + "." + operation + ": " + checked.message);
+        return false;
+    }
     if (Script* live = findLive(className)) {
         return callOperation(live->object(), className, operation, argument);
     }

@@ -42,6 +42,9 @@ class Engine {
     // Builds a scene from objects made in code (tests, tools), replacing the current one.
     void setScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
 
+    // A scene loader with the part readers of the engine's systems (the animator's, say).
+    SceneLoader sceneLoader() const;
+
     // Asks for a scene load at the end of the current frame; the last request of a frame wins.
     void requestLoad(const std::string& name);
 
@@ -90,7 +93,8 @@ class Engine {
     void keepAlive(SceneObject& object);
 
     // Calls an operation of a script class on an object, as a button or animation event
-    // does; false (and an error line) when the object holds no such script or operation.
+    // does; false (and an error line) when the call is not valid (CallCheck.h): no such
+    // class or operation, an argument that does not fit, or a target without the class.
     bool callOperation(SceneObject& target, const std::string& className,
                        const std::string& operation, std::optional<int> argument);
 

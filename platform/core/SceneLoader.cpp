@@ -8,6 +8,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/ScriptRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,9 +28,15 @@ std::string LoadProblem::text() const {
     return out + ": " + message;
 }
 
-namespace {
+Where Where::at(const std::string& subField) const {
+    return {file, objectPath, field.empty() ? subField : field + "." + subField};
+}
 
-PartParser animatorParser = nullptr;
+LoadProblem Where::problem(std::string message) const {
+    return {file, objectPath, field, std::move(message)};
+}
+
+namespace {
 
 // Largest coordinate or size a file may use, in design pixels: far beyond any screen, small
 // enough that arithmetic on it stays exact and finite.
@@ -40,11 +47,11 @@ constexpr double kLargestCoordinate = 1.0e6;
 // prefabs inside prefabs could go past it.
 constexpr int kDeepestObjectNesting = 128;
 
-const std::set<std::string>& objectKeys() {
+// The keys the loader reads itself; part readers add theirs.
+const std::set<std::string>& builtInKeys() {
     static const std::set<std::string> keys{
-        "name",      "active",   "position", "size",     "scale",    "rotation",
-        "alpha",     "sprite",   "prefab",   "button",   "collider", "camera",
-        "particles", "animator", "scripts",  "children", "note"};
+        "name",   "active", "position", "size",   "scale",     "rotation", "alpha",    "sprite",
+        "prefab", "button", "collider", "camera", "particles", "scripts",  "children", "note"};
     return keys;
 }
 
@@ -70,11 +77,37 @@ struct PendingBinding {
     LoadProblem where;
 };
 
-class ObjectBuilder {
+// A check a part reader asked for, run once the whole scene exists.
+struct LaterCheck {
+    Where where;
+    SceneObject* owner;
+    std::string path; // the call's target from the roots, or the child path below the owner
+    bool isCall;      // a call, or a child path
+    bool live;
+    OperationCall call;
+};
+
+class ObjectBuilder final : public PartLoad {
   public:
-    ObjectBuilder(const ScriptRegistry& registry, const AssetPaths& assets, bool checkSprites,
+    // `wholeScene` is false for a prefab built alone, whose calls may reach objects of the
+    // scene around it that are not there yet.
+    ObjectBuilder(const ScriptRegistry& registry, const AssetPaths& assets,
+                  const std::vector<PartReader>& parts, bool checkSprites, bool wholeScene,
                   std::vector<LoadProblem>& problems)
-        : registry_(registry), assets_(assets), checkSprites_(checkSprites), problems_(problems) {}
+        : registry_(registry), assets_(assets), parts_(parts), checkSprites_(checkSprites),
+          wholeScene_(wholeScene), problems_(problems) {}
+
+    void problem(const Where& where, std::string message) override {
+        problems_.push_back(where.problem(std::move(message)));
+    }
+    void checkCallLater(const Where& where, SceneObject& owner, const std::string& targetPath,
+                        bool live, const OperationCall& call) override {
+        laterChecks_.push_back({where, &owner, targetPath, true, live, call});
+    }
+    void checkChildLater(const Where& where, SceneObject& owner,
+                         const std::string& childPath) override {
+        laterChecks_.push_back({where, &owner, childPath, false, false, {}});
+    }
 
     // Builds an object from its JSON; `parentPath` places it, `base` is where its references
     // start (the scene root, or the root of the prefab instance it belongs to).
@@ -116,10 +149,20 @@ class ObjectBuilder {
     void checkSprite(const std::string& name, const std::string& file, const std::string& path,
                      const std::string& field);
 
+    bool isKnownKey(const std::string& key) const {
+        return builtInKeys().count(key) ||
+               std::any_of(parts_.begin(), parts_.end(),
+                           [&](const PartReader& part) { return part.key == key; });
+    }
+    void runLaterChecks(const std::map<std::string, SceneObject*>& byPath);
+
     const ScriptRegistry& registry_;
     const AssetPaths& assets_;
+    const std::vector<PartReader>& parts_;
     bool checkSprites_;
+    bool wholeScene_;
     std::vector<LoadProblem>& problems_;
+    std::vector<LaterCheck> laterChecks_;
     std::vector<std::string> prefabStack_;
     int childDepth_ = 0; // how many objects lie above the ones being built (0 for roots)
     std::vector<PendingReference> references_;
@@ -150,7 +193,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
     }
     const std::string path = joinPath(parentPath, name);
     for (const auto& [key, value] : j.items()) {
-        if (!objectKeys().count(key)) {
+        if (!isKnownKey(key)) {
             problem(file, path, key, "unknown key");
         }
     }
@@ -407,14 +450,9 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
             }
         }
     }
-    if (j.contains("animator")) {
-        o.animator = std::make_unique<Animator>();
-        o.animator->owner = &o;
-        LoadProblem where{file, path, "animator", ""};
-        if (animatorParser) {
-            animatorParser(j["animator"], o, where, problems_);
-        } else if (!j["animator"].is_object()) {
-            problem(file, path, "animator", "expected an object");
+    for (const PartReader& part : parts_) {
+        if (j.contains(part.key)) {
+            part.read(j[part.key], o, {file, path, part.key}, *this);
         }
     }
 }
@@ -678,33 +716,12 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
             fail(".class", "expected a script class name");
             continue;
         }
-        const std::string className = bindingJson["class"].get<std::string>();
-        const ScriptClass* scriptClass = registry_.find(className);
-        if (!scriptClass) {
-            fail(".class", "unknown script class \"" + className + "\"");
-            continue;
-        }
         if (!bindingJson.contains("op") || !bindingJson["op"].is_string()) {
             fail(".op", "expected an operation name");
             continue;
         }
-        const std::string opName = bindingJson["op"].get<std::string>();
-        const OpInfo* op = scriptClass->findOp(opName);
-        if (!op) {
-            fail(".op", className + " has no operation \"" + opName + "\"");
-            continue;
-        }
-        bool holdsClass = live;
-        if (target) {
-            for (const auto& s : target->scripts()) {
-                holdsClass = holdsClass || &s->scriptClass() == scriptClass;
-            }
-        }
-        if (!holdsClass) {
-            fail(".target", "object \"" + binding.targetPath + "\" holds no " + className);
-            continue;
-        }
-        std::optional<int> argument;
+        OperationCall call{bindingJson["class"].get<std::string>(),
+                           bindingJson["op"].get<std::string>(), std::nullopt};
         if (bindingJson.contains("arg")) {
             const json& a = bindingJson["arg"];
             if (!a.is_number_integer() || a.get<long long>() < INT32_MIN ||
@@ -712,11 +729,10 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
                 fail(".arg", "expected a whole number (32-bit)");
                 continue;
             }
-            argument = a.get<int>();
+            call.argument = a.get<int>();
         }
-        if (op->takesInt != argument.has_value()) {
-            fail(".arg", op->takesInt ? className + "." + opName + " takes one whole number"
-                                      : className + "." + opName + " takes no argument");
+        if (const CallCheck checked = checkCall(registry_, call, target); !checked.valid()) {
+            fail(std::string(".") + checked.field(), checked.message);
             continue;
         }
         for (const auto& [key, value] : bindingJson.items()) {
@@ -724,14 +740,40 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
                 fail("." + key, "unknown key");
             }
         }
-        binding.button->bindings[binding.index] = {target, className, opName, argument};
+        binding.button->bindings[binding.index] = {target, call.className, call.operation,
+                                                   call.argument};
+    }
+    runLaterChecks(byPath);
+}
+
+void ObjectBuilder::runLaterChecks(const std::map<std::string, SceneObject*>& byPath) {
+    for (const LaterCheck& later : laterChecks_) {
+        if (!later.isCall) {
+            if (!later.owner->findPath(later.path)) {
+                problem(later.where, "no child at path \"" + later.path + "\"");
+            }
+            continue;
+        }
+        const SceneObject* target = nullptr;
+        if (!later.live) {
+            const auto it = later.path.empty() ? byPath.end() : byPath.find(later.path);
+            target = later.path.empty() ? later.owner : it == byPath.end() ? nullptr : it->second;
+            // A prefab built alone cannot know the objects of the scene it will sit in.
+            if (!target && wholeScene_) {
+                problem(later.where, "no object at path \"" + later.path + "\"");
+                continue;
+            }
+        }
+        if (const CallCheck checked = checkCall(registry_, later.call, target); !checked.valid()) {
+            problem(later.where, checked.message);
+        }
     }
 }
 
-std::vector<std::unique_ptr<SceneObject>> buildRoots(const ScriptRegistry& registry,
-                                                     const AssetPaths& assets, bool checkSprites,
-                                                     const std::string& file, const json& document,
-                                                     std::vector<LoadProblem>& problems) {
+std::vector<std::unique_ptr<SceneObject>>
+buildRoots(const ScriptRegistry& registry, const AssetPaths& assets,
+           const std::vector<PartReader>& parts, bool checkSprites, bool wholeScene,
+           const std::string& file, const json& document, std::vector<LoadProblem>& problems) {
     std::vector<std::unique_ptr<SceneObject>> roots;
     const std::size_t before = problems.size();
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
@@ -743,7 +785,7 @@ std::vector<std::unique_ptr<SceneObject>> buildRoots(const ScriptRegistry& regis
             problems.push_back({file, "", key, "unknown key"});
         }
     }
-    ObjectBuilder builder(registry, assets, checkSprites, problems);
+    ObjectBuilder builder(registry, assets, parts, checkSprites, wholeScene, problems);
     for (const json& j : document["objects"]) {
         if (auto object = builder.build(j, file, "", "")) {
             roots.push_back(std::move(object));
@@ -758,14 +800,11 @@ std::vector<std::unique_ptr<SceneObject>> buildRoots(const ScriptRegistry& regis
 
 } // namespace
 
-void setAnimatorParser(PartParser parser) {
-    animatorParser = parser;
-}
-
 // ---- SceneLoader ----------------------------------------------------------------------------
 
-SceneLoader::SceneLoader(const ScriptRegistry& registry, AssetPaths assets)
-    : registry_(registry), assets_(std::move(assets)) {}
+SceneLoader::SceneLoader(const ScriptRegistry& registry, AssetPaths assets,
+                         std::vector<PartReader> parts)
+    : registry_(registry), assets_(std::move(assets)), parts_(std::move(parts)) {}
 
 std::vector<std::unique_ptr<SceneObject>>
 SceneLoader::loadScene(const std::string& name, std::vector<LoadProblem>& problems) const {
@@ -796,14 +835,14 @@ SceneLoader::loadSceneText(const std::string& file, const std::string& text,
         problems.push_back({file, "", "", std::string("not valid JSON: ") + e.what()});
         return {};
     }
-    return buildRoots(registry_, assets_, checkSprites_, file, document, problems);
+    return buildRoots(registry_, assets_, parts_, checkSprites_, true, file, document, problems);
 }
 
 std::unique_ptr<SceneObject> SceneLoader::loadPrefab(const std::string& name,
                                                      std::vector<LoadProblem>& problems) const {
     json document = {{"objects", json::array({{{"name", name}, {"prefab", name}}})}};
-    auto roots = buildRoots(registry_, assets_, checkSprites_, "prefabs/" + name + ".json",
-                            document, problems);
+    auto roots = buildRoots(registry_, assets_, parts_, checkSprites_, false,
+                            "prefabs/" + name + ".json", document, problems);
     return roots.empty() ? nullptr : std::move(roots.front());
 }
 

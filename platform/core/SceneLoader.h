@@ -24,6 +24,7 @@
 #pragma once
 
 #include "platform/core/Assets.h"
+#include "platform/core/CallCheck.h"
 #include "platform/core/SceneObject.h"
 
 #include <memory>
@@ -45,18 +46,55 @@ struct LoadProblem {
     std::string text() const;
 };
 
-// Reads the authored form of a part that another module owns (animators): fills the part of
-// the object from the JSON value and adds a problem for anything it cannot use. `where` is the
-// problem template (file and object path set, field "animator").
-using PartParser = void (*)(const nlohmann::json& value, SceneObject& object,
-                            const LoadProblem& where, std::vector<LoadProblem>& problems);
+// Where in the content a value sits: the file, the object path and the field, as a problem
+// names them. Readers pass one down instead of three strings.
+struct Where {
+    std::string file;
+    std::string objectPath;
+    std::string field;
 
-// Installs the reader of "animator" values (the animation module does this once).
-void setAnimatorParser(PartParser parser);
+    // The same place, one field further in: at("clip") of "animator" is "animator.clip".
+    Where at(const std::string& subField) const;
+
+    // A problem at this place.
+    LoadProblem problem(std::string message) const;
+};
+
+// What a part reader may ask of the load that runs it.
+class PartLoad {
+  public:
+    // Adds a problem.
+    virtual void problem(const Where& where, std::string message) = 0;
+
+    // Checks a call once every object of the scene exists, as button bindings are checked:
+    // `targetPath` is a path from the scene's roots ("" for the owner itself), ignored for a
+    // live call. A problem is reported at `where` with the validator's message (CallCheck.h).
+    virtual void checkCallLater(const Where& where, SceneObject& owner,
+                                const std::string& targetPath, bool live,
+                                const OperationCall& call) = 0;
+
+    // Checks that a child path below the owner exists once the object is complete.
+    virtual void checkChildLater(const Where& where, SceneObject& owner,
+                                 const std::string& childPath) = 0;
+
+  protected:
+    ~PartLoad() = default;
+};
+
+// The reader of one part that a module above core owns (the animator of platform/fx): the
+// loader hands it the value under `key` of every object that has one. `where` names the key.
+struct PartReader {
+    std::string key;
+    void (*read)(const nlohmann::json& value, SceneObject& object, const Where& where,
+                 PartLoad& load) = nullptr;
+};
 
 class SceneLoader {
   public:
-    SceneLoader(const ScriptRegistry& registry, AssetPaths assets);
+    // `parts` are the readers of the parts that modules above core own; a key no reader and
+    // no built-in part knows is an unknown key.
+    SceneLoader(const ScriptRegistry& registry, AssetPaths assets,
+                std::vector<PartReader> parts = {});
 
     // Whether missing sprite files are problems (on for the game and `check`).
     void setCheckSprites(bool check) { checkSprites_ = check; }
@@ -77,6 +115,7 @@ class SceneLoader {
   private:
     const ScriptRegistry& registry_;
     AssetPaths assets_;
+    std::vector<PartReader> parts_;
     bool checkSprites_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
 #include "platform/core/Engine.h"
+#include "platform/fx/FxPartReaders.h"
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ std::string baseName(const std::string& sprite) {
 class EveryScene : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, LoadsWithEverySpriteFound) {
-    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
+    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
+                               engine::fxPartReaders());
     loader.setCheckSprites(true);
     std::vector<engine::LoadProblem> problems;
     auto roots = loader.loadScene(GetParam(), problems);
@@ -68,7 +70,8 @@ TEST_P(EveryScene, HasAMainCameraAtTheOriginAndEverySound) {
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
-    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
+    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
+                               engine::fxPartReaders());
     loader.setCheckSprites(true);
     for (const std::string name : {"girl", "girl_b", "face"}) {
         std::vector<engine::LoadProblem> problems;

@@ -32,8 +32,7 @@ TestGame::TestGame(engine::AssetPaths assets) {
 
 void TestGame::loadSceneText(const std::string& name, const std::string& text) {
     std::vector<engine::LoadProblem> problems;
-    engine::SceneLoader loader(gameRegistry(), engine_->assets());
-    auto roots = loader.loadSceneText(name, text, problems);
+    auto roots = engine_->sceneLoader().loadSceneText(name, text, problems);
     for (const auto& p : problems) {
         ADD_FAILURE() << p.text();
     }
