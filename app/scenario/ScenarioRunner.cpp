@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/ui/ButtonInput.h"
+#include "platform/ui/BoundButtons.h"
 
 #include <charconv>
 #include <cmath>
@@ -311,34 +311,15 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
 }
 
 std::optional<std::string> ScenarioRunner::press(const Step& step) {
-    // The topmost (last in scene order) active, interactable button with a matching binding.
-    engine::SceneObject* target = nullptr;
-    for (engine::SceneObject* o : engine_->objectsInOrder()) {
-        if (!o->button || !o->button->interactable || !o->activeInHierarchy()) {
-            continue;
-        }
-        for (const auto& b : o->button->bindings) {
-            if (b.className == step.member.className && b.operation == step.member.member &&
-                (!step.argument || b.argument == step.argument)) {
-                target = o;
-            }
-        }
-    }
+    engine::SceneObject* target =
+        engine::boundButton(*engine_, step.member.className, step.member.member, step.argument);
     if (!target) {
         return "expected an active, interactable button bound to " + operationText(step) +
                ", found none";
     }
-    // The button's centre, from world space through the camera to the window, then back to
-    // design space for the virtual finger.
-    const engine::Viewport& viewport = engine_->viewport();
-    const engine::Camera* camera = engine_->mainCamera();
-    const engine::Camera noCamera;
-    const engine::Vec2 window =
-        (camera ? *camera : noCamera).worldToScreen(target->worldPosition(), viewport);
-    const engine::Vec2 design = (window - viewport.offset) * (1.0f / viewport.scale);
     // A tap goes to whatever is on top; a covered button would not get it.
-    engine::SceneObject* onTop =
-        engine::ButtonInput::buttonAt(*engine_, headless_->toWindow(design));
+    const engine::Vec2 design = engine::designCentre(*engine_, *target);
+    engine::SceneObject* onTop = engine::buttonAtDesign(*engine_, design);
     if (onTop != target) {
         return "expected button " + quoted(target->path()) + " to take a tap at its centre (" +
                decimalText(design.x) + ", " + decimalText(design.y) + "), found " +

@@ -24,7 +24,4 @@ struct TapTarget {
 // The targets of this frame; while the advert is up, only its close button.
 std::vector<TapTarget> tapTargets(engine::Engine& engine);
 
-// The design-space point under a world point, through the scene's camera.
-engine::Vec2 designPoint(engine::Engine& engine, engine::Vec2 world);
-
 } // namespace app

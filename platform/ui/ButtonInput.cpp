@@ -17,10 +17,7 @@ namespace {
 bool captured = false;
 
 Vec2 toWorld(Engine& engine, Vec2 windowPoint) {
-    if (Camera* camera = engine.mainCamera()) {
-        return camera->screenToWorld(windowPoint, engine.viewport());
-    }
-    return Camera{}.screenToWorld(windowPoint, engine.viewport());
+    return designToWorld(windowToDesign(windowPoint, engine.viewport()), engine.mainCamera());
 }
 } // namespace
 
