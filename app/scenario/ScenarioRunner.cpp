@@ -9,6 +9,7 @@
 #include "game/audio/audiomanager.h"
 #include "platform/core/CallCheck.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -292,8 +293,7 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
     // The old game goes first, so that nothing it does on the way out lands in the new one.
     headless_.reset();
     engine_.reset();
-    registry_.resetProcessState();
-    engine::log::clear();
+    engine::startAfresh(registry_);
     engine_ = std::make_unique<engine::Engine>(registry_, assets_);
     headless_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     const std::string scene = step.name.empty() ? game::kLaunchScene : step.name;

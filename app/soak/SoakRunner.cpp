@@ -14,6 +14,7 @@
 #include "game/audio/audiomanager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -212,15 +213,14 @@ class SoakPlayer {
 
 SoakReport runSoak(const engine::ScriptRegistry& registry, const engine::AssetPaths& assets,
                    const SoakSettings& settings) {
-    registry.resetProcessState();
-    engine::log::clear();
+    engine::startAfresh(registry);
     SoakReport report;
     {
         SoakPlayer player(registry, assets, settings);
         report = player.play();
     }
     // The game goes first, so that nothing it does on the way out lands in the next process.
-    registry.resetProcessState();
+    engine::startAfresh(registry);
     return report;
 }
 

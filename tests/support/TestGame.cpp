@@ -2,6 +2,7 @@
 
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
+#include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ engine::AssetPaths fixtureAssets() {
 }
 
 TestGame::TestGame(engine::AssetPaths assets) {
-    gameRegistry().resetProcessState();
-    engine::log::clear();
+    engine::startAfresh(gameRegistry());
     engine::log::setEcho(false);
     engine_ = std::make_unique<engine::Engine>(gameRegistry(), std::move(assets));
     runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
