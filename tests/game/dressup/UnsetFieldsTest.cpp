@@ -1,5 +1,6 @@
-// Scene data may leave fields unset. No dress-up play script crashes on that: a step that
-// needs an unset field is skipped and the other steps of the operation still run.
+// Scene data may leave fields unset. No dress-up play script crashes on that: an item
+// operation ends at the step that needs an unset field (the steps before it stay done) and
+// says so once in the log.
 #include "platform/core/ScriptRegistry.h"
 #include "tests/game/dressup/DressupScenes.h"
 
@@ -56,13 +57,14 @@ TEST(UnsetFields, ConfirmAndTapScriptsStillCountWithoutObjects) {
     EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"click"}));
 }
 
-// Without Dress0 and Starplay the dress operations still change the other dresses and click.
-TEST(UnsetFields, AnUnsetMemberOrBurstSkipsOnlyItsStep) {
+// Without Dress0 a dress operation ends at the step that needs it: the steps before it stay
+// done, the later ones (the bare dress, the click, the burst) do not happen, and one error
+// line names the object, the field and the scene, once however often the field is missed.
+TEST(UnsetFields, AnUnsetMemberEndsTheItemOperationAtItsStep) {
     TestGame game;
-    std::string fields;
+    std::string fields = R"("Starplay": "Girl/Stars")";
     for (int k = 1; k <= 12; ++k) {
-        fields += (k > 1 ? ", " : "") +
-                  ("\"Dress" + std::to_string(k) + "\": \"Girl/Dress" + std::to_string(k) + "\"");
+        fields += ", \"Dress" + std::to_string(k) + "\": \"Girl/Dress" + std::to_string(k) + "\"";
     }
     game.loadSceneText("Level", sceneJson(registryObject() + "," + character() + R"(,
         {"name": "Logic", "scripts": [{"class": "OperationLevel2", "fields": {)" +
@@ -72,13 +74,42 @@ TEST(UnsetFields, AnUnsetMemberOrBurstSkipsOnlyItsStep) {
     auto& logic = *game.object("Logic");
     const std::size_t mark = game.engine().trace().size();
 
+    // Put-on: Dress3 shown and the other dresses hidden, then the bare dress is needed.
     game.engine().callOperation(logic, "OperationLevel2", "Dress3click", std::nullopt);
     EXPECT_TRUE(game.object("Girl/Dress3")->activeSelf());
     EXPECT_FALSE(game.object("Girl/Dress5")->activeSelf());
-    EXPECT_TRUE(game.object("Girl/Dress0")->activeSelf()); // not bound, so not hidden
+    EXPECT_TRUE(game.object("Girl/Dress0")->activeSelf()) << "not bound, so not hidden";
+    // Take-off: Dress3 hidden, then the bare dress is needed again.
     game.engine().callOperation(logic, "OperationLevel2", "Dress3click", std::nullopt);
     EXPECT_FALSE(game.object("Girl/Dress3")->activeSelf());
-    EXPECT_EQ(cues(game, mark), (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(cues(game, mark), std::vector<std::string>{})
+        << "neither click nor burst after the step that ended the operation";
+    EXPECT_EQ(game.errors(),
+              std::vector<std::string>{
+                  "Level: Logic: OperationLevel2.Dress0: left unset, so the operation ends here"});
+}
+
+// An unset star burst ends the put-on after the click, which comes first.
+TEST(UnsetFields, AnUnsetBurstEndsTheOperationAfterTheStepsBeforeIt) {
+    TestGame game;
+    std::string fields;
+    for (int k = 0; k <= 6; ++k) {
+        fields += (k > 0 ? ", " : "") +
+                  ("\"hair" + std::to_string(k) + "\": \"Girl/hair" + std::to_string(k) + "\"");
+    }
+    game.loadSceneText("Level", sceneJson(registryObject() + "," + character() + R"(,
+        {"name": "Logic", "scripts": [{"class": "OperationLevel2", "fields": {)" +
+                                          fields + "}}]}"));
+    game.frames(1);
+    const std::size_t mark = game.engine().trace().size();
+    game.engine().callOperation(*game.object("Logic"), "OperationLevel2", "hair2click",
+                                std::nullopt);
+    EXPECT_TRUE(game.object("Girl/hair2")->activeSelf());
+    EXPECT_EQ(cues(game, mark), std::vector<std::string>{"click"});
+    EXPECT_EQ(
+        game.errors(),
+        std::vector<std::string>{
+            "Level: Logic: OperationLevel2.Starplay: left unset, so the operation ends here"});
 }
 
 } // namespace
