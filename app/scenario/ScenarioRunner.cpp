@@ -295,6 +295,8 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
     engine_.reset();
     engine::startAfresh(registry_);
     engine_ = std::make_unique<engine::Engine>(registry_, assets_);
+    // `expect sounds` compares the names asked of the sound registries.
+    game::audiomanager::recordPlayRequests(true);
     headless_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     const std::string scene = step.name.empty() ? game::kLaunchScene : step.name;
     const std::size_t before = game::audiomanager::playRequests().size();

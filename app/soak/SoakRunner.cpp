@@ -21,6 +21,8 @@
 #include "platform/services/AdvertOverlay.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,9 +42,6 @@ constexpr int kNoPause = 50;
 constexpr int kShortPause = 35;
 constexpr int kShortestLongPause = 6;
 constexpr int kLongestPause = 120;
-
-// The log is scanned after every frame and forgotten once it holds this many lines.
-constexpr std::size_t kLogLinesKept = 10000;
 
 // ---- SceneWatch -----------------------------------------------------------------------------
 
@@ -104,9 +103,6 @@ class SoakPlayer {
             tap_ = tap;
             tapOnce();
             pause();
-            // Kept by the engine and the registry for tools; a long run must not pile them up.
-            engine_.trace().clear();
-            game::audiomanager::playRequests().clear();
         }
         for (auto& c : checks_) {
             c->finish(engine_, report_);
@@ -132,17 +128,16 @@ class SoakPlayer {
     }
 
     void scanLog() {
+        // Scanned after every frame, by line number: the log keeps only its recent lines.
         const auto& lines = engine::log::lines();
-        for (std::size_t i = logSeen_; i < lines.size(); ++i) {
-            if (lines[i].level == engine::LogLevel::Error) {
-                report_.fail("log error: " + lines[i].text);
+        const std::uint64_t first = engine::log::dropped();
+        for (std::uint64_t n = std::max(logSeen_, first); n < engine::log::written(); ++n) {
+            const engine::LogLine& line = lines[static_cast<std::size_t>(n - first)];
+            if (line.level == engine::LogLevel::Error) {
+                report_.fail("log error: " + line.text);
             }
         }
-        logSeen_ = lines.size();
-        if (logSeen_ > kLogLinesKept) {
-            engine::log::clear();
-            logSeen_ = 0;
-        }
+        logSeen_ = engine::log::written();
     }
 
     engine::Vec2 randomPoint() {
@@ -204,7 +199,7 @@ class SoakPlayer {
     engine::HeadlessRunner headless_;
     std::uint64_t tap_ = 0;
     std::uint64_t lastTargetFrame_ = 0;
-    std::size_t logSeen_ = 0;
+    std::uint64_t logSeen_ = 0; // lines of the log scanned so far
 };
 
 } // namespace

@@ -129,8 +129,25 @@ class Engine {
     double time() const { return time_; }
 
     // Playback events in call order ("audio play Audio#0 click", "particle play Stars"), for
-    // tools and tests that need the order of sounds and effects.
-    std::vector<std::string>& trace() { return trace_; }
+    // tools and tests that need the order of sounds and effects. Recorded only while tracing
+    // is on (off in a new engine), so that a long run does not pile them up.
+    const std::vector<std::string>& trace() const { return trace_; }
+
+    // Starts or stops recording playback events.
+    void setTracing(bool on) { tracing_ = on; }
+
+    // True while playback events are recorded; callers may skip building an entry otherwise.
+    bool tracing() const { return tracing_; }
+
+    // Adds a playback event while tracing is on.
+    void addTrace(std::string entry) {
+        if (tracing_) {
+            trace_.push_back(std::move(entry));
+        }
+    }
+
+    // Forgets the playback events recorded so far.
+    void clearTrace() { trace_.clear(); }
 
     // SceneObject: wakes the scripts of a subtree that just became active in hierarchy.
     void wakeSubtree(SceneObject& object);
@@ -155,6 +172,7 @@ class Engine {
     Pointer pointer_;
     Viewport viewport_;
     std::vector<std::string> trace_;
+    bool tracing_ = false;
     std::uint64_t frames_ = 0;
     double time_ = 0;
     // objectsInOrder() is asked several times a frame (scripts, input, animations, particles,

@@ -135,9 +135,9 @@ void Animator::enterState(std::size_t index) {
     clipEnded_ = clip.length <= 0;
     valuesSettled_ = clipEnded_;
     activeKeys_.assign(clip.tracks.size(), std::numeric_limits<std::size_t>::max());
-    if (owner && owner->engine()) {
-        owner->engine()->trace().push_back("animator state " + owner->path() + " " +
-                                           graph_->states[index].name);
+    if (owner && owner->engine() && owner->engine()->tracing()) {
+        owner->engine()->addTrace("animator state " + owner->path() + " " +
+                                  graph_->states[index].name);
     }
     writeValues(clip);
     fireEvents(clip, -1, 0);

@@ -28,6 +28,9 @@ TestGame::TestGame(engine::AssetPaths assets) {
     engine::log::setEcho(false);
     engine_ = std::make_unique<engine::Engine>(gameRegistry(), std::move(assets));
     runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
+    // Tests look at the order of sounds and effects.
+    engine_->setTracing(true);
+    game::audiomanager::recordPlayRequests(true);
 }
 
 void TestGame::loadSceneText(const std::string& name, const std::string& text) {

@@ -133,7 +133,7 @@ TEST(Navigation, ForsceenIsSilentAndWritesNothing) {
     game.loadSceneText("Here", navigationScene());
     game.frames(1);
     const Flags before = Flags::now();
-    game.engine().trace().clear();
+    game.engine().clearTrace();
     for (const char* op : {"ToMenu", "ToLevel1", "ToLevel8"}) {
         game.engine().callOperation(*game.object("Nav"), "forsceen", op, std::nullopt);
     }

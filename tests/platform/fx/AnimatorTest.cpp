@@ -55,6 +55,7 @@ class AnimatorTest : public testing::Test {
             sceneJson(R"({"name": "Logic", "scripts": [{"class": "Recorder"}]}, )" + objects),
             problems);
         ASSERT_TRUE(problems.empty()) << problems.front().text();
+        game.setTracing(true); // the tests count state entries
         game.setScene("Anim", std::move(roots));
     }
     void frames(int n) {
