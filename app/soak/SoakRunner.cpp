@@ -18,8 +18,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/services/AdvertOverlay.h"
-#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -166,14 +164,14 @@ class SoakPlayer {
     }
 
     void tapOnce() {
-        const bool advertUp = engine::services::advertOverlay().isShown();
+        const bool advertUp = engine_.layerHoldsInput();
         const engine::Vec2 at = chooseAPoint();
         const int gesture = random_.below(100);
         headless_.press(at);
         frames(gesture < kHeld ? 2 + random_.below(kLongestHold) : 1);
         headless_.release(gesture >= kHeld && gesture < kHeld + kSlid ? randomPoint() : at);
         frame();
-        if (advertUp && !engine::services::advertOverlay().isShown()) {
+        if (advertUp && !engine_.layerHoldsInput()) {
             report_.advertClosed();
         }
     }

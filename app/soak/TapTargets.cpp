@@ -1,19 +1,26 @@
 #include "app/soak/TapTargets.h"
 
 #include "platform/core/Engine.h"
-#include "platform/services/AdvertOverlay.h"
-#include "platform/services/Services.h"
 #include "platform/ui/BoundButtons.h"
 
 namespace app {
 
 std::vector<TapTarget> tapTargets(engine::Engine& engine) {
-    using engine::services::AdvertOverlay;
-    if (engine::services::advertOverlay().isShown()) {
-        const auto& close = AdvertOverlay::kCloseButton;
-        return {{{close.x + close.width / 2, close.y + close.height / 2},
-                 {close.width / 2, close.height / 2},
-                 "advert close button"}};
+    if (engine.layerHoldsInput()) {
+        // Only the layer above the scene takes taps: its tap targets.
+        std::vector<engine::LayerQuad> quads;
+        for (const engine::SceneLayer* layer : engine.layers()) {
+            layer->addQuads(engine, quads);
+        }
+        std::vector<TapTarget> targets;
+        for (const engine::LayerQuad& q : quads) {
+            if (!q.tapTarget.empty()) {
+                targets.push_back({{q.x + q.width / 2, q.y + q.height / 2},
+                                   {q.width / 2, q.height / 2},
+                                   q.tapTarget});
+            }
+        }
+        return targets;
     }
     std::vector<TapTarget> targets;
     for (engine::SceneObject* o : engine.objectsInOrder()) {

@@ -46,6 +46,30 @@ void Engine::removeSystem(FrameSystem& system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
 }
 
+void Engine::addLayer(SceneLayer& layer) {
+    layers_.push_back(&layer);
+}
+
+void Engine::removeLayer(SceneLayer& layer) {
+    layers_.erase(std::remove(layers_.begin(), layers_.end(), &layer), layers_.end());
+}
+
+bool Engine::layerHoldsInput() const {
+    return std::any_of(layers_.begin(), layers_.end(),
+                       [this](const SceneLayer* l) { return l->holdsInput(*this); });
+}
+
+// The topmost layer that holds the input takes it.
+bool Engine::giveInputToLayers() {
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+        if ((*it)->holdsInput(*this)) {
+            (*it)->takeInput(*this);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- scene loads ----------------------------------------------------------------------------
 
 std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
@@ -170,9 +194,14 @@ void Engine::runFrame(float dt) {
     time_ += dt;
     // 1. read input
     pointer_.beginFrame();
-    // 2. deliver input
+    // 2. deliver input: layers above the scene first
+    inputTakenByLayer_ = giveInputToLayers();
     for (FrameSystem* s : systems_) {
         s->deliverInput(*this);
+    }
+    if (!inputTakenByLayer_) {
+        // A layer that a click brought up takes the rest of the frame's input (tap panels).
+        giveInputToLayers();
     }
     // 3. start pending scripts
     for (Script* s : scriptsInOrder()) {

@@ -3,7 +3,9 @@
 //
 // A frame, in this order (Engine::runFrame):
 //   1. read input (the pointer latches this frame's presses and releases)
-//   2. deliver input: button clicks run their bindings
+//   2. deliver input: a layer above the scene that holds the input takes it (SceneLayer.h);
+//      otherwise button clicks run their bindings (a layer that comes up meanwhile takes
+//      what is left of the frame's input)
 //   3. start the scripts that have not started yet
 //   4. update the scripts in scene order
 //   5. advance animations, particles and audio
@@ -15,6 +17,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Pointer.h"
+#include "platform/core/SceneLayer.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Script.h"
@@ -109,6 +112,21 @@ class Engine {
     // Removes a system added earlier.
     void removeSystem(FrameSystem& system);
 
+    // Adds a layer above the scene (not owned); later layers lie above earlier ones.
+    void addLayer(SceneLayer& layer);
+
+    // Removes a layer added earlier.
+    void removeLayer(SceneLayer& layer);
+
+    // The layers above the scene, bottom first.
+    const std::vector<SceneLayer*>& layers() const { return layers_; }
+
+    // True while some layer holds the input (an advert is up).
+    bool layerHoldsInput() const;
+
+    // True when a layer took this frame's input: buttons take no clicks this frame.
+    bool inputTakenByLayer() const { return inputTakenByLayer_; }
+
     // The scene's main camera, or null.
     Camera* mainCamera() const;
 
@@ -159,6 +177,7 @@ class Engine {
   private:
     void replaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
     void applyPendingLoad();
+    bool giveInputToLayers();
     std::vector<Script*> scriptsInOrder() const;
 
     const ScriptRegistry& registry_;
@@ -168,6 +187,8 @@ class Engine {
     std::vector<std::unique_ptr<SceneObject>> survivingRoots_;
     std::optional<std::string> pendingLoad_;
     std::vector<FrameSystem*> systems_;
+    std::vector<SceneLayer*> layers_;
+    bool inputTakenByLayer_ = false;
     std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
     Pointer pointer_;
     Viewport viewport_;

@@ -14,7 +14,6 @@ bool rectContains(const SceneObject& object, Vec2 world) {
 }
 
 namespace {
-bool captured = false;
 
 Vec2 toWorld(Engine& engine, Vec2 windowPoint) {
     return designToWorld(windowToDesign(windowPoint, engine.viewport()), engine.mainCamera());
@@ -45,16 +44,8 @@ void ButtonInput::click(Engine& engine, SceneObject& button) {
     }
 }
 
-void ButtonInput::setInputCaptured(bool value) {
-    captured = value;
-}
-
-bool ButtonInput::inputCaptured() {
-    return captured;
-}
-
 void ButtonInput::deliverInput(Engine& engine) {
-    if (captured) {
+    if (engine.inputTakenByLayer()) {
         setPressed(nullptr);
         return;
     }

@@ -1,5 +1,7 @@
 // Button clicks: a click is a pointer-down and a pointer-up on the same button, which must be
-// active in hierarchy and interactable when it goes down and when it comes up. The topmost
+// active in hierarchy and interactable when it goes down and when it comes up. While a layer
+// above the scene (the advert overlay) takes the input, buttons take no clicks and a press
+// made before it came up is dropped. The topmost
 // button under the pointer (the last in scene order) takes it. A click runs the button's
 // bindings in order. A release is tested where the pointer went up, and a release that ended
 // an earlier press is handled before a press that came after it in the same frame.
@@ -28,13 +30,6 @@ class ButtonInput : public FrameSystem {
 
     // Runs a button's bindings in order, as a click does.
     static void click(Engine& engine, SceneObject& button);
-
-    // While a full-screen layer above the scene (the advert overlay) holds the input, buttons
-    // take no clicks and a press made before it came up is dropped. Process-wide, like it.
-    static void setInputCaptured(bool captured);
-
-    // True while a full-screen layer holds the input.
-    static bool inputCaptured();
 
   private:
     void press(Engine& engine, Vec2 windowPoint);

@@ -255,7 +255,7 @@ TEST_F(OfflineAdNetworkTest, ResetDropsPendingResultsReleasesAdvertsAndTakesTheO
     load(pending);
     resetAdverts();
     EXPECT_FALSE(network().overlay().isShown());
-    EXPECT_FALSE(engine::ButtonInput::inputCaptured());
+    EXPECT_FALSE(engine.layerHoldsInput());
     EXPECT_EQ(network().liveAdverts(), 0u);
     EXPECT_FALSE(held->canShowAd());
     runner.frames(5);
