@@ -10,8 +10,8 @@
 #include "app/check/SceneCheck.h"
 
 #include "game/audio/audiomanager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ScriptRegistry.h"
-#include "platform/fx/FxPartReaders.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -381,7 +381,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
                                      const CheckTargets& targets) {
     std::vector<LoadProblem> problems;
     // The same part readers as the game's engine, so that check reads what the game reads.
-    engine::SceneLoader loader(registry, assets, engine::fxPartReaders());
+    engine::SceneLoader loader(registry, assets, engine::Engine::standardPartReaders());
     loader.setCheckSprites(true);
     for (const std::string& name : targets.scenes) {
         const std::string file = "scenes/" + name + ".json";

@@ -19,12 +19,22 @@ namespace engine {
 
 // ---- construction and systems ---------------------------------------------------------------
 
+namespace {
+
+// The systems every engine has, in frame order. Animations before particles: a clip event may
+// play an effect in the same frame.
+std::vector<std::unique_ptr<FrameSystem>> standardSystems() {
+    std::vector<std::unique_ptr<FrameSystem>> systems;
+    systems.push_back(std::make_unique<ButtonInput>());
+    systems.push_back(std::make_unique<AnimationSystem>());
+    systems.push_back(std::make_unique<ParticleSystem>());
+    return systems;
+}
+
+} // namespace
+
 Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
-    : registry_(registry), assets_(std::move(assets)) {
-    // Animations before particles: a clip event may play an effect in the same frame.
-    ownedSystems_.push_back(std::make_unique<ButtonInput>());
-    ownedSystems_.push_back(std::make_unique<AnimationSystem>());
-    ownedSystems_.push_back(std::make_unique<ParticleSystem>());
+    : registry_(registry), assets_(std::move(assets)), ownedSystems_(standardSystems()) {
     for (const auto& system : ownedSystems_) {
         systems_.push_back(system.get());
     }
@@ -84,6 +94,14 @@ std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
     }
     replaceScene(name, std::move(roots));
     return problems;
+}
+
+std::vector<PartReader> Engine::standardPartReaders() {
+    std::vector<PartReader> parts;
+    for (const auto& system : standardSystems()) {
+        system->addPartReaders(parts);
+    }
+    return parts;
 }
 
 SceneLoader Engine::sceneLoader() const {

@@ -48,6 +48,10 @@ class Engine {
     // A scene loader with the part readers of the engine's systems (the animator's, say).
     SceneLoader sceneLoader() const;
 
+    // The part readers of the systems every engine has (button, animator, particles), for
+    // tools and tests that load scenes without an engine (`check`, the fuzzers).
+    static std::vector<PartReader> standardPartReaders();
+
     // Asks for a scene load at the end of the current frame; the last request of a frame wins.
     void requestLoad(const std::string& name);
 

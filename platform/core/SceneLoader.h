@@ -8,15 +8,11 @@
 //   OBJECT = { "name": "Play", "active": true, "position": [x, y], "size": [w, h],
 //              "scale": 1, "rotation": 0, "alpha": 1, "sprite": "ui/play",
 //              "prefab": "girl",                       // content from assets/prefabs/girl.json
-//              "button": { "interactable": true,
-//                          "onClick": [ { "target": "Logic", "class": "Scenescripte",
-//                                         "op": "ToMain2", "arg": 1 } ] },
-//                          (a binding { "live": true, "class": C, "op": O } without a target calls
-//                          the live instance of C at click time, e.g. a surviving object)
+//              "button": ...     (platform/ui/ButtonReader.h)
 //              "collider": { "box": [w, h] } or { "circle": r }, with "offset": [x, y],
-//              "camera": { "main": true },
-//              "particles": { ParticleSettings keys },
-//              "animator": { "parameters": { "istrue": false }, ... },
+//              "camera": { "main": true },           (both platform/core/CoreParts.h)
+//              "particles": ...  (platform/fx/ParticleReader.h)
+//              "animator": ...   (platform/fx/Animator.h, read by AnimatorReader.h)
 //              "scripts": [ { "class": "audiomanager", "fields": { "volume1": 0.5 } } ],
 //              "children": [ OBJECT, ... ] }
 // A prefab file is one OBJECT; object references inside it are paths relative to its root.
@@ -27,6 +23,7 @@
 #include "platform/core/CallCheck.h"
 #include "platform/core/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -60,7 +57,8 @@ struct Where {
     LoadProblem problem(std::string message) const;
 };
 
-// What a part reader may ask of the load that runs it.
+// What a part reader may ask of the load that runs it: problems, the value readers every part
+// shares, and checks and bindings that need the whole scene, run once every object exists.
 class PartLoad {
   public:
     // Adds a problem.
@@ -77,12 +75,31 @@ class PartLoad {
     virtual void checkChildLater(const Where& where, SceneObject& owner,
                                  const std::string& childPath) = 0;
 
+    // A button binding: once every object exists, the target path (relative to where the
+    // object's references start, as script fields are; "" for a live call) is found and the
+    // call checked (CallCheck.h); a problem names where.target, .class, .op or .arg, and a
+    // valid call hands `bind` its target (null for a live call).
+    virtual void bindLater(const Where& where, const std::string& targetPath,
+                           const OperationCall& call,
+                           std::function<void(SceneObject* target)> bind) = 0;
+
+    // A sprite name: a problem when it cannot name a sprite, or (with sprite checks on) when
+    // no sprite file has it.
+    virtual void checkSprite(const std::string& name, const Where& where) = 0;
+
+    // The value readers of every part: true and `out` set when the value fits, otherwise a
+    // problem at `where` and `out` left alone.
+    bool readBool(const nlohmann::json& value, bool& out, const Where& where);
+    bool readNumber(const nlohmann::json& value, float& out, const Where& where); // +-1e6
+    bool readVec2(const nlohmann::json& value, Vec2& out, const Where& where);
+
   protected:
     ~PartLoad() = default;
 };
 
-// The reader of one part that a module above core owns (the animator of platform/fx): the
-// loader hands it the value under `key` of every object that has one. `where` names the key.
+// The reader of one part, in the module that owns the part (the button's in platform/ui, the
+// animator's in platform/fx): the loader hands it the value under `key` of every object that
+// has one, in the order the readers were given. `where` names the key.
 struct PartReader {
     std::string key;
     void (*read)(const nlohmann::json& value, SceneObject& object, const Where& where,
@@ -91,8 +108,9 @@ struct PartReader {
 
 class SceneLoader {
   public:
-    // `parts` are the readers of the parts that modules above core own; a key no reader and
-    // no built-in part knows is an unknown key.
+    // `parts` are the readers of the parts that modules above core own (an engine's are
+    // Engine::sceneLoader's, or Engine::standardPartReaders()); core's own parts (collider,
+    // camera) are always read, and a key that no reader knows is an unknown key.
     SceneLoader(const ScriptRegistry& registry, AssetPaths assets,
                 std::vector<PartReader> parts = {});
 

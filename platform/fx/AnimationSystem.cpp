@@ -1,7 +1,7 @@
 #include "platform/fx/AnimationSystem.h"
 
 #include "platform/core/Engine.h"
-#include "platform/fx/FxPartReaders.h"
+#include "platform/fx/AnimatorReader.h"
 
 namespace engine {
 
@@ -19,9 +19,7 @@ void AnimationSystem::advance(Engine& engine, float dt) {
 }
 
 void AnimationSystem::addPartReaders(std::vector<PartReader>& readers) const {
-    for (PartReader& reader : fxPartReaders()) {
-        readers.push_back(std::move(reader));
-    }
+    readers.push_back(animatorReader());
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ class AnimationSystem : public FrameSystem {
     // Advances every controller of the scene, in scene order.
     void advance(Engine& engine, float dt) override;
 
-    // The readers of the fx parts (FxPartReaders.h).
+    // The reader of "animator" values (AnimatorReader.h).
     void addPartReaders(std::vector<PartReader>& readers) const override;
 };
 

@@ -539,10 +539,9 @@ void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& 
 // ---- entry points ---------------------------------------------------------------------------
 
 void readAnimator(const json& value, SceneObject& object, const Where& where, PartLoad& load) {
-    if (!object.animator) {
-        object.animator = std::make_unique<Animator>();
-        object.animator->owner = &object;
-    }
+    // A prefab instance's animator replaces the prefab's.
+    object.animator = std::make_unique<Animator>();
+    object.animator->owner = &object;
     auto graph = std::make_shared<AnimatorGraph>();
     std::map<std::string, bool> parameters;
     GraphReader(object, where, load).read(value, *graph, parameters);

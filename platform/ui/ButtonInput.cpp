@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonInput.h"
 
 #include "platform/core/Engine.h"
+#include "platform/ui/ButtonReader.h"
 
 #include <cmath>
 
@@ -85,6 +86,10 @@ void ButtonInput::setPressed(SceneObject* button) {
 
 void ButtonInput::sceneUnloading(Engine&) {
     setPressed(nullptr);
+}
+
+void ButtonInput::addPartReaders(std::vector<PartReader>& readers) const {
+    readers.push_back(buttonReader());
 }
 
 } // namespace engine

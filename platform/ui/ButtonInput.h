@@ -22,6 +22,9 @@ class ButtonInput : public FrameSystem {
     // Forgets a press whose button goes with the scene.
     void sceneUnloading(Engine& engine) override;
 
+    // The reader of "button" values (ButtonReader.h).
+    void addPartReaders(std::vector<PartReader>& readers) const override;
+
     // The topmost active, interactable button whose rectangle holds the window point.
     static SceneObject* buttonAt(Engine& engine, Vec2 windowPoint);
 

@@ -284,7 +284,8 @@ TEST(DoneButtonCheck, ACounterLeftAtTheThresholdForTwoFramesFails) {
     engine::log::setEcho(false);
     engine::Engine engine(registry, testing_support::fixtureAssets());
     std::vector<engine::LoadProblem> problems;
-    engine.setScene("Level", engine::SceneLoader(registry, engine.assets())
+    engine.setScene("Level", engine::SceneLoader(registry, engine.assets(),
+                                                 engine::Engine::standardPartReaders())
                                  .loadSceneText("Level", dressupScene(kConfirm), problems));
     ASSERT_TRUE(problems.empty());
     engine::HeadlessRunner runner(engine);

@@ -4,7 +4,6 @@
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
 #include "platform/core/Engine.h"
-#include "platform/fx/FxPartReaders.h"
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +26,7 @@ class EveryScene : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, LoadsWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
-                               engine::fxPartReaders());
+                               engine::Engine::standardPartReaders());
     loader.setCheckSprites(true);
     std::vector<engine::LoadProblem> problems;
     auto roots = loader.loadScene(GetParam(), problems);
@@ -71,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
-                               engine::fxPartReaders());
+                               engine::Engine::standardPartReaders());
     loader.setCheckSprites(true);
     for (const std::string name : {"girl", "girl_b", "face"}) {
         std::vector<engine::LoadProblem> problems;

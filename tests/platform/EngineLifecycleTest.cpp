@@ -69,7 +69,8 @@ class EngineTest : public testing::Test {
     // Builds a scene of objects from JSON text.
     void build(const std::string& name, const std::string& objects) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets());
+        engine::SceneLoader loader(probeRegistry(), engine.assets(),
+                                   engine::Engine::standardPartReaders());
         auto roots = loader.loadSceneText(name, testing_support::sceneJson(objects), problems);
         ASSERT_TRUE(problems.empty()) << problems.front().text();
         engine.setScene(name, std::move(roots));

@@ -2,6 +2,7 @@
 // field, a numbered array family and an array of records, each under the name the class gives
 // it. The loader fills them and the slots read them in the live script, also when the base is
 // not the first part of the object (a second base after engine::Script, at another address).
+#include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/ScriptRegistry.h"
 #include "tests/support/TestGame.h"
@@ -69,7 +70,8 @@ std::vector<std::string> lines(const std::string& text) {
 // Loads one scene through the loader; expects it to be clean.
 std::vector<std::unique_ptr<engine::SceneObject>> load(const std::string& objects) {
     std::vector<engine::LoadProblem> problems;
-    engine::SceneLoader loader(holderRegistry(), testing_support::fixtureAssets());
+    engine::SceneLoader loader(holderRegistry(), testing_support::fixtureAssets(),
+                               engine::Engine::standardPartReaders());
     auto roots =
         loader.loadSceneText("scenes/Test.json", testing_support::sceneJson(objects), problems);
     EXPECT_TRUE(problems.empty()) << problems.front().text();

@@ -4,6 +4,7 @@
 
 #include "game/audio/audiomanager.h"
 #include "game/flow/showcanave2.h"
+#include "platform/core/Engine.h"
 #include "platform/core/JsonFile.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestGame.h"
@@ -21,7 +22,8 @@ using testing_support::sceneJson;
 
 std::vector<std::unique_ptr<engine::SceneObject>>
 build(const std::string& text, std::vector<engine::LoadProblem>& problems) {
-    engine::SceneLoader loader(gameRegistry(), fixtureAssets());
+    engine::SceneLoader loader(gameRegistry(), fixtureAssets(),
+                               engine::Engine::standardPartReaders());
     return loader.loadSceneText("scenes/Test.json", text, problems);
 }
 
@@ -311,7 +313,8 @@ TEST(SceneLoader, EveryProblemOfAFileIsListedAtOnce) {
 }
 
 TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
-    engine::SceneLoader loader(gameRegistry(), fixtureAssets());
+    engine::SceneLoader loader(gameRegistry(), fixtureAssets(),
+                               engine::Engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
     EXPECT_TRUE(loader.loadScene("Nowhere", problems).empty());
     EXPECT_TRUE(loader.loadScene("../scenes/Probes", problems).empty());
@@ -324,7 +327,8 @@ TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
 TEST(SceneLoader, ObjectsNestMoreThan128LevelsOnlyThroughPrefabsAndThatIsAProblem) {
     testing_support::ScratchFolder assets;
     assets.write("prefabs/tower.json", objectChain(100, R"({"name": "Top"})"));
-    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}});
+    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}},
+                               engine::Engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
 
     // 29 levels of the scene, the last one the prefab's root, and 99 more of the prefab below
@@ -351,7 +355,8 @@ TEST(SceneLoader, SceneAndPrefabFilesLargerThanTheLimitAreProblems) {
         R"({"objects": [], "note": ")" + std::string(2 * engine::kLargestJsonFile, 'x') + R"("})";
     assets.write("scenes/Huge.json", huge);
     assets.write("prefabs/huge.json", huge);
-    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}});
+    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}},
+                               engine::Engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
     EXPECT_TRUE(loader.loadScene("Huge", problems).empty());
     EXPECT_EQ(loader.loadPrefab("huge", problems), nullptr);

@@ -22,6 +22,9 @@ class ReaderProblems final : public engine::PartLoad {
     void checkCallLater(const engine::Where&, engine::SceneObject&, const std::string&, bool,
                         const engine::OperationCall&) override {}
     void checkChildLater(const engine::Where&, engine::SceneObject&, const std::string&) override {}
+    void bindLater(const engine::Where&, const std::string&, const engine::OperationCall&,
+                   std::function<void(engine::SceneObject*)>) override {}
+    void checkSprite(const std::string&, const engine::Where&) override {}
 
     std::vector<engine::LoadProblem> problems;
 };

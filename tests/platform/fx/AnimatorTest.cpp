@@ -5,7 +5,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/fx/FxPartReaders.h"
 #include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +48,8 @@ class AnimatorTest : public testing::Test {
     // Builds a scene of objects (JSON text) with a Recorder on "Logic".
     void build(const std::string& objects) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(recorderRegistry(), game.assets(), engine::fxPartReaders());
+        engine::SceneLoader loader(recorderRegistry(), game.assets(),
+                                   engine::Engine::standardPartReaders());
         auto roots = loader.loadSceneText(
             "Anim",
             sceneJson(R"({"name": "Logic", "scripts": [{"class": "Recorder"}]}, )" + objects),
@@ -264,7 +264,8 @@ TEST_F(AnimatorTest, AfterClipWaitsForTheEndOfTheClip) {
 // a bad one keeps the scene from loading (and `check` says the same).
 TEST_F(AnimatorTest, EventProblemsAreProblemsOfTheLoad) {
     std::vector<engine::LoadProblem> problems;
-    engine::SceneLoader loader(recorderRegistry(), game.assets(), engine::fxPartReaders());
+    engine::SceneLoader loader(recorderRegistry(), game.assets(),
+                               engine::Engine::standardPartReaders());
     auto roots = loader.loadSceneText("Anim", sceneJson(R"(
         {"name": "Logic", "scripts": [{"class": "Recorder"}]},
         {"name": "Broken", "animator": {"states": [{"name": "s", "clip": {

@@ -50,7 +50,8 @@ class ButtonClickTest : public testing::Test {
     }
     void build(const std::string& objects) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(recorderRegistry(), engine.assets());
+        engine::SceneLoader loader(recorderRegistry(), engine.assets(),
+                                   engine::Engine::standardPartReaders());
         const std::string all = R"({"name": "Camera", "camera": {"main": true}},
             {"name": "Logic", "scripts": [{"class": "ClickRecorder"}]}, )" +
                                 objects;
