@@ -1,4 +1,4 @@
-#include "tests/game/menu/MenuScenes.h"
+#include "tests/game/flow/MenuScenes.h"
 
 #include <fstream>
 #include <random>
