@@ -2,7 +2,7 @@
 // each, and on the clean ones; which files it checks; how it reads names.
 #include "app/check/SceneCheck.h"
 
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include "game/flow/OperationMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

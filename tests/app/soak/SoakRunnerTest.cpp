@@ -4,9 +4,10 @@
 // SoakChecksTest.cpp; the long run over the shipped scenes is `wardrobe soak` (CTest runs a
 // short one).
 #include "app/soak/SoakRunner.h"
+
 #include "platform/core/Log.h"
 #include "platform/services/GameSettings.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // The sound registry: sources made at creation, the per-frame volume pass, lookup by exact
 // name (first match wins), play restarting, mute keeping a source running, and what a missing
 // name or a missing registry does.
-#include "game/audio/SoundPlayer.h"
 #include "game/audio/audiomanager.h"
+
+#include "game/audio/SoundPlayer.h"
 #include "platform/core/Log.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // The settings panel: the three panel states, the two switches acting on the scene's sound
 // registry, switches back on after a scene load, and the website link from the settings.
-#include "game/audio/audiomanager.h"
 #include "game/audio/managerparametre.h"
+
+#include "game/audio/audiomanager.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Links.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // really loads the menu afresh on every visit.
 #pragma once
 
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 // click played in the scene being left.
 #include "game/flow/OperationMenu.h"
 #include "platform/core/Log.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/audio/audiomanager.h"
 #include "game/flow/OperationMenu.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

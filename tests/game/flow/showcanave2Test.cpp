@@ -1,6 +1,6 @@
 // An entry transition as a scene authors it: a curtain fades out and its last clip event asks
 // showcanave2 to hide it.
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // frame, whatever scene data gave canparticle1; the template stays as it was.
 #include "game/utilities/showparticle.h"
 
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/audio/ClipCache.h"
 #include "platform/core/Log.h"
 #include "tests/platform/audio/TestSounds.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // The letterbox and the camera: design space fitted into wide and tall windows, window points
 // mapped to the world points under them and back, and taps through a letterboxed window.
 #include "platform/core/Camera.h"
+
 #include "platform/core/SceneObject.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

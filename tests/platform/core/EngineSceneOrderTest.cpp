@@ -2,7 +2,7 @@
 // added or taken out, a template copied in, a scene loaded, an object surviving a load) shows
 // in the next objectsInOrder().
 #include "platform/core/Engine.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,7 +11,7 @@
 namespace {
 
 using testing_support::sceneJson;
-using testing_support::TestGame;
+using testing_support::TestEngine;
 
 std::vector<std::string> order(const engine::Engine& engine) {
     std::vector<std::string> names;
@@ -31,7 +31,7 @@ class SceneOrderTest : public testing::Test {
             {"name": "B"})"));
         EXPECT_EQ(order(game.engine()), (Names{"A", "A/A1", "B"}));
     }
-    TestGame game;
+    TestEngine game;
 };
 
 TEST_F(SceneOrderTest, AChildAddedOrTakenOutShowsAtOnce) {

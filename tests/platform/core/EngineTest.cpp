@@ -1,9 +1,10 @@
 // The engine's lifecycle and frame order: awake, start and update; scripts of objects that are
 // inactive at load or activated during a frame; deferred loads; surviving objects; templates.
 #include "platform/core/Engine.h"
+
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 

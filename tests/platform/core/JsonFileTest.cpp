@@ -2,7 +2,7 @@
 // limit, and that brackets inside texts do not count as nesting.
 #include "platform/core/JsonFile.h"
 
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

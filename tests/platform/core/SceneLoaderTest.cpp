@@ -6,8 +6,8 @@
 #include "game/flow/showcanave2.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonFile.h"
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>

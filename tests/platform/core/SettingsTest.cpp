@@ -3,7 +3,7 @@
 #include "platform/core/Settings.h"
 
 #include "platform/core/JsonFile.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

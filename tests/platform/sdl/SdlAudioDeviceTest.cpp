@@ -6,7 +6,7 @@
 #include "game/audio/audiomanager.h"
 #include "platform/core/Log.h"
 #include "tests/platform/audio/TestSounds.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <chrono>
 #include <cstdlib>

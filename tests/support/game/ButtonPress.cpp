@@ -1,8 +1,8 @@
-#include "tests/support/ButtonPress.h"
+#include "tests/support/game/ButtonPress.h"
 
 #include "platform/core/Engine.h"
 #include "platform/ui/BoundButtons.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
-// A fresh game process for a test: every script class registered, all process-wide state
-// reset, the log kept quiet, and an engine on the test fixtures' assets with a headless runner.
+// A fresh engine for a platform test, without the game: the registry the test gives (its own
+// small script classes, or none), all process-wide state reset, the log kept quiet, tracing
+// on, the test fixtures' assets and a headless runner. The game's tests use TestGame
+// (tests/support/game/TestGame.h), which is this with every game script class.
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -11,16 +13,17 @@
 
 namespace testing_support {
 
-// The registry with every game script class (made once per test program).
-const engine::ScriptRegistry& gameRegistry();
+// A registry without classes, for tests of the engine alone.
+const engine::ScriptRegistry& emptyRegistry();
 
 // The assets of tests/fixtures/assets (scenes, prefabs, art for tests).
 engine::AssetPaths fixtureAssets();
 
-class TestGame {
+class TestEngine {
   public:
-    // Starts as a new process would: flags, records, counters, log and sound requests cleared.
-    explicit TestGame(engine::AssetPaths assets = fixtureAssets());
+    // Starts as a new process would (engine::startAfresh), then makes the engine.
+    explicit TestEngine(const engine::ScriptRegistry& registry = emptyRegistry(),
+                        engine::AssetPaths assets = fixtureAssets());
 
     engine::Engine& engine() { return *engine_; }
     engine::HeadlessRunner& runner() { return *runner_; }
@@ -43,10 +46,7 @@ class TestGame {
     // The engine trace entries that start with a prefix ("audio play", "particle"), in order.
     std::vector<std::string> traced(const std::string& prefix) const;
 
-    // The names asked of sound registries by play since the game started, in order.
-    std::vector<std::string> soundsPlayed() const;
-
-    // Error lines of the log since the game started.
+    // Error lines of the log since the engine started.
     std::vector<std::string> errors() const;
 
   private:
@@ -56,9 +56,5 @@ class TestGame {
 
 // A scene file's JSON for a list of objects given as JSON text ("{...}, {...}").
 std::string sceneJson(const std::string& objects);
-
-// An audiomanager object holding entries for the given sound names (clip = name).
-std::string registryObject(const std::vector<std::string>& names = {"music", "click", "unlock",
-                                                                    "take", "next"});
 
 } // namespace testing_support

@@ -1,7 +1,5 @@
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
-#include "game/GameScripts.h"
-#include "game/audio/audiomanager.h"
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 
@@ -9,12 +7,8 @@
 
 namespace testing_support {
 
-const engine::ScriptRegistry& gameRegistry() {
-    static const engine::ScriptRegistry registry = [] {
-        engine::ScriptRegistry r;
-        game::registerGameScripts(r);
-        return r;
-    }();
+const engine::ScriptRegistry& emptyRegistry() {
+    static const engine::ScriptRegistry registry;
     return registry;
 }
 
@@ -23,17 +17,16 @@ engine::AssetPaths fixtureAssets() {
             engine::AssetPaths::installed().generated};
 }
 
-TestGame::TestGame(engine::AssetPaths assets) {
-    engine::startAfresh(gameRegistry());
+TestEngine::TestEngine(const engine::ScriptRegistry& registry, engine::AssetPaths assets) {
+    engine::startAfresh(registry);
     engine::log::setEcho(false);
-    engine_ = std::make_unique<engine::Engine>(gameRegistry(), std::move(assets));
+    engine_ = std::make_unique<engine::Engine>(registry, std::move(assets));
     runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     // Tests look at the order of sounds and effects.
     engine_->setTracing(true);
-    game::audiomanager::recordPlayRequests(true);
 }
 
-void TestGame::loadSceneText(const std::string& name, const std::string& text) {
+void TestEngine::loadSceneText(const std::string& name, const std::string& text) {
     std::vector<engine::LoadProblem> problems;
     auto roots = engine_->sceneLoader().loadSceneText(name, text, problems);
     for (const auto& p : problems) {
@@ -44,20 +37,20 @@ void TestGame::loadSceneText(const std::string& name, const std::string& text) {
     }
 }
 
-void TestGame::loadScene(const std::string& name) {
+void TestEngine::loadScene(const std::string& name) {
     auto problems = engine_->loadSceneNow(name);
     for (const auto& p : problems) {
         ADD_FAILURE() << p.text();
     }
 }
 
-engine::SceneObject* TestGame::object(const std::string& path) {
+engine::SceneObject* TestEngine::object(const std::string& path) {
     engine::SceneObject* found = engine_->find(path);
     EXPECT_NE(found, nullptr) << "no object at " << path;
     return found;
 }
 
-std::vector<std::string> TestGame::traced(const std::string& prefix) const {
+std::vector<std::string> TestEngine::traced(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const auto& e : engine_->trace()) {
         if (e.rfind(prefix, 0) == 0) {
@@ -67,11 +60,7 @@ std::vector<std::string> TestGame::traced(const std::string& prefix) const {
     return out;
 }
 
-std::vector<std::string> TestGame::soundsPlayed() const {
-    return game::audiomanager::playRequests();
-}
-
-std::vector<std::string> TestGame::errors() const {
+std::vector<std::string> TestEngine::errors() const {
     std::vector<std::string> out;
     for (const auto& l : engine::log::lines()) {
         if (l.level == engine::LogLevel::Error) {
@@ -83,20 +72,6 @@ std::vector<std::string> TestGame::errors() const {
 
 std::string sceneJson(const std::string& objects) {
     return "{\"objects\": [" + objects + "]}";
-}
-
-std::string registryObject(const std::vector<std::string>& names) {
-    std::string entries;
-    for (const auto& n : names) {
-        if (!entries.empty()) {
-            entries += ",";
-        }
-        entries += R"({"name": ")" + n + R"(", "clip": ")" + n +
-                   R"(", "volume": 1, "pitch": 1, "loop": )" + (n == "music" ? "true" : "false") +
-                   R"(, "mute": false})";
-    }
-    return R"({"name": "Audio", "scripts": [{"class": "audiomanager", "fields": {"sounds": [)" +
-           entries + "]}}]}";
 }
 
 } // namespace testing_support
