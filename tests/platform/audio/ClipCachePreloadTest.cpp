@@ -5,7 +5,7 @@
 #include "platform/audio/ClipCache.h"
 #include "platform/core/Log.h"
 #include "tests/platform/audio/TestSounds.h"
-#include "tests/support/game/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -66,16 +66,15 @@ class NoDevice : public engine::AudioOutput {
 };
 
 TEST_F(ClipPreloadTest, WithADeviceAVoiceJoinsOnceItsClipIsDecoded) {
-    testing_support::TestGame game(assets);
+    testing_support::TestEngine game(testing_support::emptyRegistry(), assets);
     engine::AudioSystem audio(assets);
     NoDevice device;
     audio.setOutput(&device);
     game.engine().addSystem(audio);
-    game.loadSceneText("Sound", testing_support::sceneJson(R"(
-        {"name": "Audio", "scripts": [{"class": "audiomanager", "fields": {"sounds": [
-          {"name": "music", "clip": "music", "volume": 1, "pitch": 1, "loop": true,
-           "mute": false}]}}]})"));
-    auto* source = game.object("Audio")->audioSources().at(0).get();
+    game.loadSceneText("Sound", testing_support::sceneJson(R"({"name": "Audio"})"));
+    engine::AudioSource* source = &game.object("Audio")->addAudioSource();
+    source->setClip("music");
+    source->setLoop(true);
     source->play();
     // However long the decoding takes, the voice is there within a bounded number of frames.
     int frames = 0;

@@ -3,7 +3,8 @@
 #include "platform/core/Camera.h"
 
 #include "platform/core/SceneObject.h"
-#include "tests/support/game/TestGame.h"
+#include "platform/core/ScriptRegistry.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -65,14 +66,31 @@ TEST(CameraMapping, ScreenToWorldAndBackFollowTheCameraObject) {
     }
 }
 
+// Counts the clicks of the button bound to it.
+class Tapped : public engine::Script {
+  public:
+    static inline int count = 0;
+    void tap() { ++count; }
+    static void describe(engine::ClassBuilder<Tapped>& c) { c.op("tap", &Tapped::tap); }
+};
+
+const engine::ScriptRegistry& tappedRegistry() {
+    static const engine::ScriptRegistry r = [] {
+        engine::ScriptRegistry registry;
+        registry.add<Tapped>("Tapped");
+        return registry;
+    }();
+    return r;
+}
+
 TEST(CameraMapping, TapsInALetterboxedWindowHitTheButtonUnderThem) {
-    testing_support::TestGame game;
+    Tapped::count = 0;
+    testing_support::TestEngine game(tappedRegistry());
     game.loadSceneText("Boxed", testing_support::sceneJson(R"(
         {"name": "Camera", "camera": {"main": true}},
-        {"name": "Logic", "scripts": [{"class": "clickscripte"}]},
+        {"name": "Logic", "scripts": [{"class": "Tapped"}]},
         {"name": "Corner", "position": [-310, 590], "size": [100, 100],
-         "button": {"onClick": [{"target": "Logic", "class": "clickscripte", "op": "clicksound"}]}},
-        )" + testing_support::registryObject({"click"})));
+         "button": {"onClick": [{"target": "Logic", "class": "Tapped", "op": "tap"}]}})"));
     game.engine().viewport() = engine::Viewport::fit({1920, 1080});
     game.frames(1);
     auto tapWindow = [&](Vec2 window) {
@@ -83,10 +101,10 @@ TEST(CameraMapping, TapsInALetterboxedWindowHitTheButtonUnderThem) {
     };
     // The button's centre, design (50, 1230), is at window (656.25 + 42.1875, 1037.8125).
     tapWindow({698.4375f, 1037.8125f});
-    EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"click"}));
+    EXPECT_EQ(Tapped::count, 1);
     // The same spot of a 720 x 1280 window is in the left bar of this one.
     tapWindow({50, 1230});
-    EXPECT_EQ(game.soundsPlayed().size(), 1u);
+    EXPECT_EQ(Tapped::count, 1) << "expected the tap in the bar to miss";
 }
 
 } // namespace
