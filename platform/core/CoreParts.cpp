@@ -1,6 +1,7 @@
 #include "platform/core/CoreParts.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShownWhile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,7 +48,7 @@ void readCamera(const json& c, SceneObject& o, const Where& where, PartLoad& loa
 } // namespace
 
 std::vector<PartReader> coreParts() {
-    return {{"collider", &readCollider}, {"camera", &readCamera}};
+    return {{"collider", &readCollider}, {"camera", &readCamera}, shownWhileReader()};
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include "platform/core/CallCheck.h"
 #include "platform/core/Log.h"
+#include "platform/core/ShownWhile.h"
 #include "platform/fx/AnimationSystem.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/ui/ButtonInput.h"
@@ -28,6 +29,8 @@ std::vector<std::unique_ptr<FrameSystem>> standardSystems() {
     systems.push_back(std::make_unique<ButtonInput>());
     systems.push_back(std::make_unique<AnimationSystem>());
     systems.push_back(std::make_unique<ParticleSystem>());
+    // Last of the advancing systems, so marks show what this frame's clicks and scripts left.
+    systems.push_back(std::make_unique<ShownWhile>());
     return systems;
 }
 
@@ -234,7 +237,7 @@ void Engine::runFrame(float dt) {
             s->update();
         }
     }
-    // 5. advance animations, particles, audio
+    // 5. advance animations, particles, audio; followers (ShownWhile) take their objects' state
     for (FrameSystem* s : systems_) {
         s->advance(*this, dt);
     }
@@ -381,6 +384,7 @@ std::unique_ptr<SceneObject> copyTree(const SceneObject& from, const ScriptRegis
     to->setActive(from.activeSelf());
     to->transform = from.transform;
     to->sprite = from.sprite;
+    to->tags = from.tags;
     copyPart(from.button, to->button, *to);
     copyPart(from.collider, to->collider, *to);
     copyPart(from.camera, to->camera, *to);

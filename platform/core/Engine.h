@@ -4,11 +4,11 @@
 // A frame, in this order (Engine::runFrame):
 //   1. read input (the pointer latches this frame's presses and releases)
 //   2. deliver input: a layer above the scene that holds the input takes it (SceneLayer.h);
-//      otherwise button clicks run their bindings (a layer that comes up meanwhile takes
-//      what is left of the frame's input)
+//      otherwise button clicks run their bindings and the back key presses the back button
+//      (a layer that comes up meanwhile takes what is left of the frame's input)
 //   3. start the scripts that have not started yet
 //   4. update the scripts in scene order
-//   5. advance animations, particles and audio
+//   5. advance animations, particles and audio; objects shown while another is active follow it
 //   6. apply the scene load requested during the frame (the last request wins)
 //   7. render
 #pragma once
@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -137,6 +138,13 @@ class Engine {
     // The primary pointer, fed by the back end.
     Pointer& pointer() { return pointer_; }
 
+    // The back key went down (the phone's back button, Escape on a desktop), fed by the back
+    // end; the next frame's input step presses the scene's back button (Button::back).
+    void pressBack() { backPressed_ = true; }
+
+    // True once after pressBack: the input step takes the press.
+    bool takeBackPress() { return std::exchange(backPressed_, false); }
+
     // Where design space sits in the window.
     Viewport& viewport() { return viewport_; }
     const Viewport& viewport() const { return viewport_; }
@@ -195,6 +203,7 @@ class Engine {
     bool inputTakenByLayer_ = false;
     std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
     Pointer pointer_;
+    bool backPressed_ = false;
     Viewport viewport_;
     std::vector<std::string> trace_;
     bool tracing_ = false;

@@ -88,9 +88,9 @@ constexpr int kDeepestObjectNesting = 128;
 
 // The keys the loader reads itself; part readers add theirs.
 const std::set<std::string>& builtInKeys() {
-    static const std::set<std::string> keys{"name",   "active",   "position", "size",
-                                            "scale",  "rotation", "alpha",    "sprite",
-                                            "prefab", "scripts",  "children", "note"};
+    static const std::set<std::string> keys{"name",     "active", "position", "size",   "scale",
+                                            "rotation", "alpha",  "sprite",   "prefab", "scripts",
+                                            "children", "note",   "tags"};
     return keys;
 }
 
@@ -105,6 +105,13 @@ struct PendingReference {
     std::size_t element;
     std::string path; // full path from the roots
     Where where;
+};
+
+// An object reference a part reader made (shownWhile), resolved once the whole scene exists.
+struct PendingPartReference {
+    Where where;
+    std::string path; // full path from the roots
+    std::function<void(SceneObject*)> refer;
 };
 
 // A button binding, resolved once the whole scene exists.
@@ -150,6 +157,10 @@ class ObjectBuilder final : public PartLoad {
                    std::function<void(SceneObject*)> bind) override {
         bindings_.push_back(
             {where, targetPath.empty() ? "" : joinPath(base_, targetPath), call, std::move(bind)});
+    }
+    void referLater(const Where& where, const std::string& path,
+                    std::function<void(SceneObject*)> refer) override {
+        partReferences_.push_back({where, joinPath(base_, path), std::move(refer)});
     }
     void checkSprite(const std::string& name, const Where& where) override {
         if (!AssetPaths::isSafeName(name)) {
@@ -197,6 +208,7 @@ class ObjectBuilder final : public PartLoad {
     int childDepth_ = 0; // how many objects lie above the ones being built (0 for roots)
     std::string base_;   // where the references of the part being read start
     std::vector<PendingReference> references_;
+    std::vector<PendingPartReference> partReferences_;
     std::vector<PendingBinding> bindings_;
     std::vector<LaterCheck> laterChecks_;
 };
@@ -308,6 +320,17 @@ void ObjectBuilder::applyCommon(const json& j, SceneObject& o, const Where& at) 
     }
     if (j.contains("alpha")) {
         readNumber(j["alpha"], o.transform.alpha, at.at("alpha"));
+    }
+    if (j.contains("tags")) {
+        const json& tags = j["tags"];
+        const bool texts =
+            tags.is_array() &&
+            std::all_of(tags.begin(), tags.end(), [](const json& t) { return t.is_string(); });
+        if (texts) {
+            o.tags = tags.get<std::vector<std::string>>();
+        } else {
+            problem(at.at("tags"), "expected a list of words");
+        }
     }
     if (j.contains("sprite")) {
         if (j["sprite"].is_string()) {
@@ -515,6 +538,13 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
         root->visit([&](SceneObject& o) { byPath.emplace(o.path(), &o); });
     }
     resolveReferences(byPath);
+    for (const auto& ref : partReferences_) {
+        if (const auto found = byPath.find(ref.path); found != byPath.end()) {
+            ref.refer(found->second);
+        } else {
+            problem(ref.where, "no object at path \"" + ref.path + "\"");
+        }
+    }
     resolveBindings(byPath);
     runLaterChecks(byPath);
 }

@@ -83,6 +83,12 @@ class PartLoad {
                            const OperationCall& call,
                            std::function<void(SceneObject* target)> bind) = 0;
 
+    // An object reference: once every object exists, the path (relative to where the object's
+    // references start, as script fields are) is found and handed to `refer`, or it is a
+    // problem at `where`.
+    virtual void referLater(const Where& where, const std::string& path,
+                            std::function<void(SceneObject* target)> refer) = 0;
+
     // A sprite name: a problem when it cannot name a sprite, or (with sprite checks on) when
     // no sprite file has it.
     virtual void checkSprite(const std::string& name, const Where& where) = 0;

@@ -42,7 +42,7 @@ void AdvertOverlay::addQuads(const Engine& engine, std::vector<LayerQuad>& quads
     if (!holdsInput(engine)) {
         return;
     }
-    quads.push_back({kCardSprite, kCard.x, kCard.y, kCard.width, kCard.height, ""});
+    quads.push_back({cardSprite(), kCard.x, kCard.y, kCard.width, kCard.height, ""});
     quads.push_back({kCloseSprite, kCloseButton.x, kCloseButton.y, kCloseButton.width,
                      kCloseButton.height, "advert close button"});
 }

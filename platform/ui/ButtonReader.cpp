@@ -67,6 +67,9 @@ void readButton(const json& b, SceneObject& o, const Where& where, PartLoad& loa
     if (b.contains("interactable")) {
         load.readBool(b["interactable"], o.button->interactable, where.at("interactable"));
     }
+    if (b.contains("back")) {
+        load.readBool(b["back"], o.button->back, where.at("back"));
+    }
     if (b.contains("onClick")) {
         const json& list = b["onClick"];
         if (!list.is_array()) {
@@ -78,7 +81,7 @@ void readButton(const json& b, SceneObject& o, const Where& where, PartLoad& loa
         }
     }
     for (const auto& [key, value] : b.items()) {
-        if (key != "interactable" && key != "onClick") {
+        if (key != "interactable" && key != "onClick" && key != "back") {
             load.problem(where.at(key), "unknown key");
         }
     }

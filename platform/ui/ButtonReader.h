@@ -1,5 +1,5 @@
 // The reader of an object's "button" value in scene and prefab files:
-//   "button": { "interactable": true,
+//   "button": { "interactable": true, "back": false,   // "back": the back key presses it
 //               "onClick": [ { "target": "Logic", "class": "Scenescripte", "op": "ToMain2",
 //                              "arg": 1 } ] }
 // A binding's target is an object path like a script field's (from the scene's roots, or from

@@ -24,6 +24,8 @@ class ReaderProblems final : public engine::PartLoad {
     void checkChildLater(const engine::Where&, engine::SceneObject&, const std::string&) override {}
     void bindLater(const engine::Where&, const std::string&, const engine::OperationCall&,
                    std::function<void(engine::SceneObject*)>) override {}
+    void referLater(const engine::Where&, const std::string&,
+                    std::function<void(engine::SceneObject*)>) override {}
     void checkSprite(const std::string&, const engine::Where&) override {}
 
     std::vector<engine::LoadProblem> problems;
