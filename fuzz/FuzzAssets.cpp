@@ -12,12 +12,7 @@ namespace fuzzing {
 namespace fs = std::filesystem;
 
 const engine::ScriptRegistry& gameRegistry() {
-    static const engine::ScriptRegistry registry = [] {
-        engine::ScriptRegistry r;
-        game::registerGameScripts(r);
-        return r;
-    }();
-    return registry;
+    return game::gameScripts();
 }
 
 namespace {

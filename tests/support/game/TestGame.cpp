@@ -6,12 +6,7 @@
 namespace testing_support {
 
 const engine::ScriptRegistry& gameRegistry() {
-    static const engine::ScriptRegistry registry = [] {
-        engine::ScriptRegistry r;
-        game::registerGameScripts(r);
-        return r;
-    }();
-    return registry;
+    return game::gameScripts();
 }
 
 TestGame::TestGame(engine::AssetPaths assets) : TestEngine(gameRegistry(), std::move(assets)) {
