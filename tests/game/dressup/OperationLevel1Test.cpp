@@ -1,8 +1,9 @@
 // The make-up scene (tests/fixtures/assets/scenes/makeup_level.json): tap panels hit through
 // the pointer, the scene's main camera and their 2D colliders, and the make-up gate that shows
 // the done button after three hits, also when a tap in two panels skips past three.
-#include "game/dressup/Buttonpanel.h"
 #include "game/dressup/OperationLevel1.h"
+
+#include "game/dressup/Buttonpanel.h"
 #include "game/dressup/OperationLevel2.h"
 #include "tests/game/dressup/DressupScenes.h"
 

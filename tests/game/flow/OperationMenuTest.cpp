@@ -1,6 +1,7 @@
 // The level map: what the menu shows after each event, on the first frame of the visit, on
 // later frames and on a later visit; "unlock" once per block and visit; the start button.
 #include "game/flow/OperationMenu.h"
+
 #include "tests/game/flow/MenuScenes.h"
 
 #include <algorithm>

@@ -1,9 +1,10 @@
 // The offline analytics SDKs: events are kept in memory and written to the log one line each
 // only while the SDK's logging is on; a malformed key keeps the SDK off; keys never reach the
 // log.
+#include "platform/services/OfflineGameAnalytics.h"
+
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
-#include "platform/services/OfflineGameAnalytics.h"
 #include "tests/platform/services/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // Opening a link: only https:// links are handed on; anything else is an error line and
 // nothing opens.
-#include "platform/core/Log.h"
 #include "platform/ui/Links.h"
+
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
