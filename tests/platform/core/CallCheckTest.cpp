@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScriptRegistry.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@ namespace {
 
 class Door : public engine::Script {
   public:
-    void open() {}
-    void openBy(int) {}
+    static inline std::vector<std::string> calls;
+    void open() { calls.push_back("open"); }
+    void openBy(int n) { calls.push_back("openBy " + std::to_string(n)); }
     static void describe(engine::ClassBuilder<Door>& c) {
         c.op("open", &Door::open).opInt("openBy", &Door::openBy);
     }
@@ -126,6 +128,26 @@ TEST(CallCheck, ALiveCallChecksEverythingButTheInstance) {
     EXPECT_TRUE(engine::checkCall(registry(), {"Door", "open", {}}, nullptr).valid());
     EXPECT_EQ(engine::checkCall(registry(), {"Door", "openBy", {}}, nullptr).fault,
               CallFault::ArgumentMissing);
+}
+
+// Engine::callOperation, which buttons and clip events go through, asks the same guard: a call
+// whose argument does not fit is refused with an error line instead of run with a made-up 0.
+TEST(CallCheck, EngineCallOperationRefusesWhatTheGuardRefuses) {
+    Door::calls.clear();
+    testing_support::TestEngine game(registry());
+    game.loadSceneText(
+        "Hall", testing_support::sceneJson(R"({"name": "Hall", "scripts": [{"class": "Door"}]})"));
+    engine::SceneObject& hall = *game.object("Hall");
+    EXPECT_FALSE(game.engine().callOperation(hall, "Door", "openBy", std::nullopt));
+    EXPECT_FALSE(game.engine().callOperation(hall, "Door", "open", 3));
+    EXPECT_FALSE(game.engine().callLiveOperation("Door", "shut", std::nullopt));
+    EXPECT_TRUE(game.engine().callOperation(hall, "Door", "openBy", 2));
+    EXPECT_EQ(Door::calls, std::vector<std::string>{"openBy 2"});
+    EXPECT_EQ(game.errors(),
+              (std::vector<std::string>{
+                  "cannot call Door.openBy on \"Hall\": Door.openBy takes one whole number",
+                  "cannot call Door.open on \"Hall\": Door.open takes no argument",
+                  "cannot call the live Door.shut: Door has no operation \"shut\""}));
 }
 
 } // namespace
