@@ -2,6 +2,7 @@
 #include "app/Commands.h"
 #include "game/GameScripts.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/sdl/EntryPoint.h"
 
 #include <cstdio>
 #include <map>

@@ -10,8 +10,12 @@ namespace testing_support {
 
 bool press(TestGame& game, const std::string& className, const std::string& operation,
            std::optional<int> argument) {
-    const std::string what =
-        className + "." + operation + (argument ? " " + std::to_string(*argument) : std::string());
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `" " + std::string&&`.
+    std::string what = className + "." + operation;
+    if (argument) {
+        what += ' ';
+        what += std::to_string(*argument);
+    }
     engine::SceneObject* button =
         engine::boundButton(game.engine(), className, operation, argument);
     if (!button) {

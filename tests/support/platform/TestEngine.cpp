@@ -14,7 +14,7 @@ const engine::ScriptRegistry& emptyRegistry() {
 
 engine::AssetPaths fixtureAssets() {
     return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "assets",
-            engine::AssetPaths::installed().generated};
+            engine::AssetPaths::installed().sounds};
 }
 
 TestEngine::TestEngine(const engine::ScriptRegistry& registry, engine::AssetPaths assets) {
