@@ -1,12 +1,15 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/WorkerPool.h"
+#include "platform/sdl/QuadResampler.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/services/AdvertOverlay.h"
 #include "platform/services/Services.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -38,7 +41,28 @@ Uint8 toByte(float unit) {
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
-    : renderer_(renderer), sprites_(sprites) {}
+    : renderer_(renderer), sprites_(sprites) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+        std::strcmp(info.name, "software") == 0) {
+        setResampling(true);
+    }
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::setResampling(bool on) {
+    if (!on) {
+        resampler_.reset();
+        pool_.reset();
+        return;
+    }
+    if (!resampler_) {
+        pool_ = std::make_unique<WorkerPool>(WorkerPool::coresBesidesCaller(),
+                                             [] { SDL_TLSCleanup(); });
+        resampler_ = std::make_unique<QuadResampler>(renderer_, *pool_);
+    }
+}
 
 void SceneRenderer::updateRasterScale(float scale) {
     if (rasterScale_ == 0 || scale == rasterScale_) {
@@ -215,14 +239,24 @@ void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w,
 }
 
 void SceneRenderer::submit() {
-    for (const DrawCall& c : calls_) {
+    const std::vector<DrawCall>* calls = &calls_;
+    if (resampler_) {
+        // Resampled textures made from sprites the cache has dropped since are stale.
+        if (sprites_.generation() != spriteGeneration_) {
+            resampler_->clear();
+            spriteGeneration_ = sprites_.generation();
+        }
+        calls = &resampler_->resample(calls_, stageRect());
+    }
+    for (const DrawCall& c : *calls) {
+        const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
         SDL_SetTextureBlendMode(c.texture, c.blend);
         SDL_SetTextureColorMod(c.texture, c.shade, c.shade, c.shade);
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
         if (c.angle == 0) {
-            SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.rect);
+            SDL_RenderCopyF(renderer_, c.texture, source, &c.rect);
         } else {
-            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.rect, c.angle, nullptr,
+            SDL_RenderCopyExF(renderer_, c.texture, source, &c.rect, c.angle, nullptr,
                               SDL_FLIP_NONE);
         }
     }

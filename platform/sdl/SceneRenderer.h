@@ -18,6 +18,8 @@
 #include "platform/core/Math.h"
 
 #include <SDL.h>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -25,6 +27,8 @@ namespace engine {
 class Engine;
 class SceneObject;
 class SpriteCache;
+class QuadResampler;
+class WorkerPool;
 
 // One textured quad as the renderer hands it to SDL.
 struct DrawCall {
@@ -34,6 +38,7 @@ struct DrawCall {
     Uint8 alpha = 255; // 0..255
     Uint8 shade = 255; // colour multiplier: 255 as drawn, less for dimmed buttons
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND; // none for an opaque texture at full alpha
+    SDL_Rect source{};                         // texels drawn; empty for the whole texture
 };
 
 class SceneRenderer : public FrameSystem {
@@ -46,6 +51,9 @@ class SceneRenderer : public FrameSystem {
 
     // Draws with this renderer, taking sprites from the cache (both outlive the renderer).
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Frame step 7: draws the frame (the caller presents it).
     void render(Engine& engine) override { draw(engine); }
@@ -57,8 +65,13 @@ class SceneRenderer : public FrameSystem {
     // first; benchmarks time it alone).
     void prepare(const Engine& engine);
 
-    // The quads of the last draw, in drawing order.
+    // The quads of the last draw, in drawing order, as the scene placed them.
     const std::vector<DrawCall>& lastFrame() const { return calls_; }
+
+    // With SDL's software renderer, scaled and turned quads are resampled by us (see
+    // QuadResampler.h); off, SDL scales and turns them. True when it is on.
+    bool resampling() const { return resampler_ != nullptr; }
+    void setResampling(bool on);
 
   private:
     struct Frame {
@@ -81,6 +94,9 @@ class SceneRenderer : public FrameSystem {
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
+    std::unique_ptr<WorkerPool> pool_;         // software renderer only
+    std::unique_ptr<QuadResampler> resampler_; // software renderer only
+    std::uint64_t spriteGeneration_ = 0;
     std::vector<DrawCall> calls_;
     Frame frame_;
     float rasterScale_ = 0;  // 0 until the first frame

@@ -81,6 +81,27 @@ bool everyPixelOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+// A streaming texture with the surface's pixels, in the renderer's own 32-bit format: SDL's
+// software renderer hands its pixels out through SDL_LockTexture.
+SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (argb != surface) {
+        SDL_FreeSurface(argb);
+    }
+    return texture;
+}
+
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
            text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -96,13 +117,18 @@ std::size_t SpriteCache::KeyHash::operator()(const KeyView& k) const {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, AssetPaths assets)
-    : renderer_(renderer), assets_(std::move(assets)) {}
+    : renderer_(renderer), assets_(std::move(assets)) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                std::string_view(info.name) == "software";
+}
 
 SpriteCache::~SpriteCache() {
     clear();
 }
 
 void SpriteCache::clear() {
+    generation_ += textures_.empty() ? 0 : 1;
     for (auto& [key, texture] : textures_) {
         if (texture) {
             SDL_DestroyTexture(texture);
@@ -187,7 +213,8 @@ SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
     if (!surface) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = software_ ? readableTexture(renderer_, surface)
+                                     : SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         reportOnce(name, "cannot make a texture for sprite \"" + name + "\": " + SDL_GetError());

@@ -9,7 +9,8 @@
 // sprites side by side on worker threads (the textures are made on the calling thread). The
 // scene renderer does this, so a scene's first frame waits for its slowest sprite rather than
 // for all of them in turn. Each texture knows whether every pixel of it is opaque, so that it
-// can be drawn without blending.
+// can be drawn without blending. With SDL's software renderer the textures are streaming ones,
+// so that the scene renderer can read their pixels to resample them (QuadResampler.h).
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -66,6 +67,9 @@ class SpriteCache {
     // Textures held now.
     std::size_t size() const { return textures_.size(); }
 
+    // Counts up whenever textures are dropped, so that what was made from them can be too.
+    std::uint64_t generation() const { return generation_; }
+
   private:
     struct Key {
         std::string name;
@@ -104,6 +108,7 @@ class SpriteCache {
     void reportOnce(const std::string& name, const std::string& message);
 
     SDL_Renderer* renderer_;
+    bool software_ = false; // SDL's software renderer: textures are made readable
     AssetPaths assets_;
     std::unordered_map<Key, SDL_Texture*, KeyHash, KeyEqual> textures_;
     std::set<SDL_Texture*> opaque_;
@@ -113,6 +118,7 @@ class SpriteCache {
     std::set<std::string> reported_;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace engine
