@@ -77,18 +77,33 @@ Mapping mappingOf(const DrawCall& c, SDL_Rect out, int tw, int th) {
     const double u = (dx * cs + dy * sn + c.rect.w / 2.0) * sx - 0.5;
     const double v = (-dx * sn + dy * cs + c.rect.h / 2.0) * sy - 0.5;
     constexpr double one = 65536.0;
-    return Mapping{std::llround(u * one),       std::llround(v * one),
-                   std::llround(cs * sx * one), std::llround(-sn * sy * one),
-                   std::llround(sn * sx * one), std::llround(cs * sy * one)};
+    auto fixed = [](double x) { return static_cast<std::int32_t>(std::lround(x * one)); };
+    return Mapping{fixed(u),        fixed(v),       fixed(cs * sx),
+                   fixed(-sn * sy), fixed(sn * sx), fixed(cs * sy)};
 }
 
-// Resamples rows [first, end) of the output rectangle into `out` (its rows, `pitch` bytes).
-void resampleRows(const SourcePixels& src, const Mapping& m, bool clamp, int width, int first,
-                  int end, Uint8* out, int pitch) {
+// Multiplies the colour channels by shade/255 and alpha by alpha/255 (SDL's colour and alpha
+// modulation, done here once instead of in every blit).
+inline Uint32 modulate(Uint32 p, Uint32 shade, Uint32 alpha) {
+    if (shade == 255 && alpha == 255) {
+        return p;
+    }
+    const Uint32 a = ((p >> 24) * alpha + 127) / 255;
+    const Uint32 rb = ((p & 0xff00ffu) * shade / 255) & 0xff00ffu;
+    const Uint32 g = ((p & 0x00ff00u) * shade / 255) & 0x00ff00u;
+    return (a << 24) | rb | g;
+}
+
+constexpr Uint32 kAlphaMask = 0xff000000u;
+
+// Resamples rows [first, end) of the output rectangle into `out` (its rows, `pitch` bytes),
+// modulated by shade and alpha.
+void resampleRows(const SourcePixels& src, const Mapping& m, bool clamp, Uint32 shade, Uint32 alpha,
+                  int width, int first, int end, Uint8* out, int pitch) {
     for (int row = first; row < end; ++row) {
         auto* dst = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(row) * pitch);
-        std::int64_t u = m.u0 + m.duY * row;
-        std::int64_t v = m.v0 + m.dvY * row;
+        std::int32_t u = m.u0 + m.duY * row;
+        std::int32_t v = m.v0 + m.dvY * row;
         for (int col = 0; col < width; ++col, u += m.duX, v += m.dvX) {
             const int x = static_cast<int>(u >> 16);
             const int y = static_cast<int>(v >> 16);
@@ -111,23 +126,75 @@ void resampleRows(const SourcePixels& src, const Mapping& m, bool clamp, int wid
                 p01 = texel(src, x, y + 1, clamp);
                 p11 = texel(src, x + 1, y + 1, clamp);
             }
-            dst[col] = lerp(lerp(p00, p10, fu), lerp(p01, p11, fu), fv);
+            if (((p00 | p10 | p01 | p11) & kAlphaMask) == 0) {
+                dst[col] = 0; // clear space between the drawing's parts
+                continue;
+            }
+            dst[col] = modulate(lerp(lerp(p00, p10, fu), lerp(p01, p11, fu), fv), shade, alpha);
         }
     }
 }
 
-// Window pixels the quad covers, turned about its centre.
-SDL_Rect boundsOf(const DrawCall& c) {
+// Window pixels that texels in `content` (of a tw x th sprite) can reach in the quad, turned
+// about its centre; one texel more all round for the filter's reach.
+SDL_Rect boundsOf(const DrawCall& c, SDL_Rect content, int tw, int th) {
     const double rad = c.angle * M_PI / 180.0;
-    const double ex = (std::abs(std::cos(rad)) * c.rect.w + std::abs(std::sin(rad)) * c.rect.h) / 2;
-    const double ey = (std::abs(std::sin(rad)) * c.rect.w + std::abs(std::cos(rad)) * c.rect.h) / 2;
+    const double cs = std::cos(rad);
+    const double sn = std::sin(rad);
     const double cx = c.rect.x + c.rect.w / 2.0;
     const double cy = c.rect.y + c.rect.h / 2.0;
-    const int x0 = static_cast<int>(std::floor(cx - ex));
-    const int y0 = static_cast<int>(std::floor(cy - ey));
-    const int x1 = static_cast<int>(std::ceil(cx + ex));
-    const int y1 = static_cast<int>(std::ceil(cy + ey));
-    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    const double kx = c.rect.w / static_cast<double>(tw);
+    const double ky = c.rect.h / static_cast<double>(th);
+    const double left = (content.x - 1) * kx - c.rect.w / 2.0;
+    const double right = (content.x + content.w + 1) * kx - c.rect.w / 2.0;
+    const double top = (content.y - 1) * ky - c.rect.h / 2.0;
+    const double bottom = (content.y + content.h + 1) * ky - c.rect.h / 2.0;
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (double lx : {left, right}) {
+        for (double ly : {top, bottom}) {
+            const double x = cx + lx * cs - ly * sn;
+            const double y = cy + lx * sn + ly * cs;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    // Never past the quad's own bounds (the extra texel of an unturned quad).
+    const double ex = (std::abs(cs) * c.rect.w + std::abs(sn) * c.rect.h) / 2;
+    const double ey = (std::abs(sn) * c.rect.w + std::abs(cs) * c.rect.h) / 2;
+    const int ix0 = static_cast<int>(std::floor(std::max(x0, cx - ex)));
+    const int iy0 = static_cast<int>(std::floor(std::max(y0, cy - ey)));
+    const int ix1 = static_cast<int>(std::ceil(std::min(x1, cx + ex)));
+    const int iy1 = static_cast<int>(std::ceil(std::min(y1, cy + ey)));
+    return SDL_Rect{ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
+}
+
+// The smallest rectangle holding every texel that is not fully transparent (empty if none).
+SDL_Rect contentOfPixels(const SourcePixels& s) {
+    int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s.h; ++y) {
+        const Uint32* row = s.row(y);
+        int first = -1;
+        for (int x = 0; x < s.w; ++x) {
+            if (row[x] & kAlphaMask) {
+                first = x;
+                break;
+            }
+        }
+        if (first < 0) {
+            continue;
+        }
+        int last = s.w - 1;
+        while ((row[last] & kAlphaMask) == 0) {
+            --last;
+        }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 } // namespace
@@ -144,6 +211,24 @@ void QuadResampler::clear() {
         SDL_DestroyTexture(entry.texture);
     }
     entries_.clear();
+    contents_.clear();
+}
+
+SDL_Rect QuadResampler::contentOf(SDL_Texture* sprite) {
+    if (auto it = contents_.find(sprite); it != contents_.end()) {
+        return it->second;
+    }
+    SourcePixels src;
+    void* pixels = nullptr;
+    SDL_QueryTexture(sprite, nullptr, nullptr, &src.w, &src.h);
+    SDL_Rect content{0, 0, src.w, src.h};
+    if (SDL_LockTexture(sprite, nullptr, &pixels, &src.pitch) == 0) {
+        src.pixels = static_cast<const Uint8*>(pixels);
+        content = contentOfPixels(src);
+        SDL_UnlockTexture(sprite);
+    }
+    contents_.emplace(sprite, content);
+    return content;
 }
 
 bool QuadResampler::wanted(const DrawCall& c, int tw, int th) const {
@@ -156,7 +241,10 @@ bool QuadResampler::wanted(const DrawCall& c, int tw, int th) const {
 
 QuadResampler::Entry* QuadResampler::prepareEntry(std::pair<SDL_Texture*, int> key,
                                                   const DrawCall& c, SDL_Rect clip, bool& fresh) {
-    const SDL_Rect bounds = boundsOf(c);
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect bounds = boundsOf(c, contentOf(c.texture), tw, th);
     SDL_Rect rect;
     if (!SDL_IntersectRect(&bounds, &clip, &rect)) {
         return nullptr;
@@ -167,7 +255,9 @@ QuadResampler::Entry* QuadResampler::prepareEntry(std::pair<SDL_Texture*, int> k
                       c.angle,
                       c.rect.x - std::floor(c.rect.x),
                       c.rect.y - std::floor(c.rect.y),
-                      SDL_Rect{rect.x - bounds.x, rect.y - bounds.y, rect.w, rect.h}};
+                      SDL_Rect{rect.x - bounds.x, rect.y - bounds.y, rect.w, rect.h},
+                      c.alpha,
+                      c.shade};
     Entry& e = entries_[key];
     e.used = true;
     e.rect = rect;
@@ -209,11 +299,13 @@ const std::vector<DrawCall>& QuadResampler::resample(const std::vector<DrawCall>
         int th = 0;
         int access = 0;
         SDL_QueryTexture(c.texture, nullptr, &access, &tw, &th);
+        Uint32 format = 0;
+        SDL_QueryTexture(c.texture, &format, nullptr, nullptr, nullptr);
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
         SDL_GetTextureScaleMode(c.texture, &scaleMode);
         // A texture meant to be scaled by nearest pixels (the placeholder checker) stays SDL's.
-        if (access != SDL_TEXTUREACCESS_STREAMING || scaleMode == SDL_ScaleModeNearest ||
-            !wanted(c, tw, th)) {
+        if (access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 ||
+            scaleMode == SDL_ScaleModeNearest || !wanted(c, tw, th)) {
             calls_.push_back(c);
             continue;
         }
@@ -228,6 +320,8 @@ const std::vector<DrawCall>& QuadResampler::resample(const std::vector<DrawCall>
         copy.rect = SDL_FRect{static_cast<float>(e->rect.x), static_cast<float>(e->rect.y),
                               static_cast<float>(e->rect.w), static_cast<float>(e->rect.h)};
         copy.angle = 0;
+        copy.alpha = 255; // both are in the resampled pixels
+        copy.shade = 255;
         // A turned quad has transparent corners, whatever its sprite.
         copy.blend = c.angle != 0 ? SDL_BLENDMODE_BLEND : c.blend;
         calls_.push_back(copy);
@@ -252,6 +346,7 @@ void QuadResampler::resampleFresh(const std::vector<Fresh>& fresh) {
         const SourcePixels* source;
         Mapping mapping;
         bool clamp;
+        Uint32 shade, alpha;
         int width;
         Uint8* pixels;
         int pitch;
@@ -279,7 +374,8 @@ void QuadResampler::resampleFresh(const std::vector<Fresh>& fresh) {
         locked.push_back(f.entry->texture);
         ++resampled_;
         jobs.push_back(Job{&src, mappingOf(*f.call, f.entry->rect, src.w, src.h),
-                           f.call->angle == 0, f.entry->rect.w, static_cast<Uint8*>(out), pitch});
+                           f.call->angle == 0, f.call->shade, f.call->alpha, f.entry->rect.w,
+                           static_cast<Uint8*>(out), pitch});
         for (int row = 0; row < f.entry->rect.h; row += kBandRows) {
             bands_.push_back(
                 Band{jobs.size() - 1, row, std::min(row + kBandRows, f.entry->rect.h)});
@@ -288,8 +384,8 @@ void QuadResampler::resampleFresh(const std::vector<Fresh>& fresh) {
     pool_.run(bands_.size(), [&](std::size_t i) {
         const Band& b = bands_[i];
         const Job& j = jobs[b.job];
-        resampleRows(*j.source, j.mapping, j.clamp, j.width, b.firstRow, b.endRow, j.pixels,
-                     j.pitch);
+        resampleRows(*j.source, j.mapping, j.clamp, j.shade, j.alpha, j.width, b.firstRow, b.endRow,
+                     j.pixels, j.pitch);
     });
     for (SDL_Texture* t : locked) {
         SDL_UnlockTexture(t);

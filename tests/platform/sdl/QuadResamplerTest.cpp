@@ -125,6 +125,26 @@ TEST(QuadResampler, KeepsAQuadsTextureWhileItsShapeStays) {
     EXPECT_EQ(resampler.size(), 0u);
 }
 
+TEST(QuadResampler, DrawsOnlyThePartOfASpriteThatIsNotClear) {
+    // test/dot is a circle of radius 40 in a 100 x 100 square: clear corners and margins.
+    OffscreenGame t;
+    t.game.loadSceneText("Dot", testing_support::sceneJson(
+                                    R"({"name": "A", "size": [250, 250], "rotation": 3,
+                                        "alpha": 0.5, "sprite": "test/dot"})"));
+    engine::WorkerPool pool(1);
+    engine::QuadResampler resampler(t.canvas.renderer(), pool);
+    t.renderer.prepare(t.game.engine());
+    const std::vector<engine::DrawCall> out =
+        resampler.resample(t.renderer.lastFrame(), SDL_Rect{0, 0, 720, 1280});
+    ASSERT_EQ(out.size(), 1u);
+    // The circle's 200 pixels turned (210) and the filter's reach, not the quad's 263.
+    EXPECT_LE(out[0].rect.w, 220);
+    EXPECT_GE(out[0].rect.w, 200);
+    EXPECT_LE(out[0].rect.h, 220);
+    // The alpha is in the pixels; SDL copies them as they are.
+    EXPECT_EQ(out[0].alpha, 255);
+}
+
 TEST(QuadResampler, LeavesSmallQuadsAndUnscaledOnesToSdl) {
     OffscreenGame t;
     t.game.loadSceneText("Small", testing_support::sceneJson(R"(
