@@ -63,23 +63,34 @@ struct Mapping {
     std::int64_t duY, dvY; // one pixel down
 };
 
+// The call's texels (its source, or the whole sprite) and the texels per window pixel.
+struct Texels {
+    SDL_Rect source;
+    double kx, ky;
+};
+
+Texels texelsOf(const DrawCall& c, int tw, int th) {
+    const SDL_Rect source = c.source.w > 0 ? c.source : SDL_Rect{0, 0, tw, th};
+    return Texels{source, source.w / static_cast<double>(c.rect.w),
+                  source.h / static_cast<double>(c.rect.h)};
+}
+
 Mapping mappingOf(const DrawCall& c, SDL_Rect out, int tw, int th) {
+    const Texels t = texelsOf(c, tw, th);
     const double rad = c.angle * M_PI / 180.0;
     const double cs = std::cos(rad);
     const double sn = std::sin(rad);
-    const double sx = tw / static_cast<double>(c.rect.w);
-    const double sy = th / static_cast<double>(c.rect.h);
-    const double cx = c.rect.x + c.rect.w / 2.0;
-    const double cy = c.rect.y + c.rect.h / 2.0;
-    // Window pixel centre -> the quad's own axes (turned back) -> texels.
-    const double dx = out.x + 0.5 - cx;
-    const double dy = out.y + 0.5 - cy;
-    const double u = (dx * cs + dy * sn + c.rect.w / 2.0) * sx - 0.5;
-    const double v = (-dx * sn + dy * cs + c.rect.h / 2.0) * sy - 0.5;
+    const double px = c.rect.x + c.pivot.x;
+    const double py = c.rect.y + c.pivot.y;
+    // Window pixel centre -> turned back about the pivot -> the quad's own axes -> texels.
+    const double dx = out.x + 0.5 - px;
+    const double dy = out.y + 0.5 - py;
+    const double u = t.source.x + (dx * cs + dy * sn + c.pivot.x) * t.kx - 0.5;
+    const double v = t.source.y + (-dx * sn + dy * cs + c.pivot.y) * t.ky - 0.5;
     constexpr double one = 65536.0;
     auto fixed = [](double x) { return static_cast<std::int32_t>(std::lround(x * one)); };
-    return Mapping{fixed(u),        fixed(v),       fixed(cs * sx),
-                   fixed(-sn * sy), fixed(sn * sx), fixed(cs * sy)};
+    return Mapping{fixed(u),          fixed(v),         fixed(cs * t.kx),
+                   fixed(-sn * t.ky), fixed(sn * t.kx), fixed(cs * t.ky)};
 }
 
 // Multiplies the colour channels by shade/255 and alpha by alpha/255 (SDL's colour and alpha
@@ -88,10 +99,9 @@ inline Uint32 modulate(Uint32 p, Uint32 shade, Uint32 alpha) {
     if (shade == 255 && alpha == 255) {
         return p;
     }
-    const Uint32 a = ((p >> 24) * alpha + 127) / 255;
-    const Uint32 rb = ((p & 0xff00ffu) * shade / 255) & 0xff00ffu;
-    const Uint32 g = ((p & 0x00ff00u) * shade / 255) & 0x00ff00u;
-    return (a << 24) | rb | g;
+    auto scaled = [](Uint32 channel, Uint32 by) { return (channel * by + 127) / 255; };
+    return (scaled(p >> 24, alpha) << 24) | (scaled((p >> 16) & 0xff, shade) << 16) |
+           (scaled((p >> 8) & 0xff, shade) << 8) | scaled(p & 0xff, shade);
 }
 
 constexpr Uint32 kAlphaMask = 0xff000000u;
@@ -135,66 +145,38 @@ void resampleRows(const SourcePixels& src, const Mapping& m, bool clamp, Uint32 
     }
 }
 
-// Window pixels that texels in `content` (of a tw x th sprite) can reach in the quad, turned
-// about its centre; one texel more all round for the filter's reach.
-SDL_Rect boundsOf(const DrawCall& c, SDL_Rect content, int tw, int th) {
+// Window pixels the quad covers, turned about its pivot, with one texel more all round for
+// the filter's reach (never past the sprite's own edges).
+SDL_Rect boundsOf(const DrawCall& c, int tw, int th) {
+    const Texels t = texelsOf(c, tw, th);
     const double rad = c.angle * M_PI / 180.0;
     const double cs = std::cos(rad);
     const double sn = std::sin(rad);
-    const double cx = c.rect.x + c.rect.w / 2.0;
-    const double cy = c.rect.y + c.rect.h / 2.0;
-    const double kx = c.rect.w / static_cast<double>(tw);
-    const double ky = c.rect.h / static_cast<double>(th);
-    const double left = (content.x - 1) * kx - c.rect.w / 2.0;
-    const double right = (content.x + content.w + 1) * kx - c.rect.w / 2.0;
-    const double top = (content.y - 1) * ky - c.rect.h / 2.0;
-    const double bottom = (content.y + content.h + 1) * ky - c.rect.h / 2.0;
+    const double px = c.rect.x + c.pivot.x;
+    const double py = c.rect.y + c.pivot.y;
+    // In the quad's own axes, from its rect's top-left corner.
+    const double left = std::max(-1 / t.kx, -t.source.x / t.kx);
+    const double right = std::min(c.rect.w + 1 / t.kx, (tw - t.source.x) / t.kx);
+    const double top = std::max(-1 / t.ky, -t.source.y / t.ky);
+    const double bottom = std::min(c.rect.h + 1 / t.ky, (th - t.source.y) / t.ky);
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (double lx : {left, right}) {
         for (double ly : {top, bottom}) {
-            const double x = cx + lx * cs - ly * sn;
-            const double y = cy + lx * sn + ly * cs;
+            const double ax = lx - c.pivot.x;
+            const double ay = ly - c.pivot.y;
+            const double x = px + ax * cs - ay * sn;
+            const double y = py + ax * sn + ay * cs;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
             y0 = std::min(y0, y);
             y1 = std::max(y1, y);
         }
     }
-    // Never past the quad's own bounds (the extra texel of an unturned quad).
-    const double ex = (std::abs(cs) * c.rect.w + std::abs(sn) * c.rect.h) / 2;
-    const double ey = (std::abs(sn) * c.rect.w + std::abs(cs) * c.rect.h) / 2;
-    const int ix0 = static_cast<int>(std::floor(std::max(x0, cx - ex)));
-    const int iy0 = static_cast<int>(std::floor(std::max(y0, cy - ey)));
-    const int ix1 = static_cast<int>(std::ceil(std::min(x1, cx + ex)));
-    const int iy1 = static_cast<int>(std::ceil(std::min(y1, cy + ey)));
+    const int ix0 = static_cast<int>(std::floor(x0));
+    const int iy0 = static_cast<int>(std::floor(y0));
+    const int ix1 = static_cast<int>(std::ceil(x1));
+    const int iy1 = static_cast<int>(std::ceil(y1));
     return SDL_Rect{ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
-}
-
-// The smallest rectangle holding every texel that is not fully transparent (empty if none).
-SDL_Rect contentOfPixels(const SourcePixels& s) {
-    int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s.h; ++y) {
-        const Uint32* row = s.row(y);
-        int first = -1;
-        for (int x = 0; x < s.w; ++x) {
-            if (row[x] & kAlphaMask) {
-                first = x;
-                break;
-            }
-        }
-        if (first < 0) {
-            continue;
-        }
-        int last = s.w - 1;
-        while ((row[last] & kAlphaMask) == 0) {
-            --last;
-        }
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        y0 = std::min(y0, y);
-        y1 = y;
-    }
-    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 } // namespace
@@ -211,24 +193,6 @@ void QuadResampler::clear() {
         SDL_DestroyTexture(entry.texture);
     }
     entries_.clear();
-    contents_.clear();
-}
-
-SDL_Rect QuadResampler::contentOf(SDL_Texture* sprite) {
-    if (auto it = contents_.find(sprite); it != contents_.end()) {
-        return it->second;
-    }
-    SourcePixels src;
-    void* pixels = nullptr;
-    SDL_QueryTexture(sprite, nullptr, nullptr, &src.w, &src.h);
-    SDL_Rect content{0, 0, src.w, src.h};
-    if (SDL_LockTexture(sprite, nullptr, &pixels, &src.pitch) == 0) {
-        src.pixels = static_cast<const Uint8*>(pixels);
-        content = contentOfPixels(src);
-        SDL_UnlockTexture(sprite);
-    }
-    contents_.emplace(sprite, content);
-    return content;
 }
 
 bool QuadResampler::wanted(const DrawCall& c, int tw, int th) const {
@@ -244,7 +208,7 @@ QuadResampler::Entry* QuadResampler::prepareEntry(std::pair<SDL_Texture*, int> k
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect bounds = boundsOf(c, contentOf(c.texture), tw, th);
+    const SDL_Rect bounds = boundsOf(c, tw, th);
     SDL_Rect rect;
     if (!SDL_IntersectRect(&bounds, &clip, &rect)) {
         return nullptr;
@@ -257,7 +221,9 @@ QuadResampler::Entry* QuadResampler::prepareEntry(std::pair<SDL_Texture*, int> k
                       c.rect.y - std::floor(c.rect.y),
                       SDL_Rect{rect.x - bounds.x, rect.y - bounds.y, rect.w, rect.h},
                       c.alpha,
-                      c.shade};
+                      c.shade,
+                      c.source,
+                      c.pivot};
     Entry& e = entries_[key];
     e.used = true;
     e.rect = rect;

@@ -6,10 +6,10 @@
 // swaying 300 x 750 character layer cost about 5.6 ms. Here each quad is sampled straight from
 // its sprite (one bilinear pass, so it is no less sharp than SDL's two), in bands across the
 // worker threads, and the result is kept while the quad's size, angle, sub-pixel position and
-// modulation stay the same: a still quad costs a plain copy from its second frame on. Only the
-// part of a quad where its sprite is not fully transparent is resampled and drawn, and its
+// modulation stay the same: a still quad costs a plain copy from its second frame on. A quad's
 // alpha and colour modulation are resampled into the pixels (SDL blends modulated pixels on a
-// slow path). A quad too small
+// slow path). Quads that draw part of their sprite (a source rectangle) and turn about a pivot
+// of their own are resampled as SDL would draw them. A quad too small
 // to be worth it is left to SDL. Only the accelerated renderers draw scaled and turned quads
 // themselves; there the resampler is not used.
 //
@@ -63,11 +63,16 @@ class QuadResampler {
         float fracX = 0, fracY = 0;     // sub-pixel position of the quad's corner
         SDL_Rect clip{};                // the part kept, from the top-left of the quad's bounds
         Uint8 alpha = 255, shade = 255; // modulation, resampled into the pixels
+        SDL_Rect texels{};              // the call's source rectangle
+        SDL_FPoint pivot{};
         bool operator==(const Shape& o) const {
             return source == o.source && w == o.w && h == o.h && angle == o.angle &&
-                   fracX == o.fracX && fracY == o.fracY && clip.x == o.clip.x &&
-                   clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h &&
-                   alpha == o.alpha && shade == o.shade;
+                   fracX == o.fracX && fracY == o.fracY && sameRect(clip, o.clip) &&
+                   alpha == o.alpha && shade == o.shade && sameRect(texels, o.texels) &&
+                   pivot.x == o.pivot.x && pivot.y == o.pivot.y;
+        }
+        static bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+            return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
         }
     };
     struct Entry {
@@ -91,7 +96,6 @@ class QuadResampler {
     bool wanted(const DrawCall& call, int textureW, int textureH) const;
     Entry* prepareEntry(std::pair<SDL_Texture*, int> key, const DrawCall& call, SDL_Rect clip,
                         bool& fresh);
-    SDL_Rect contentOf(SDL_Texture* sprite);
     void resampleFresh(const std::vector<Fresh>& fresh);
     void dropUnused();
 
@@ -100,9 +104,6 @@ class QuadResampler {
     // Keyed by sprite texture and which of its quads in the frame (a texture drawn twice has
     // two entries).
     std::map<std::pair<SDL_Texture*, int>, Entry> entries_;
-    // The texels of each sprite that are not fully transparent: only their part of a quad is
-    // resampled and drawn (a character layer is mostly clear space).
-    std::map<SDL_Texture*, SDL_Rect> contents_;
     std::vector<DrawCall> calls_;
     std::vector<Band> bands_;
     std::uint64_t resampled_ = 0;

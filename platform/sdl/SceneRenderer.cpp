@@ -223,7 +223,8 @@ void SceneRenderer::addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float r
     const SDL_BlendMode blend =
         a == 255 && sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     calls_.push_back(DrawCall{texture, SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h},
-                              static_cast<double>(rotation), a, shade, blend});
+                              static_cast<double>(rotation), a, shade, blend, SDL_Rect{},
+                              SDL_FPoint{w / 2, h / 2}});
 }
 
 void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w, float h) {
@@ -234,19 +235,50 @@ void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w,
     if (texture) {
         calls_.push_back(DrawCall{
             texture, SDL_FRect{topLeft.x, topLeft.y, w * frame_.scale, h * frame_.scale}, 0, 255,
-            255, sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
+            255, sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, SDL_Rect{},
+            SDL_FPoint{w * frame_.scale / 2, h * frame_.scale / 2}});
+    }
+}
+
+// A quad whose sprite has clear margins draws the rest only, turning about the same point.
+void SceneRenderer::cropToContent() {
+    cropped_.clear();
+    for (const DrawCall& c : calls_) {
+        const SDL_Rect* content = sprites_.contentOf(c.texture);
+        if (!content) {
+            cropped_.push_back(c);
+            continue;
+        }
+        if (content->w == 0 || content->h == 0) {
+            continue; // nothing to see
+        }
+        int tw = 0;
+        int th = 0;
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+        const float kx = c.rect.w / static_cast<float>(tw);
+        const float ky = c.rect.h / static_cast<float>(th);
+        DrawCall part = c;
+        part.source = *content;
+        part.rect =
+            SDL_FRect{c.rect.x + static_cast<float>(content->x) * kx,
+                      c.rect.y + static_cast<float>(content->y) * ky,
+                      static_cast<float>(content->w) * kx, static_cast<float>(content->h) * ky};
+        part.pivot =
+            SDL_FPoint{c.pivot.x - (part.rect.x - c.rect.x), c.pivot.y - (part.rect.y - c.rect.y)};
+        cropped_.push_back(part);
     }
 }
 
 void SceneRenderer::submit() {
-    const std::vector<DrawCall>* calls = &calls_;
+    cropToContent();
+    const std::vector<DrawCall>* calls = &cropped_;
     if (resampler_) {
         // Resampled textures made from sprites the cache has dropped since are stale.
         if (sprites_.generation() != spriteGeneration_) {
             resampler_->clear();
             spriteGeneration_ = sprites_.generation();
         }
-        calls = &resampler_->resample(calls_, stageRect());
+        calls = &resampler_->resample(cropped_, stageRect());
     }
     for (const DrawCall& c : *calls) {
         const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
@@ -256,7 +288,7 @@ void SceneRenderer::submit() {
         if (c.angle == 0) {
             SDL_RenderCopyF(renderer_, c.texture, source, &c.rect);
         } else {
-            SDL_RenderCopyExF(renderer_, c.texture, source, &c.rect, c.angle, nullptr,
+            SDL_RenderCopyExF(renderer_, c.texture, source, &c.rect, c.angle, &c.pivot,
                               SDL_FLIP_NONE);
         }
     }

@@ -11,7 +11,9 @@
 // cache lacks are noted while the list is built and rasterised together (on worker threads,
 // see SpriteCache.h) before it is built again. A quad whose texture is opaque throughout and
 // that is drawn at full alpha is copied without blending, which gives the same pixels faster,
-// and the quads under such a quad that covers the whole stage are left out.
+// and the quads under such a quad that covers the whole stage are left out. Each quad draws only
+// the part of its sprite that is not clear (a character layer is mostly clear space), which
+// saves filling those pixels on every renderer.
 #pragma once
 
 #include "platform/core/FrameSystem.h"
@@ -39,6 +41,7 @@ struct DrawCall {
     Uint8 shade = 255; // colour multiplier: 255 as drawn, less for dimmed buttons
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND; // none for an opaque texture at full alpha
     SDL_Rect source{};                         // texels drawn; empty for the whole texture
+    SDL_FPoint pivot{}; // what the quad turns about, from rect's top-left corner (window pixels)
 };
 
 class SceneRenderer : public FrameSystem {
@@ -90,6 +93,7 @@ class SceneRenderer : public FrameSystem {
     void addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation, float alpha,
                  Uint8 shade);
     void addScreenQuad(const char* sprite, float x, float y, float w, float h);
+    void cropToContent();
     void submit();
 
     SDL_Renderer* renderer_;
@@ -98,6 +102,7 @@ class SceneRenderer : public FrameSystem {
     std::unique_ptr<QuadResampler> resampler_; // software renderer only
     std::uint64_t spriteGeneration_ = 0;
     std::vector<DrawCall> calls_;
+    std::vector<DrawCall> cropped_; // calls_ drawing only their sprites' parts that are not clear
     Frame frame_;
     float rasterScale_ = 0;  // 0 until the first frame
     float pendingScale_ = 0; // a new window scale waiting to settle

@@ -102,6 +102,37 @@ SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+// The smallest rectangle holding every pixel that is not fully transparent (empty if none).
+SDL_Rect contentRect(SDL_Surface* s) {
+    const SDL_Rect whole{0, 0, s->w, s->h};
+    if (!s->format->Amask || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
+        return whole;
+    }
+    const Uint32 mask = s->format->Amask;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] & mask) == 0) {
+            ++first;
+        }
+        if (first == s->w) {
+            continue;
+        }
+        int last = s->w - 1;
+        while ((row[last] & mask) == 0) {
+            --last;
+        }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    SDL_UnlockSurface(s);
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
            text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -136,6 +167,7 @@ void SpriteCache::clear() {
     }
     textures_.clear();
     opaque_.clear();
+    content_.clear();
     noted_.clear();
 }
 
@@ -215,6 +247,7 @@ SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
     }
     SDL_Texture* texture = software_ ? readableTexture(renderer_, surface)
                                      : SDL_CreateTextureFromSurface(renderer_, surface);
+    const bool wholeContent = raster.content.w == surface->w && raster.content.h == surface->h;
     SDL_FreeSurface(surface);
     if (!texture) {
         reportOnce(name, "cannot make a texture for sprite \"" + name + "\": " + SDL_GetError());
@@ -224,6 +257,9 @@ SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
     SDL_SetTextureScaleMode(texture, placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (raster.opaque) {
         opaque_.insert(texture);
+    }
+    if (!placeholder && !wholeContent) {
+        content_.emplace(texture, raster.content);
     }
     return texture;
 }
@@ -243,6 +279,7 @@ SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h
         return r;
     }
     r.opaque = everyPixelOpaque(r.surface);
+    r.content = r.opaque ? SDL_Rect{0, 0, r.surface->w, r.surface->h} : contentRect(r.surface);
     return r;
 }
 

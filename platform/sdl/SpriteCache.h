@@ -15,6 +15,7 @@
 
 #include "platform/core/Assets.h"
 
+#include <SDL_rect.h>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -43,6 +44,13 @@ class SpriteCache {
 
     // True when the texture (one of this cache's) has no pixel that is not fully opaque.
     bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+
+    // The texels of the texture (one of this cache's) that are not all clear, when that is
+    // less than the whole texture; null when it is the whole. An empty rectangle: all clear.
+    const SDL_Rect* contentOf(SDL_Texture* texture) const {
+        auto it = content_.find(texture);
+        return it == content_.end() ? nullptr : &it->second;
+    }
 
     // While on, get() notes the sprites it lacks instead of rasterising them one by one.
     void setDeferring(bool deferring) { deferring_ = deferring; }
@@ -101,6 +109,7 @@ class SpriteCache {
     struct Raster {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
+        SDL_Rect content{}; // texels not fully transparent
         std::string error;
     };
     Raster rasterise(const std::string& name, int w, int h) const;
@@ -112,6 +121,7 @@ class SpriteCache {
     AssetPaths assets_;
     std::unordered_map<Key, SDL_Texture*, KeyHash, KeyEqual> textures_;
     std::set<SDL_Texture*> opaque_;
+    std::unordered_map<SDL_Texture*, SDL_Rect> content_; // only where smaller than the texture
     std::vector<Key> noted_;
     bool deferring_ = false;
     bool uncounted_ = false;

@@ -54,6 +54,21 @@ std::vector<Uint32> stagePixels(const OffscreenGame& t) {
     return pixels;
 }
 
+// The frame's quads as a plain SDL program draws them: whole sprites, turned about their
+// centres, scaled and modulated by SDL, on the bare stage.
+void drawThePlainWay(OffscreenGame& t, std::vector<engine::DrawCall> quads) {
+    t.game.loadSceneText("Empty", testing_support::sceneJson(""));
+    t.renderer.draw(t.game.engine());
+    for (const engine::DrawCall& c : quads) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureAlphaMod(c.texture, c.alpha);
+        SDL_SetTextureColorMod(c.texture, c.shade, c.shade, c.shade);
+        SDL_RenderCopyExF(t.canvas.renderer(), c.texture, nullptr, &c.rect, c.angle, nullptr,
+                          SDL_FLIP_NONE);
+    }
+    SDL_RenderFlush(t.canvas.renderer());
+}
+
 TEST_P(ResampledShape, LooksAsSdlDrawsIt) {
     OffscreenGame t;
     ASSERT_TRUE(t.renderer.resampling()); // on by default with the software renderer
@@ -61,9 +76,7 @@ TEST_P(ResampledShape, LooksAsSdlDrawsIt) {
     t.renderer.draw(t.game.engine());
     SDL_RenderFlush(t.canvas.renderer());
     const std::vector<Uint32> ours = stagePixels(t);
-    t.renderer.setResampling(false);
-    t.renderer.draw(t.game.engine());
-    SDL_RenderFlush(t.canvas.renderer());
+    drawThePlainWay(t, t.renderer.lastFrame());
     const std::vector<Uint32> sdl = stagePixels(t);
     // Edges may fall half a pixel apart (SDL truncates a quad's corner), the rest is the same.
     const Difference d = differenceBetween(ours, sdl);
@@ -84,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"TurnedBackScaledHalfAlpha",
                               R"({"name": "A", "size": [240, 240], "rotation": -33, "scale": 1.3,
                       "alpha": 0.5, "sprite": "test/dot"})"},
+                    ShapeCase{"Dimmed", R"({"name": "A", "size": [200, 200], "scale": 1.2,
+                                "sprite": "test/dot", "button": {"interactable": false}})"},
                     ShapeCase{"PartlyOffStage",
                               R"({"name": "A", "position": [-330, 0], "size": [240, 240],
                                         "rotation": 8, "sprite": "test/square"})"}),
@@ -123,26 +138,6 @@ TEST(QuadResampler, KeepsAQuadsTextureWhileItsShapeStays) {
     // A frame without the quad lets its texture go.
     resampler.resample({}, stage);
     EXPECT_EQ(resampler.size(), 0u);
-}
-
-TEST(QuadResampler, DrawsOnlyThePartOfASpriteThatIsNotClear) {
-    // test/dot is a circle of radius 40 in a 100 x 100 square: clear corners and margins.
-    OffscreenGame t;
-    t.game.loadSceneText("Dot", testing_support::sceneJson(
-                                    R"({"name": "A", "size": [250, 250], "rotation": 3,
-                                        "alpha": 0.5, "sprite": "test/dot"})"));
-    engine::WorkerPool pool(1);
-    engine::QuadResampler resampler(t.canvas.renderer(), pool);
-    t.renderer.prepare(t.game.engine());
-    const std::vector<engine::DrawCall> out =
-        resampler.resample(t.renderer.lastFrame(), SDL_Rect{0, 0, 720, 1280});
-    ASSERT_EQ(out.size(), 1u);
-    // The circle's 200 pixels turned (210) and the filter's reach, not the quad's 263.
-    EXPECT_LE(out[0].rect.w, 220);
-    EXPECT_GE(out[0].rect.w, 200);
-    EXPECT_LE(out[0].rect.h, 220);
-    // The alpha is in the pixels; SDL copies them as they are.
-    EXPECT_EQ(out[0].alpha, 255);
 }
 
 TEST(QuadResampler, LeavesSmallQuadsAndUnscaledOnesToSdl) {

@@ -38,6 +38,19 @@ TEST(SpriteCache, DrawnSizeOfAnotherAspectIsCoveredNotStretchedUp) {
     EXPECT_EQ(flat.y, 50);
 }
 
+TEST(SpriteCache, KnowsThePartOfASpriteThatIsNotClear) {
+    OffscreenGame t;
+    // test/dot: a circle of radius 40 about the middle of 100 x 100; at 250 x 250, 25..225.
+    const SDL_Rect* dot = t.sprites.contentOf(t.sprites.get("test/dot", 250, 250));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_NEAR(dot->x, 25, 1);
+    EXPECT_NEAR(dot->y, 25, 1);
+    EXPECT_NEAR(dot->w, 200, 2);
+    EXPECT_NEAR(dot->h, 200, 2);
+    // Opaque to the edges: the whole texture.
+    EXPECT_EQ(t.sprites.contentOf(t.sprites.get("test/square", 100, 100)), nullptr);
+}
+
 TEST(SpriteCache, PngIsLoadedAsItIs) {
     OffscreenGame t;
     SDL_Texture* texture = t.sprites.get("test/red", 30, 30);
