@@ -4,6 +4,7 @@
 // and their ratio), with the machine's core count.
 #include "bench/BenchScene.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryPolicy.h"
 #include "platform/services/GameSettings.h"
 
 #include <algorithm>
@@ -178,6 +179,7 @@ void rendering(const MedianReporter& r, const std::vector<std::string>& scenes) 
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::memory::returnLargeBlocksWhenFreed(); // as the game does
     engine::log::setEcho(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

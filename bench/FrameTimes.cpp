@@ -21,6 +21,7 @@
 // leaves scaled and turned quads to SDL's software renderer (see QuadResampler.h), as before.
 #include "bench/BenchScene.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryPolicy.h"
 #include "platform/services/GameSettings.h"
 
 #include <SDL.h>
@@ -170,6 +171,7 @@ SceneTimes measure(Game& g, Target& target, FloorFrame& floor, const std::string
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::memory::returnLargeBlocksWhenFreed(); // as the game does
     bool accelerated = false;
     bool sdlScaling = false; // SDL scales and turns quads itself (the renderer before resampling)
     int rounds = 3;

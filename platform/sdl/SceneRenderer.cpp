@@ -93,6 +93,11 @@ void SceneRenderer::prepare(const Engine& engine) {
     frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
     frame_.stageOrigin = viewport.offset;
 
+    const bool newScene = engine.sceneName() != sceneName_;
+    if (newScene) {
+        sceneName_ = engine.sceneName();
+        sprites_.beginScene();
+    }
     sprites_.setDeferring(true);
     collectFrame(engine);
     sprites_.setDeferring(false);
@@ -101,6 +106,10 @@ void SceneRenderer::prepare(const Engine& engine) {
         sprites_.setUncounted(true);
         collectFrame(engine);
         sprites_.setUncounted(false);
+    }
+    if (newScene) {
+        // The new scene's sprites are all marked as its own now; older ones may go.
+        sprites_.trimToBudget();
     }
 }
 

@@ -22,6 +22,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -101,6 +102,7 @@ class SceneRenderer : public FrameSystem {
     std::unique_ptr<WorkerPool> pool_;         // software renderer only
     std::unique_ptr<QuadResampler> resampler_; // software renderer only
     std::uint64_t spriteGeneration_ = 0;
+    std::string sceneName_; // the scene of the last frame, to tell the sprite cache of a new one
     std::vector<DrawCall> calls_;
     std::vector<DrawCall> cropped_; // calls_ drawing only their sprites' parts that are not clear
     Frame frame_;

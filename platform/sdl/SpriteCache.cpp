@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/MemoryPolicy.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -166,6 +168,8 @@ void SpriteCache::clear() {
         }
     }
     textures_.clear();
+    uses_.clear();
+    bytes_ = 0;
     opaque_.clear();
     content_.clear();
     noted_.clear();
@@ -176,6 +180,7 @@ SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
     h = h < 1 ? 1 : h;
     if (auto it = textures_.find(KeyView{name, w, h}); it != textures_.end()) {
         hits_ += uncounted_ ? 0 : 1;
+        noteUse(it->second);
         return it->second;
     }
     if (deferring_) {
@@ -190,7 +195,7 @@ SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
     ++misses_;
     std::string owned(name);
     SDL_Texture* texture = make(owned, rasterise(owned, w, h));
-    textures_.emplace(Key{std::move(owned), w, h}, texture);
+    remember(Key{std::move(owned), w, h}, texture);
     return texture;
 }
 
@@ -227,9 +232,68 @@ std::size_t SpriteCache::rasteriseNoted() {
     for (std::size_t i = 0; i < noted.size(); ++i) {
         ++misses_;
         SDL_Texture* texture = make(noted[i].name, std::move(rasters[i]));
-        textures_.emplace(std::move(noted[i]), texture);
+        remember(std::move(noted[i]), texture);
     }
     return noted.size();
+}
+
+void SpriteCache::remember(Key key, SDL_Texture* texture) {
+    textures_.emplace(std::move(key), texture);
+    if (texture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        uses_[texture] = Use{bytes, scene_};
+        bytes_ += bytes;
+    }
+}
+
+void SpriteCache::noteUse(SDL_Texture* texture) {
+    if (auto it = uses_.find(texture); it != uses_.end()) {
+        it->second.scene = scene_;
+    }
+}
+
+void SpriteCache::trimToBudget() {
+    if (bytes_ <= budget_) {
+        return;
+    }
+    // Oldest scene first; within a scene, the order does not matter.
+    std::vector<std::pair<std::uint64_t, SDL_Texture*>> older;
+    for (const auto& [texture, use] : uses_) {
+        if (use.scene < scene_) {
+            older.emplace_back(use.scene, texture);
+        }
+    }
+    std::sort(older.begin(), older.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::set<SDL_Texture*> dropped;
+    std::size_t freed = 0;
+    for (const auto& [scene, texture] : older) {
+        if (bytes_ - freed <= budget_) {
+            break;
+        }
+        freed += uses_[texture].bytes;
+        dropped.insert(texture);
+    }
+    if (dropped.empty()) {
+        return;
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (dropped.count(it->second) != 0) {
+            SDL_DestroyTexture(it->second);
+            uses_.erase(it->second);
+            opaque_.erase(it->second);
+            content_.erase(it->second);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    bytes_ -= freed;
+    ++generation_;
+    memory::trimHeap();
 }
 
 SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {

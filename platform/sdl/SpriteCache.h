@@ -66,6 +66,22 @@ class SpriteCache {
     // Drops every texture (e.g. when the window size changes); the counters stay.
     void clear();
 
+    // The texture budget: pixel bytes the cache may hold (32 MiB unless set). Over it,
+    // trimToBudget() drops the textures of the scenes least recently shown first.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t budget() const { return budget_; }
+
+    // Starts a new scene: lookups from now on mark their textures as the current scene's.
+    void beginScene() { ++scene_; }
+
+    // Drops textures of earlier scenes, least recently used first, until the cache is within
+    // its budget, and hands the freed memory back to the system. The current scene's
+    // textures (looked up since beginScene) are never dropped, whatever the budget.
+    void trimToBudget();
+
+    // Pixel bytes of the textures held now.
+    std::size_t bytes() const { return bytes_; }
+
     // Lookups answered from the cache.
     std::uint64_t hits() const { return hits_; }
 
@@ -115,6 +131,8 @@ class SpriteCache {
     Raster rasterise(const std::string& name, int w, int h) const;
     SDL_Texture* make(const std::string& name, Raster raster);
     void reportOnce(const std::string& name, const std::string& message);
+    void remember(Key key, SDL_Texture* texture);
+    void noteUse(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     bool software_ = false; // SDL's software renderer: textures are made readable
@@ -129,6 +147,15 @@ class SpriteCache {
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;
     std::uint64_t generation_ = 0;
+    // The texture budget: the pixel bytes of each texture and the scene that last used it.
+    struct Use {
+        std::size_t bytes = 0;
+        std::uint64_t scene = 0;
+    };
+    std::unordered_map<SDL_Texture*, Use> uses_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = std::size_t{32} << 20;
+    std::uint64_t scene_ = 0;
 };
 
 } // namespace engine
