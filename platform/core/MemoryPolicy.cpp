@@ -1,5 +1,6 @@
 #include "platform/core/MemoryPolicy.h"
 
+#include <cstdlib> // defines __GLIBC__ with glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
