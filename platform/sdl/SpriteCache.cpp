@@ -84,22 +84,24 @@ bool everyPixelOpaque(SDL_Surface* s) {
 }
 
 // A streaming texture with the surface's pixels, in the renderer's own 32-bit format: SDL's
-// software renderer hands its pixels out through SDL_LockTexture.
+// software renderer hands its pixels out through SDL_LockTexture. The pixels are converted
+// straight into the texture (one pass, no copy in between).
 SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+    const bool converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(texture);
+    if (!converted) {
         SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
-    if (argb != surface) {
-        SDL_FreeSurface(argb);
+        return nullptr;
     }
     return texture;
 }
