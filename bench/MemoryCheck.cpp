@@ -11,10 +11,11 @@
 //    notes the objects of the scene, the objects alive in no scene, the textures cached, the
 //    mixer's voices and the resident memory with the first scene up; after every later round
 //    the resident memory must be within 5% of that level, and after the 1,000 loads, with the
-//    first scene up again, each count must be back. The peak resident memory of the whole run
-//    (the kernel's figure for this process) must be within 64 MiB. The objects kept alive
-//    across loads are reported on their own: the analytics script adds one at every load of
-//    its scene, as it is written to.
+//    first scene up again, each count must be back, except the textures: the sprite cache
+//    drops the least recently shown scenes' sprites, so their pixels must be within its budget. The
+//    peak resident memory of the whole run (the kernel's figure for this process) must be within 64
+//    MiB. The objects kept alive across loads are reported on their own: the analytics script adds
+//    one at every load of its scene, as it is written to.
 //
 // WARDROBE_MEMORY_TRACE=1 also prints the resident size after every round. Prints every figure
 // (MiB: 1,048,576 bytes); exits 1 when a peak is over 64 MiB or something grew, 2 when it cannot
@@ -189,9 +190,9 @@ bool steadyOverLoads(const std::vector<std::string>& scenes) {
     const Counts after = countsOf(g);
     const double growth = after.resident / before.resident - 1;
     const bool steady = after.sceneObjects == before.sceneObjects &&
-                        after.elsewhere == before.elsewhere && after.textures == before.textures &&
-                        after.voices == before.voices && growth <= kResidentGrowth &&
-                        worstRound <= kResidentGrowth;
+                        after.elsewhere == before.elsewhere &&
+                        g.sprites.bytes() <= g.sprites.budget() && after.voices == before.voices &&
+                        growth <= kResidentGrowth && worstRound <= kResidentGrowth;
     const bool peakMet = mebibytes(peak) <= kPeakLimitMiB;
     std::printf("%zu scene loads (every scene in turn, %d frames each), with %s up before and "
                 "after:\n",

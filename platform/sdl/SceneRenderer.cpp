@@ -101,15 +101,16 @@ void SceneRenderer::prepare(const Engine& engine) {
     sprites_.setDeferring(true);
     collectFrame(engine);
     sprites_.setDeferring(false);
+    if (newScene) {
+        // The new scene's cached sprites are marked as its own now; older ones may go, before
+        // the sprites it lacks are made.
+        sprites_.trimToBudget();
+    }
     if (sprites_.rasteriseNoted() > 0) {
         // Every sprite of the frame is cached now; the lookups were counted the first time.
         sprites_.setUncounted(true);
         collectFrame(engine);
         sprites_.setUncounted(false);
-    }
-    if (newScene) {
-        // The new scene's sprites are all marked as its own now; older ones may go.
-        sprites_.trimToBudget();
     }
 }
 

@@ -258,7 +258,13 @@ void SpriteCache::noteUse(SDL_Texture* texture) {
 }
 
 void SpriteCache::trimToBudget() {
-    if (bytes_ <= budget_) {
+    // The sprites noted for rasterising will need room too: making it first keeps the peak low.
+    std::size_t incoming = 0;
+    for (const Key& k : noted_) {
+        incoming += static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h) * 4;
+    }
+    const std::size_t budget = budget_ > incoming ? budget_ - incoming : 0;
+    if (bytes_ <= budget) {
         return;
     }
     // Oldest scene first; within a scene, the order does not matter.
@@ -273,7 +279,7 @@ void SpriteCache::trimToBudget() {
     std::set<SDL_Texture*> dropped;
     std::size_t freed = 0;
     for (const auto& [scene, texture] : older) {
-        if (bytes_ - freed <= budget_) {
+        if (bytes_ - freed <= budget) {
             break;
         }
         freed += uses_[texture].bytes;

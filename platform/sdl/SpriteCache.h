@@ -74,9 +74,10 @@ class SpriteCache {
     // Starts a new scene: lookups from now on mark their textures as the current scene's.
     void beginScene() { ++scene_; }
 
-    // Drops textures of earlier scenes, least recently used first, until the cache is within
-    // its budget, and hands the freed memory back to the system. The current scene's
-    // textures (looked up since beginScene) are never dropped, whatever the budget.
+    // Drops textures of earlier scenes, least recently used first, until the cache and the
+    // sprites noted for rasterising fit its budget, and hands the freed memory back to the
+    // system. The current scene's textures (looked up since beginScene) are never dropped,
+    // whatever the budget.
     void trimToBudget();
 
     // Pixel bytes of the textures held now.
