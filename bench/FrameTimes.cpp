@@ -1,8 +1,8 @@
 // wardrobe_frames: the frame time a player sees in every shipped scene, against the 60 Hz
 // budget and against a floor measured in the same run.
 //
-//   wardrobe_frames [--renderer software|accelerated] [--rounds N] [--scene NAME]
-//                   [--sdl-scaling]
+//   wardrobe_frames [--renderer software|accelerated] [--rounds N] [--frames N]
+//                   [--scene NAME] [--sdl-scaling]
 //
 // For each scene and round: the scene is loaded (its sprites were rasterised by an untimed
 // first visit), then its first 5 s of play are run as 300 frames of 1/60 s, animations and
@@ -37,7 +37,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFramesPerRound = 300; // the first 5 s at 60 Hz
+int framesPerRound = 300; // the first 5 s at 60 Hz (--frames changes it, e.g. for callgrind)
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
@@ -153,7 +153,7 @@ SceneTimes measure(Game& g, Target& target, FloorFrame& floor, const std::string
         if (!g.game.loadSceneNow(scene).empty()) {
             break;
         }
-        for (int i = 0; i < kFramesPerRound; ++i) {
+        for (int i = 0; i < framesPerRound; ++i) {
             const auto t0 = Clock::now();
             g.game.runFrame(1.0f / 60);
             target.finish();
@@ -184,11 +184,13 @@ int main(int argc, char** argv) {
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--sdl-scaling") {
             sdlScaling = true;
+        } else if (arg == "--frames" && i + 1 < argc) {
+            framesPerRound = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--scene" && i + 1 < argc) {
             only = argv[++i];
         } else {
             std::fprintf(stderr, "usage: wardrobe_frames [--renderer software|accelerated] "
-                                 "[--rounds N] [--scene NAME] [--sdl-scaling]\n");
+                                 "[--rounds N] [--frames N] [--scene NAME] [--sdl-scaling]\n");
             return 2;
         }
     }
@@ -218,7 +220,7 @@ int main(int argc, char** argv) {
         }
         std::printf("Frame time over each scene's first 5 s (%d rounds of %d frames), renderer "
                     "\"%s\", %d x %d, budget %.1f ms:\n",
-                    rounds, kFramesPerRound, info.name, kWidth, kHeight, budget);
+                    rounds, framesPerRound, info.name, kWidth, kHeight, budget);
         std::printf("  %-8s %9s %9s %9s %9s  %s\n", "scene", "median", "p95", "floor", "x floor",
                     "verdict");
         for (const std::string& scene : bench::shippedScenes()) {
