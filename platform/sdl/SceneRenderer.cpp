@@ -301,7 +301,7 @@ void SceneRenderer::submit() {
             resampler_->clear();
             spriteGeneration_ = sprites_.generation();
         }
-        calls = &resampler_->resample(cropped_, stageRect());
+        calls = &resampler_->resample(cropped_, visibleRect());
     }
     for (const DrawCall& c : *calls) {
         const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
