@@ -63,25 +63,33 @@ struct Mapping {
     std::int64_t duY, dvY; // one pixel down
 };
 
-// The call's texels (its source, or the whole sprite) and the texels per window pixel.
-struct Texels {
+// Where a call's texels go: its source (or the whole sprite), texels per window pixel, the
+// turn, and the pivot in window pixels.
+struct Placement {
     SDL_Rect source;
     double kx, ky;
+    double cs, sn;
+    double px, py;
 };
 
-Texels texelsOf(const DrawCall& c, int tw, int th) {
+Placement placementOf(const DrawCall& c, int tw, int th) {
     const SDL_Rect source = c.source.w > 0 ? c.source : SDL_Rect{0, 0, tw, th};
-    return Texels{source, source.w / static_cast<double>(c.rect.w),
-                  source.h / static_cast<double>(c.rect.h)};
+    const double rad = c.angle * M_PI / 180.0;
+    return Placement{source,
+                     source.w / static_cast<double>(c.rect.w),
+                     source.h / static_cast<double>(c.rect.h),
+                     std::cos(rad),
+                     std::sin(rad),
+                     c.rect.x + c.pivot.x,
+                     c.rect.y + c.pivot.y};
 }
 
 Mapping mappingOf(const DrawCall& c, SDL_Rect out, int tw, int th) {
-    const Texels t = texelsOf(c, tw, th);
-    const double rad = c.angle * M_PI / 180.0;
-    const double cs = std::cos(rad);
-    const double sn = std::sin(rad);
-    const double px = c.rect.x + c.pivot.x;
-    const double py = c.rect.y + c.pivot.y;
+    const Placement t = placementOf(c, tw, th);
+    const double cs = t.cs;
+    const double sn = t.sn;
+    const double px = t.px;
+    const double py = t.py;
     // Window pixel centre -> turned back about the pivot -> the quad's own axes -> texels.
     const double dx = out.x + 0.5 - px;
     const double dy = out.y + 0.5 - py;
@@ -148,12 +156,7 @@ void resampleRows(const SourcePixels& src, const Mapping& m, bool clamp, Uint32 
 // Window pixels the quad covers, turned about its pivot, with one texel more all round for
 // the filter's reach (never past the sprite's own edges).
 SDL_Rect boundsOf(const DrawCall& c, int tw, int th) {
-    const Texels t = texelsOf(c, tw, th);
-    const double rad = c.angle * M_PI / 180.0;
-    const double cs = std::cos(rad);
-    const double sn = std::sin(rad);
-    const double px = c.rect.x + c.pivot.x;
-    const double py = c.rect.y + c.pivot.y;
+    const Placement t = placementOf(c, tw, th);
     // In the quad's own axes, from its rect's top-left corner.
     const double left = std::max(-1 / t.kx, -t.source.x / t.kx);
     const double right = std::min(c.rect.w + 1 / t.kx, (tw - t.source.x) / t.kx);
@@ -164,8 +167,8 @@ SDL_Rect boundsOf(const DrawCall& c, int tw, int th) {
         for (double ly : {top, bottom}) {
             const double ax = lx - c.pivot.x;
             const double ay = ly - c.pivot.y;
-            const double x = px + ax * cs - ay * sn;
-            const double y = py + ax * sn + ay * cs;
+            const double x = t.px + ax * t.cs - ay * t.sn;
+            const double y = t.py + ax * t.sn + ay * t.cs;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
             y0 = std::min(y0, y);
