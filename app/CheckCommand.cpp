@@ -1,4 +1,5 @@
 #include "app/Commands.h"
+#include "app/ContentFolder.h"
 #include "app/check/SceneCheck.h"
 
 #include <cstdio>
@@ -7,11 +8,11 @@ namespace app {
 
 // Exit 0 when every file is clean, 1 when any problem was found, 2 for a bad command line.
 int check(const engine::ScriptRegistry& registry, const Arguments& args) {
-    engine::AssetPaths assets = engine::AssetPaths::installed();
+    std::optional<std::string> assetsOption;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
-            assets.root = args[++i];
+            assetsOption = args[++i];
         } else if (args[i].starts_with("--")) {
             std::fputs("usage: wardrobe check [--assets DIR] [SCENE | prefabs/NAME]...\n", stderr);
             return 2;
@@ -19,6 +20,11 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args) {
             names.push_back(args[i]);
         }
     }
+    const auto content = contentFolder(assetsOption);
+    if (!content) {
+        return 1;
+    }
+    const engine::AssetPaths& assets = *content;
     std::vector<engine::LoadProblem> problems;
     const CheckTargets targets = names.empty() ? allTargets(assets, problems) : namedTargets(names);
     const auto found = checkAssets(registry, assets, targets);

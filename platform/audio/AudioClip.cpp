@@ -1,12 +1,26 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/core/ContentFile.h"
+
 #include <SDL.h>
 #include <cstring>
 
 namespace engine {
 
+namespace {
+
+// Largest WAV file read: the 16 s music loop is well under 2 MiB.
+constexpr std::size_t kLargestWavFile = 32 * 1024 * 1024;
+
+} // namespace
+
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string& error) {
-    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
+    const ContentBytes bytes = readContentFile(path, kLargestWavFile);
+    if (!bytes.ok()) {
+        error = bytes.error;
+        return std::nullopt;
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
     if (!file) {
         error = SDL_GetError();
         return std::nullopt;

@@ -1,6 +1,6 @@
 #include "platform/core/JsonFile.h"
 
-#include <fstream>
+#include "platform/core/ContentFile.h"
 
 namespace engine {
 
@@ -37,17 +37,12 @@ bool nestedTooDeep(const std::string& text) {
 } // namespace
 
 bool readJsonFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Past the budget the reader keeps one byte more than it, which jsonLimitProblem refuses.
+    ContentBytes read = readContentFile(path, kLargestJsonFile);
+    if (!read.ok() && read.failure != ContentReadFailure::TooLarge) {
         return false;
     }
-    // In pieces, so that a small file costs little and a huge one stops past the limit.
-    text.clear();
-    char piece[16 * 1024];
-    while (text.size() <= kLargestJsonFile && in) {
-        in.read(piece, sizeof piece);
-        text.append(piece, static_cast<std::size_t>(in.gcount()));
-    }
+    text = std::move(read.bytes);
     return true;
 }
 

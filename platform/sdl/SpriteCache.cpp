@@ -1,5 +1,6 @@
 #include "platform/sdl/SpriteCache.h"
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
 
@@ -15,6 +16,9 @@
 namespace engine {
 
 namespace {
+
+// Largest sprite file read: the shipped SVG files are a few KiB to some tens of KiB.
+constexpr std::size_t kLargestSpriteFile = 8 * 1024 * 1024;
 
 // A 4 x 4 magenta and dark grey checker, drawn stretched with nearest scaling.
 SDL_Surface* placeholderSurface() {
@@ -33,8 +37,8 @@ SDL_Surface* placeholderSurface() {
     return s;
 }
 
-SDL_Surface* loadSvg(const std::string& file, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+SDL_Surface* loadSvg(const std::string& bytes, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         return nullptr;
     }
@@ -345,7 +349,16 @@ SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h
         return r;
     }
     const std::string path = file->string();
-    r.surface = endsWith(path, ".svg") ? loadSvg(path, w, h) : IMG_Load(path.c_str());
+    const ContentBytes bytes = readContentFile(path, kLargestSpriteFile);
+    if (!bytes.ok() || bytes.bytes.empty()) {
+        r.error = "sprite \"" + name + "\": " + (bytes.ok() ? path + " is empty" : bytes.error);
+        return r;
+    }
+    r.surface =
+        endsWith(path, ".svg")
+            ? loadSvg(bytes.bytes, w, h)
+            : IMG_Load_RW(
+                  SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1);
     if (!r.surface) {
         r.error = "cannot read sprite file " + path + ": " + SDL_GetError();
         return r;
