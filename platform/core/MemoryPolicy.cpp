@@ -7,11 +7,14 @@
 
 namespace engine::memory {
 
+#if defined(__GLIBC__)
 namespace {
 // Smaller blocks stay in the heap: they are many and short-lived (a frame's quads, names), and
-// a page of their own each would cost a system call per allocation.
+// a page of their own each would cost a system call per allocation. (glibc only: other C
+// libraries, the browser build's among them, have no such setting.)
 constexpr int kOwnPagesFrom = 256 * 1024;
 } // namespace
+#endif
 
 void returnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
