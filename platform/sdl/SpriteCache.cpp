@@ -1,9 +1,9 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SpriteRaster.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -28,32 +28,6 @@ SDL_Surface* placeholderSurface() {
             SDL_FillRect(s, &cell, (x + y) % 2 ? dark : magenta);
         }
     }
-    return s;
-}
-
-SDL_Surface* loadSvg(const std::string& file, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) {
-        return nullptr;
-    }
-    // SDL_image's reader leaks the parse of a file that is no SVG at all; such a file is
-    // turned away before it is parsed.
-    if (!IMG_isSVG(rw)) {
-        SDL_RWclose(rw);
-        SDL_SetError("not an SVG file");
-        return nullptr;
-    }
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    if (s && (s->w < w - 1 || s->h < h - 1)) {
-        // The reader keeps the drawing's aspect and fits it inside w x h. When the drawn size
-        // has another aspect, rasterise to cover it instead, so the drawing is squeezed into
-        // place (sharp) rather than stretched up (blurred).
-        const bool tooShort = s->h < h - 1;
-        SDL_FreeSurface(s);
-        SDL_RWseek(rw, 0, RW_SEEK_SET);
-        s = tooShort ? IMG_LoadSizedSVG_RW(rw, 0, h) : IMG_LoadSizedSVG_RW(rw, w, 0);
-    }
-    SDL_RWclose(rw);
     return s;
 }
 
@@ -210,9 +184,14 @@ SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h
         return r;
     }
     const std::string path = file->string();
-    r.surface = endsWith(path, ".svg") ? loadSvg(path, w, h) : IMG_Load(path.c_str());
+    std::string bytes;
+    std::string why;
+    if (readSpriteFile(*file, bytes, why)) {
+        const SpriteFormat format = endsWith(path, ".svg") ? SpriteFormat::Svg : SpriteFormat::Png;
+        r.surface = rasteriseSprite(bytes, format, w, h, why);
+    }
     if (!r.surface) {
-        r.error = "cannot read sprite file " + path + ": " + SDL_GetError();
+        r.error = "cannot read sprite file " + path + ": " + why;
         return r;
     }
     r.opaque = everyPixelOpaque(r.surface);
