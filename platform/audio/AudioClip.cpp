@@ -82,6 +82,10 @@ std::optional<AudioClip> decodeWav(const void* bytes, std::size_t size, std::str
         error = *tooLarge;
         return std::nullopt;
     }
+    if (auto refused = wavChunkProblem(bytes, size)) {
+        error = *refused;
+        return std::nullopt;
+    }
     SDL_RWops* file = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!file) {
         error = SDL_GetError();

@@ -28,6 +28,11 @@ inline constexpr std::int64_t kLongestClipFrames = std::int64_t{5} * 60 * 48000;
 // Why a file of this many bytes is refused, or none.
 std::optional<std::string> clipFileSizeProblem(std::size_t bytes);
 
+// Why a WAV file's chunks are refused before SDL reads them, or none: SDL's reader allocates
+// what a chunk's header says it holds before reading it (a 16 KiB file asked for 4 GiB), so a
+// chunk that says it is longer than the rest of the file is refused here.
+std::optional<std::string> wavChunkProblem(const void* bytes, std::size_t size);
+
 // Why a clip of `frames` frames at `rate` with `channels` channels is refused, or none;
 // `mixRate` is the rate it would be converted to.
 std::optional<std::string> clipFormatProblem(int rate, int channels, std::int64_t frames,

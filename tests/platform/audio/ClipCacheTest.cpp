@@ -167,3 +167,28 @@ TEST_F(ClipCacheTest, AnEmptyDataChunkIsASilentClipWithoutComplaint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WavChunks, AChunkLongerThanTheFileIsRefusedBeforeSdlAllocatesIt) {
+    engine::log::clear();
+    engine::log::setEcho(false);
+    test_sounds::ScratchSounds sounds{"chunks"};
+    // 8000 samples, then the data chunk's length patched to 4 GiB (what fuzzing found: SDL's
+    // reader allocated it whole for a 16 KiB file).
+    test_sounds::writeWav(sounds.file("liar"), 24000, 1, std::vector<std::int16_t>(8000, 5));
+    {
+        std::fstream f(sounds.file("liar"), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(40);
+        f.write("\xa0\x41\xff\xff", 4);
+    }
+    engine::ClipCache cache{sounds.assets(testing_support::fixtureAssets())};
+    EXPECT_EQ(cache.get("liar")->frames(), 0u);
+    ASSERT_EQ(engine::log::lines().size(), 1u);
+    EXPECT_NE(engine::log::lines()[0].text.find(
+                  "its \"data\" chunk says 4294918560 bytes, but only 16000 follow"),
+              std::string::npos)
+        << engine::log::lines()[0].text;
+}
+
+} // namespace
