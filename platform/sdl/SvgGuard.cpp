@@ -110,68 +110,104 @@ std::optional<std::string_view> attribute(const Tag& tag, std::string_view name)
 
 // ---- sizes ----------------------------------------------------------------------------------
 
-// A number with an optional unit, in pixels at 96 dpi; none for what the guard does not read
-// exactly as the reader does (spaces, %, em, ex, trailing text).
-std::optional<double> pixels(std::string_view text) {
-    const std::string owned(text);
-    char* end = nullptr;
-    if (owned.empty() || isSpace(owned.front())) {
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number as the reader scans one (sign, digits, fraction, exponent, never "e" of "em" or
+// "ex"; no spaces first): how many characters it took, and its value, 0 for none. The reader
+// sums digits in a 64-bit integer, so longer numbers than 15 digits are refused (none).
+std::optional<std::pair<std::size_t, double>> scanNumber(std::string_view s) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+        }
+    };
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        ++i;
+    }
+    digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        digits();
+    }
+    const bool unitFollows = i + 1 < s.size() && (s[i + 1] == 'm' || s[i + 1] == 'x');
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E') && !unitFollows) {
+        ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+            ++i;
+        }
+        digits();
+    }
+    const std::string number(s.substr(0, i));
+    if (number.size() > 15) {
         return std::nullopt;
     }
-    const double number = std::strtod(owned.c_str(), &end);
-    const std::string unit(end);
-    static const std::map<std::string, double> kPixelsPer = {
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return std::pair{i, value};
+}
+
+// A width or height, in pixels at 96 dpi; none for what the guard does not read exactly as the
+// reader does (spaces, %, em, ex, trailing text).
+std::optional<double> pixels(std::string_view text) {
+    const auto number = scanNumber(text);
+    if (!number || number->first == 0) {
+        return std::nullopt;
+    }
+    static const std::map<std::string, double, std::less<>> kPixelsPer = {
         {"", 1.0},         {"px", 1.0},         {"pt", 96.0 / 72.0}, {"pc", 96.0 / 6.0},
         {"mm", 96 / 25.4}, {"cm", 96.0 / 2.54}, {"in", 96.0}};
-    const auto scale = kPixelsPer.find(unit);
-    if (end == owned.c_str() || scale == kPixelsPer.end() || !std::isfinite(number)) {
+    const auto scale = kPixelsPer.find(text.substr(number->first));
+    if (scale == kPixelsPer.end()) {
         return std::nullopt;
     }
-    return number * scale->second;
+    return number->second * scale->second;
 }
 
-// The width and height of a viewBox ("0 0 720 1280"); none unless four numbers.
-std::optional<std::pair<double, double>> viewBoxSize(std::string_view text) {
-    const std::string owned(text);
-    const char* at = owned.c_str();
-    double numbers[4] = {};
-    for (double& n : numbers) {
-        while (*at == ',' || *at == '%' || isSpace(*at)) {
-            ++at;
-        }
-        char* end = nullptr;
-        n = std::strtod(at, &end);
-        if (end == at || !std::isfinite(n)) {
-            return std::nullopt;
-        }
-        at = end;
-    }
-    return std::pair{numbers[2], numbers[3]};
-}
-
-// The drawing's size as the reader takes it: the width and height attributes, where one is
-// missing or zero the viewBox's.
+// The drawing's size as the reader takes it, going through the <svg> element's attributes in
+// order as it does: width and height set the size, a viewBox its four numbers one by one. A
+// viewBox that ends before its fourth number ends the reading of the element there, so later
+// attributes count for nothing. A side left zero is the viewBox's.
 std::optional<std::string> readSize(const Tag& svg, SvgFacts& facts) {
-    std::optional<std::pair<double, double>> box;
-    if (auto viewBox = attribute(svg, "viewBox")) {
-        box = viewBoxSize(*viewBox);
-    }
-    const std::pair<std::string_view, double*> sides[] = {{"width", &facts.width},
-                                                          {"height", &facts.height}};
-    for (std::size_t i = 0; i < 2; ++i) {
-        auto [name, side] = sides[i];
-        *side = 0;
-        if (auto written = attribute(svg, name)) {
-            const auto value = pixels(*written);
+    double written[2] = {0, 0};
+    double box[4] = {0, 0, 0, 0};
+    for (const Attribute& a : svg.attributes) {
+        if (a.name == "width" || a.name == "height") {
+            const auto value = pixels(a.value);
             if (!value) {
-                return "its " + std::string(name) + " is not a number of px, pt, pc, mm, cm or in";
+                return "its " + std::string(a.name) +
+                       " is not a number of px, pt, pc, mm, cm or in";
             }
-            *side = *value;
+            written[a.name == "width" ? 0 : 1] = *value;
+        } else if (a.name == "viewBox") {
+            std::string_view rest = a.value;
+            bool ended = false;
+            for (int n = 0; n < 4 && !ended; ++n) {
+                const auto number = scanNumber(rest);
+                if (!number) {
+                    return std::string("its viewBox holds a number too long to read");
+                }
+                box[n] = number->second;
+                rest.remove_prefix(number->first);
+                while (!rest.empty() &&
+                       (isSpace(rest.front()) || rest.front() == '%' || rest.front() == ',')) {
+                    rest.remove_prefix(1);
+                }
+                ended = rest.empty() && n < 3;
+            }
+            if (ended) {
+                break;
+            }
         }
-        if (*side == 0 && box) {
-            *side = i == 0 ? box->first : box->second;
-        }
-        if (!(*side > 0) || *side > 1e9) {
+    }
+    facts.width = written[0] != 0 ? written[0] : box[2];
+    facts.height = written[1] != 0 ? written[1] : box[3];
+    for (const auto& [name, side] : {std::pair{"width", facts.width}, {"height", facts.height}}) {
+        if (!(side > 0) || side > 1e9) {
             return "it has no positive " + std::string(name) + " (attribute or viewBox)";
         }
     }

@@ -51,6 +51,11 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
         {R"(<svg width=" 10" height="10">)", "its width is not a number"},
         {R"(<svg width="-10" height="10">)", "no positive width"},
         {R"(<svg width="10">)", "no positive height"},
+        {R"(<svg width="0x10" height="10">)", "its width is not a number"},
+        // The reader stops reading the element at a viewBox short of four numbers (fuzz_sprite
+        // found that SDL_image then fails and leaks its parse).
+        {R"(<svg viewBox="0 0 10" width="5" height="5">)", "no positive height"},
+        {R"(<svg a="0 0 256" viewBox="" width="5" height="5">)", "no positive width"},
         {R"(<svg width="10" height="10"><radialGradient id="r"><stop/></radialGradient>)",
          "gradient \"r\" has fewer than two colour stops"},
         // A stop belongs to the gradient begun last, wherever it stands.
