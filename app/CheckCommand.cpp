@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "app/check/SceneCheck.h"
+#include "platform/core/PrintableText.h"
 
 #include <cstdio>
 
@@ -24,7 +25,7 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args) {
     const auto found = checkAssets(registry, assets, targets);
     problems.insert(problems.end(), found.begin(), found.end());
     for (const auto& p : problems) {
-        std::printf("%s\n", p.text().c_str());
+        std::printf("%s\n", engine::printable(p.text()).c_str());
     }
     const std::size_t files = targets.scenes.size() + targets.prefabs.size();
     const char* filesWord = files == 1 ? "file" : "files";

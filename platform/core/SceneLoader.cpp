@@ -181,7 +181,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
         }
         json content;
         try {
-            content = json::parse(text);
+            content = parseJson(text);
         } catch (const json::exception& e) {
             problem(prefabFile, "", "", std::string("not valid JSON: ") + e.what());
             return nullptr;
@@ -791,7 +791,7 @@ SceneLoader::loadSceneText(const std::string& file, const std::string& text,
     }
     json document;
     try {
-        document = json::parse(text);
+        document = parseJson(text);
     } catch (const json::exception& e) {
         problems.push_back({file, "", "", std::string("not valid JSON: ") + e.what()});
         return {};

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 
 namespace engine {
@@ -42,15 +43,34 @@ SDL_Surface* loadSvg(std::string_view bytes, int w, int h) {
     return s;
 }
 
-// Seconds a rasterise of `width` pixels across took, and how many pixels it made.
+// The processor time this thread has used, in seconds: unlike the wall clock it does not count
+// the time other threads and processes took the core away, so that a busy machine does not make
+// a sprite look slow.
+double threadSeconds() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0) {
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+#endif
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Seconds a rasterise of `width` pixels across took (the shorter of two runs: what noise there
+// is only adds), and how many pixels it made.
 std::pair<double, std::int64_t> trial(std::string_view bytes, int width) {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    SDL_Surface* s = loadSvg(bytes, width, 0);
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-    const std::int64_t pixels = s ? std::int64_t{s->w} * s->h : 1;
-    SDL_FreeSurface(s);
-    return {seconds, pixels};
+    double fastest = 0;
+    std::int64_t pixels = 1;
+    for (int run = 0; run < 2; ++run) {
+        const double start = threadSeconds();
+        SDL_Surface* s = loadSvg(bytes, width, 0);
+        const double seconds = threadSeconds() - start;
+        fastest = run == 0 ? seconds : std::min(fastest, seconds);
+        pixels = s ? std::int64_t{s->w} * s->h : 1;
+        SDL_FreeSurface(s);
+    }
+    return {fastest, pixels};
 }
 
 // How long rasterising at w x h would take, from trial rasters of 16 and 64 pixels on the longer

@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
             "scenes/Test.json: not valid JSON: [json.exception.parse_error.101] parse error at "
             "line 1, "
             "column 26: syntax error while parsing object - unexpected end of input; expected '}'"},
+        // nlohmann keeps the last of two keys silently: half the scene would vanish.
+        BadFile{"two objects lists", R"({"objects": [{"name": "A"}], "objects": [{"name": "B"}]})",
+                "scenes/Test.json: not valid JSON: duplicate key \"objects\""},
+        BadFile{"a key twice in an object",
+                sceneJson(R"({"name": "A", "size": [1, 1], "name": "B"})"),
+                "scenes/Test.json: not valid JSON: duplicate key \"name\""},
         BadFile{"no objects list", R"({"things": []})",
                 "scenes/Test.json: objects: a scene file needs a list \"objects\""},
         BadFile{"unknown class", sceneJson(R"({"name": "A", "scripts": [{"class": "Nope"}]})"),
