@@ -5,6 +5,8 @@
 //   guardSvg  - one pass over the tags
 #include "platform/sdl/SvgGuard.h"
 
+#include "platform/core/PrintableText.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -270,6 +272,7 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
     text = text.substr(0, text.find('\0'));
     std::vector<Gradient> gradients;
     std::size_t svgElements = 0;
+    bool inGradient = false; // between a gradient's start tag and its end tag
     std::optional<std::string> sizeProblem;
     for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
         const std::size_t close = text.find('>', open + 1);
@@ -278,7 +281,13 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
         }
         const auto tag = readTag(text.substr(open + 1, close - open - 1));
         open = text.find('<', close + 1);
-        if (!tag || !tag->start) {
+        if (!tag) {
+            continue;
+        }
+        if (!tag->start) {
+            if (tag->name == "linearGradient" || tag->name == "radialGradient") {
+                inGradient = false;
+            }
             continue;
         }
         if (tag->name == "svg") {
@@ -291,14 +300,21 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
             const std::string_view href = attribute(*tag, "xlink:href").value_or("");
             g.href = std::string(href.empty() ? href : href.substr(1));
             gradients.push_back(std::move(g));
+            inGradient = !tag->end;
         } else if (tag->name == "stop") {
-            // A stop belongs to the gradient begun last, wherever it stands.
-            if (!gradients.empty()) {
-                ++gradients.back().stops;
+            // The reader gives a stop to the gradient begun last, wherever it stands, but makes
+            // a shape's gradient from the stops read so far: a stop after its gradient's end
+            // (or a shape among the stops) would leave a shape a one-stop gradient.
+            if (!inGradient) {
+                return std::string("a <stop> outside its gradient");
             }
+            ++gradients.back().stops;
         } else if (isShape(withoutSlash(tag->name))) {
             // The reader takes "<rect/>" for an element named "rect/" and draws nothing; it
             // is counted all the same, so that the count is never short.
+            if (inGradient) {
+                return "a drawn element inside gradient \"" + printable(gradients.back().id) + "\"";
+            }
             ++facts.shapes;
         }
     }
@@ -313,7 +329,7 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
     }
     for (const Gradient& g : gradients) {
         if (effectiveStops(gradients, g) < 2) {
-            return "gradient \"" + g.id + "\" has fewer than two colour stops";
+            return "gradient \"" + printable(g.id) + "\" has fewer than two colour stops";
         }
     }
     return std::nullopt;

@@ -2,7 +2,8 @@
 // scanner does (tags end at the next '>', attributes are name="value" or name='value', the text
 // ends at its first NUL) and refuses, with a reason, what the reader handles unsafely:
 //   - a gradient left with fewer than two colour stops (the rasteriser reads past a one-stop
-//     gradient's block)
+//     gradient's block), and stops outside their gradient's element or shapes among them (the
+//     reader makes a shape's gradient from the stops read so far)
 //   - a drawing without a positive width and height, from its width/height attributes or its
 //     viewBox (the reader fails on it and leaks its parse)
 //   - more than one <svg> element (each would set the size again), sizes in units the guard

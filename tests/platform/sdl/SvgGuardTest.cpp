@@ -58,9 +58,16 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
         {R"(<svg a="0 0 256" viewBox="" width="5" height="5">)", "no positive width"},
         {R"(<svg width="10" height="10"><radialGradient id="r"><stop/></radialGradient>)",
          "gradient \"r\" has fewer than two colour stops"},
-        // A stop belongs to the gradient begun last, wherever it stands.
-        {R"(<svg width="10" height="10"><linearGradient id="a"/><stop/><linearGradient id="b">)"
-         R"(<stop/><stop/></linearGradient>)",
+        // The reader adds a stop to the gradient begun last, wherever it stands, but a shape
+        // gets the stops read so far: here the circle's gradient has one (fuzz_sprite found it).
+        {R"(<svg width="64" height="64"><defs><radialGradient id="sp"><stop offset="1" />)"
+         R"x(</radialGradient></defs><circle r="32" fill="url(#sp)"/><stop offset="0" />)x",
+         "a <stop> outside its gradient"},
+        {R"(<svg width="9" height="9"><linearGradient id="a"><stop offset="0" /><rect />)"
+         R"(<stop offset="1" /></linearGradient>)",
+         "a drawn element inside gradient \"a\""},
+        {R"(<svg width="10" height="10"><linearGradient id="a"/><linearGradient id="b">)"
+         R"(<stop /><stop /></linearGradient>)",
          "gradient \"a\" has fewer than two colour stops"},
         // Text after a NUL is not read by the reader.
         {std::string("<svg width=\"10\" height=\"10\"><linearGradient id=\"n\"><stop/>\0<stop/>",
