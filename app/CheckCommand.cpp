@@ -1,4 +1,5 @@
 #include "app/Commands.h"
+#include "app/check/ContentCheck.h"
 #include "app/check/SceneCheck.h"
 #include "platform/core/PrintableText.h"
 
@@ -20,7 +21,11 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args) {
             names.push_back(args[i]);
         }
     }
+    // The rest of the content folder is checked with the whole of it (no names given).
     std::vector<engine::LoadProblem> problems;
+    if (names.empty()) {
+        problems = checkContentFiles(assets);
+    }
     const CheckTargets targets = names.empty() ? allTargets(assets, problems) : namedTargets(names);
     const auto found = checkAssets(registry, assets, targets);
     problems.insert(problems.end(), found.begin(), found.end());

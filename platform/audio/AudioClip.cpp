@@ -58,6 +58,11 @@ std::optional<AudioClip> convert(const SDL_AudioSpec& wavFormat, const Uint8* da
 } // namespace
 
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string& error) {
+    std::error_code status;
+    if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+        error = "not a regular file"; // a folder, a device, or a pipe that would block the read
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot be opened";

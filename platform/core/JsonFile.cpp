@@ -41,6 +41,11 @@ bool nestedTooDeep(const std::string& text) {
 } // namespace
 
 bool readJsonFile(const std::filesystem::path& path, std::string& text) {
+    // A folder, a device or a pipe is no JSON file (and a pipe would block the read).
+    std::error_code status;
+    if (!std::filesystem::is_regular_file(path, status)) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;

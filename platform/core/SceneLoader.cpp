@@ -171,6 +171,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
         const auto prefabPath = assets_.prefab(prefab);
         const std::string prefabFile = "prefabs/" + prefab + ".json";
         std::string text;
+        assets_.noteLinkOut(prefabPath);
         if (!readJsonFile(prefabPath, text)) {
             problem(file, path, "prefab", "no prefab file for \"" + prefab + "\"");
             return nullptr;
@@ -775,6 +776,7 @@ SceneLoader::loadScene(const std::string& name, std::vector<LoadProblem>& proble
         return {};
     }
     std::string text;
+    assets_.noteLinkOut(assets_.scene(name));
     if (!readJsonFile(assets_.scene(name), text)) {
         problems.push_back({file, "", "", "no scene file for \"" + name + "\""});
         return {};

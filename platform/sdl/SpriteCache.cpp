@@ -184,6 +184,7 @@ SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h
         return r;
     }
     const std::string path = file->string();
+    assets_.noteLinkOut(*file);
     std::string bytes;
     std::string why;
     if (readSpriteFile(*file, bytes, why)) {

@@ -159,6 +159,12 @@ SDL_Surface* decodePng(std::string_view bytes, std::string& error) {
 } // namespace
 
 bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+    // A folder, a device or a pipe is no sprite (and a pipe would block the read).
+    std::error_code status;
+    if (!std::filesystem::is_regular_file(file, status)) {
+        error = "not a regular file";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot be opened";

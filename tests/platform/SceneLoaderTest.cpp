@@ -5,6 +5,7 @@
 #include "game/audio/audiomanager.h"
 #include "game/flow/showcanave2.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/Log.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestGame.h"
 
@@ -382,6 +383,35 @@ TEST(SceneLoader, ALiveBindingCallsTheLiveInstanceOfItsClassAtClickTime) {
     game.object("Later")->setActive(true);
     game.runner().tap({360, 640});
     EXPECT_EQ(game.soundsPlayed(), std::vector<std::string>{"click"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(SceneLoaderLinks, ASceneLinkedFromOutsideTheAssetsIsReadAndSaidSo) {
+    testing_support::ScratchFolder assets;
+    testing_support::ScratchFolder elsewhere;
+    elsewhere.write("Title.json", R"({"objects": [{"name": "A"}]})");
+    std::filesystem::create_directories(assets.root() / "scenes");
+    std::filesystem::create_symlink(elsewhere.root() / "Title.json",
+                                    assets.root() / "scenes/Title.json");
+    engine::log::clear();
+    engine::log::setEcho(false);
+    engine::SceneLoader loader(testing_support::gameRegistry(),
+                               {assets.root(), assets.root() / "generated"});
+    std::vector<engine::LoadProblem> problems;
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_EQ(loader.loadScene("Title", problems).size(), 1u);
+    }
+    EXPECT_TRUE(problems.empty());
+    // One line, not one per load.
+    ASSERT_EQ(engine::log::lines().size(), 1u);
+    EXPECT_NE(engine::log::lines()[0].text.find("scenes/Title.json is a link out of the assets "
+                                                "folder, to " +
+                                                (elsewhere.root() / "Title.json").string()),
+              std::string::npos)
+        << engine::log::lines()[0].text;
 }
 
 } // namespace
