@@ -273,6 +273,7 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
     std::vector<Gradient> gradients;
     std::size_t svgElements = 0;
     bool inGradient = false; // between a gradient's start tag and its end tag
+    bool inDefs = false;     // between <defs> and </defs>
     std::optional<std::string> sizeProblem;
     for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
         const std::size_t close = text.find('>', open + 1);
@@ -287,10 +288,18 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
         if (!tag->start) {
             if (tag->name == "linearGradient" || tag->name == "radialGradient") {
                 inGradient = false;
+            } else if (tag->name == "defs") {
+                inDefs = false;
             }
             continue;
         }
-        if (tag->name == "svg") {
+        if (tag->name == "defs") {
+            inDefs = !tag->end;
+        } else if (tag->name == "svg") {
+            // The reader reads nothing but gradients inside <defs>: an <svg> there sets no size.
+            if (inDefs) {
+                continue;
+            }
             if (++svgElements == 1) {
                 sizeProblem = readSize(*tag, facts);
             }

@@ -50,6 +50,8 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
         {R"(<svg width="50%" height="10">)", "its width is not a number"},
         {R"(<svg width=" 10" height="10">)", "its width is not a number"},
         {R"(<svg width="-10" height="10">)", "no positive width"},
+        // The reader skips an <svg> inside <defs> (fuzz_sprite found it failing and leaking).
+        {R"(<defs><svg width="10" height="10"></svg></defs>)", "not an SVG file"},
         {R"(<svg width="10">)", "no positive height"},
         {R"(<svg width="0x10" height="10">)", "its width is not a number"},
         // The reader stops reading the element at a viewBox short of four numbers (fuzz_sprite
