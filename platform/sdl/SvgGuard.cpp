@@ -7,14 +7,19 @@
 
 #include "platform/core/PrintableText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+// Most dashes the guard lets the reader make for one drawing (each is a stroke of its own).
+constexpr double kMostDashes = 1e6;
 
 // ---- scanner --------------------------------------------------------------------------------
 
@@ -262,6 +267,54 @@ bool isShape(std::string_view name) {
            name == "line" || name == "polyline" || name == "polygon";
 }
 
+// ---- dashes ---------------------------------------------------------------------------------
+
+// The sum of the sizes of the numbers in a value ("M10,20 L-5 3" is 38); none for a number too
+// long to read.
+std::optional<double> sumOfNumbers(std::string_view value) {
+    double sum = 0;
+    while (!value.empty()) {
+        const auto number = scanNumber(value);
+        if (!number) {
+            return std::nullopt;
+        }
+        sum += std::fabs(number->second);
+        value.remove_prefix(std::max<std::size_t>(1, number->first));
+    }
+    return sum;
+}
+
+bool isGeometry(std::string_view name) {
+    static const std::string_view kNames[] = {"d",  "points", "x",  "y",     "x1",
+                                              "y1", "x2",     "y2", "cx",    "cy",
+                                              "r",  "rx",     "ry", "width", "height"};
+    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+// The shortest dash period (dash plus gap, summed over the dash array) anywhere in the text, as
+// an attribute, in a style or a style sheet; none when nothing is dashed.
+std::optional<double> shortestDashPeriod(std::string_view text) {
+    constexpr std::string_view kDash = "stroke-dasharray";
+    std::optional<double> shortest;
+    for (std::size_t at = text.find(kDash); at != std::string_view::npos;
+         at = text.find(kDash, at + 1)) {
+        std::string_view rest = text.substr(at + kDash.size());
+        // ="2 6" or :2 6; the value ends at a quote, ';' or the tag's end.
+        while (!rest.empty() &&
+               (isSpace(rest.front()) || rest.front() == '=' || rest.front() == ':' ||
+                rest.front() == '"' || rest.front() == '\'')) {
+            rest.remove_prefix(1);
+        }
+        const std::size_t end = rest.find_first_of("\"';>}");
+        const auto period = sumOfNumbers(rest.substr(0, end));
+        const double value = period ? *period : 0;
+        if (value > 0 && (!shortest || value < *shortest)) {
+            shortest = value;
+        }
+    }
+    return shortest;
+}
+
 } // namespace
 
 // ---- guardSvg -------------------------------------------------------------------------------
@@ -274,6 +327,7 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
     std::size_t svgElements = 0;
     bool inGradient = false; // between a gradient's start tag and its end tag
     bool inDefs = false;     // between <defs> and </defs>
+    double geometry = 0;     // the sizes of every coordinate and length, summed
     std::optional<std::string> sizeProblem;
     for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
         const std::size_t close = text.find('>', open + 1);
@@ -292,6 +346,12 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
                 inDefs = false;
             }
             continue;
+        }
+        for (const Attribute& a : tag->attributes) {
+            if (isGeometry(a.name)) {
+                const auto sum = sumOfNumbers(a.value);
+                geometry += sum ? *sum : 1e300;
+            }
         }
         if (tag->name == "defs") {
             inDefs = !tag->end;
@@ -335,6 +395,19 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
     }
     if (sizeProblem) {
         return sizeProblem;
+    }
+    // Each dash of a stroke is a stroke of its own for the reader, however small: a dashed path
+    // of huge coordinates made billions. A path is no longer than 7 times the sizes of its
+    // numbers summed (arcs included), so the count of dashes is bounded by the file's whole
+    // geometry over the shortest dash period (a uniform transform scales both alike).
+    if (const auto period = shortestDashPeriod(text)) {
+        const double dashes = 7 * geometry / *period;
+        if (dashes > kMostDashes) {
+            return "its dashed strokes could make " +
+                   (dashes < 1e15 ? std::to_string(static_cast<long long>(dashes))
+                                  : std::string("more than 10^15")) +
+                   " dashes, past " + std::to_string(static_cast<long long>(kMostDashes));
+        }
     }
     for (const Gradient& g : gradients) {
         if (effectiveStops(gradients, g) < 2) {

@@ -71,6 +71,13 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
         {R"(<svg width="10" height="10"><linearGradient id="a"/><linearGradient id="b">)"
          R"(<stop /><stop /></linearGradient>)",
          "gradient \"a\" has fewer than two colour stops"},
+        // Each dash is a stroke for the reader: a dashed curve through 27 G made billions
+        // (fuzz_sprite found it running for minutes), in an attribute or a style alike.
+        {R"(<svg width="720" height="1280"><path d="M360,1300C473,410 27111111115,364 270,320")"
+         R"( stroke="#f3d9b8" stroke-dasharray="14 22"/></svg>)",
+         "its dashed strokes could make 5271"},
+        {R"(<svg width="9" height="9"><path d="M0 0 L 900000 0" style="stroke-dasharray: 1"/>)",
+         "dashes, past 1000000"},
         // Text after a NUL is not read by the reader.
         {std::string("<svg width=\"10\" height=\"10\"><linearGradient id=\"n\"><stop/>\0<stop/>",
                      66),
