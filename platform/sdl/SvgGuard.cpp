@@ -267,6 +267,50 @@ bool isShape(std::string_view name) {
            name == "line" || name == "polyline" || name == "polygon";
 }
 
+// ---- transforms -----------------------------------------------------------------------------
+
+// Why a transform list would make the reader compute with values it never set, or none. For
+// each transform named (anywhere in the value, as the reader looks) it takes the numbers between
+// the next '(' and ')' and reads as many as the transform needs without checking how many there
+// were: "rotate()" or "matrix(1 0 0)" uses memory never written.
+std::optional<std::string> transformProblem(std::string_view value) {
+    struct Needs {
+        std::string_view name;
+        std::size_t fewest;
+        bool notTwo; // rotate takes an angle, or an angle and a centre, but not two numbers
+    };
+    static const Needs kTransforms[] = {{"matrix", 6, false}, {"translate", 1, false},
+                                        {"scale", 1, false},  {"rotate", 1, true},
+                                        {"skewX", 1, false},  {"skewY", 1, false}};
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        for (const Needs& t : kTransforms) {
+            if (value.substr(at, t.name.size()) != t.name) {
+                continue;
+            }
+            const std::size_t open = value.find('(', at);
+            const std::size_t close = open == std::string_view::npos ? open : value.find(')', open);
+            std::size_t count = 0;
+            if (close != std::string_view::npos) {
+                for (std::string_view args = value.substr(open, close - open); !args.empty();) {
+                    const char c = args.front();
+                    if (c == '-' || c == '+' || c == '.' || isDigit(c)) {
+                        const auto number = scanNumber(args);
+                        ++count;
+                        args.remove_prefix(number ? std::max<std::size_t>(1, number->first) : 1);
+                    } else {
+                        args.remove_prefix(1);
+                    }
+                }
+            }
+            if (count < t.fewest || (t.notTwo && count == 2)) {
+                return "a " + std::string(t.name) + " transform with " + std::to_string(count) +
+                       " numbers";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // ---- dashes ---------------------------------------------------------------------------------
 
 // The sum of the sizes of the numbers in a value ("M10,20 L-5 3" is 38); none for a number too
@@ -348,6 +392,12 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
             continue;
         }
         for (const Attribute& a : tag->attributes) {
+            // A style may set a transform too.
+            if (a.name == "transform" || a.name == "gradientTransform" || a.name == "style") {
+                if (auto problem = transformProblem(a.value)) {
+                    return problem;
+                }
+            }
             if (isGeometry(a.name)) {
                 const auto sum = sumOfNumbers(a.value);
                 geometry += sum ? *sum : 1e300;

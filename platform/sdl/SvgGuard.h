@@ -6,6 +6,8 @@
 //     reader makes a shape's gradient from the stops read so far)
 //   - a drawing without a positive width and height, from its width/height attributes or its
 //     viewBox (the reader fails on it and leaks its parse)
+//   - a transform with fewer numbers than it takes ("rotate()"; the reader computes with values
+//     it never set), and dashed strokes that would make over a million dashes
 //   - more than one <svg> element (each would set the size again), sizes in units the guard
 //     does not convert (%, em, ex), and files that are no SVG at all
 // It also gives what the sprite budgets need before anything is rasterised: the drawing's

@@ -78,6 +78,16 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
          "its dashed strokes could make 5271"},
         {R"(<svg width="9" height="9"><path d="M0 0 L 900000 0" style="stroke-dasharray: 1"/>)",
          "dashes, past 1000000"},
+        // The reader computes a transform from as many numbers as it takes, written or not
+        // (valgrind found uninitialised reads on the fuzz corpus).
+        {R"x(<svg width="9" height="9"><rect width="5" transform="rotate()"/>)x",
+         "a rotate transform with 0 numbers"},
+        {R"x(<svg width="9" height="9"><g transform="translate(1) matrix(1 0 0)">)x",
+         "a matrix transform with 3 numbers"},
+        {R"x(<svg width="9" height="9"><rect style="fill:#fff;transform:rotate(3 4)"/>)x",
+         "a rotate transform with 2 numbers"},
+        {R"(<svg width="9" height="9"><linearGradient id="g" gradientTransform="scale"/>)",
+         "a scale transform with 0 numbers"},
         // Text after a NUL is not read by the reader.
         {std::string("<svg width=\"10\" height=\"10\"><linearGradient id=\"n\"><stop/>\0<stop/>",
                      66),
