@@ -8,6 +8,7 @@
 #include "platform/core/PrintableText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -267,6 +268,52 @@ bool isShape(std::string_view name) {
            name == "line" || name == "polyline" || name == "polygon";
 }
 
+// ---- numbers --------------------------------------------------------------------------------
+
+// Largest size of a number in an attribute, and of its exponent. The reader keeps coordinates
+// in float and scales them by its transforms: 1e38 overflows, and "0e382" (0 times an exponent
+// that overflows) is not a number, which the rasteriser then turns into an index far out of a
+// table (fuzz_sprite found it crashing in a gradient).
+constexpr double kLargestNumber = 1e9;
+constexpr long kLargestExponent = 30;
+
+// Why some number of an attribute value is past those limits, or none. Colours ("#1e5000") and
+// words are skipped; digits after a letter ("M10" in a path) are numbers, as for the reader.
+std::optional<std::string> numberProblem(std::string_view value) {
+    std::size_t i = 0;
+    while (i < value.size()) {
+        const char c = value[i];
+        if (c == '#') {
+            // A colour or a reference: letters and digits up to the next other character.
+            for (++i; i < value.size() && std::isalnum(static_cast<unsigned char>(value[i]));) {
+                ++i;
+            }
+            continue;
+        }
+        if (!(c == '-' || c == '+' || c == '.' || isDigit(c))) {
+            ++i;
+            continue;
+        }
+        const auto number = scanNumber(value.substr(i));
+        if (!number) {
+            return std::string("a number of more than 15 characters");
+        }
+        const std::string_view written = value.substr(i, std::max<std::size_t>(1, number->first));
+        const std::size_t e = written.find_first_of("eE");
+        const long exponent =
+            e == std::string_view::npos
+                ? 0
+                : std::strtol(std::string(written.substr(e + 1)).c_str(), nullptr, 10);
+        if (std::fabs(number->second) > kLargestNumber || std::labs(exponent) > kLargestExponent) {
+            return "the number " + std::string(written) + ", past " +
+                   std::to_string(static_cast<long long>(kLargestNumber)) + " or an exponent of " +
+                   std::to_string(kLargestExponent);
+        }
+        i += written.size();
+    }
+    return std::nullopt;
+}
+
 // ---- transforms -----------------------------------------------------------------------------
 
 // Why a transform list would make the reader compute with values it never set, or none. For
@@ -392,6 +439,9 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
             continue;
         }
         for (const Attribute& a : tag->attributes) {
+            if (auto problem = numberProblem(a.value)) {
+                return "in " + printable(a.name) + ": " + *problem;
+            }
             // A style may set a transform too.
             if (a.name == "transform" || a.name == "gradientTransform" || a.name == "style") {
                 if (auto problem = transformProblem(a.value)) {

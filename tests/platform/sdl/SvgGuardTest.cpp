@@ -71,11 +71,11 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
         {R"(<svg width="10" height="10"><linearGradient id="a"/><linearGradient id="b">)"
          R"(<stop /><stop /></linearGradient>)",
          "gradient \"a\" has fewer than two colour stops"},
-        // Each dash is a stroke for the reader: a dashed curve through 27 G made billions
+        // Each dash is a stroke for the reader: a dashed curve through 27 G made billions; here 0.27 G
         // (fuzz_sprite found it running for minutes), in an attribute or a style alike.
-        {R"(<svg width="720" height="1280"><path d="M360,1300C473,410 27111111115,364 270,320")"
+        {R"(<svg width="720" height="1280"><path d="M360,1300C473,410 271111115,364 270,320")"
          R"( stroke="#f3d9b8" stroke-dasharray="14 22"/></svg>)",
-         "its dashed strokes could make 5271"},
+         "its dashed strokes could make 527"},
         {R"(<svg width="9" height="9"><path d="M0 0 L 900000 0" style="stroke-dasharray: 1"/>)",
          "dashes, past 1000000"},
         // The reader computes a transform from as many numbers as it takes, written or not
@@ -88,6 +88,11 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
          "a rotate transform with 2 numbers"},
         {R"(<svg width="9" height="9"><linearGradient id="g" gradientTransform="scale"/>)",
          "a scale transform with 0 numbers"},
+        // 0 times an exponent that overflows is not a number for the reader: the rasteriser
+        // indexed its gradient table with it and crashed (found by fuzz_sprite).
+        {R"(<svg width="9" height="9"><linearGradient id="g" y1="0e382">)",
+         "in y1: the number 0e382, past 1000000000 or an exponent of 30"},
+        {R"(<svg width="9" height="9"><path d="M0 0L3e38 1"/>)", "in d: the number 3e38"},
         // Text after a NUL is not read by the reader.
         {std::string("<svg width=\"10\" height=\"10\"><linearGradient id=\"n\"><stop/>\0<stop/>",
                      66),
@@ -108,6 +113,9 @@ TEST(SvgGuard, GradientTakesTheStopsOfTheOneItLinksTo) {
         R"(<linearGradient id="b"><stop /><stop /></linearGradient><rect/><path d=""/><g/>)",
         facts));
     EXPECT_EQ(facts.shapes, 2u);
+    // Colours and words are no numbers, whatever their letters.
+    EXPECT_FALSE(
+        engine::guardSvg(R"(<svg width="9" height="9"><rect fill="#1e5000" id="e99"/>)", facts));
     // The reader's tag name runs to the first space: "<stop/>" is no stop for it, nor for us.
     EXPECT_TRUE(engine::guardSvg(
         R"(<svg width="10" height="10"><linearGradient id="b"><stop/><stop/></linearGradient>)",
