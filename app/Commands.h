@@ -16,7 +16,8 @@ using Arguments = std::vector<std::string>;
 // `wardrobe [play]`: plays the game from the launch scene.
 int play(const engine::ScriptRegistry& registry, const Arguments& args);
 
-// `wardrobe shot SCENE FILE.png [FRAMES]`: a screenshot of a scene, made without a display.
+// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH]`: a screenshot of a scene, made without a
+// display, at 720 x 1280 or WxH.
 int shot(const engine::ScriptRegistry& registry, const Arguments& args);
 
 // `wardrobe classes`: lists every scene script class, its fields and operations.

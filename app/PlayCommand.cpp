@@ -1,3 +1,4 @@
+#include "app/CommandArguments.h"
 #include "app/Commands.h"
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
@@ -16,25 +17,10 @@ namespace app {
 namespace {
 
 constexpr std::uint64_t kMostFrames = 1000000;
-constexpr int kLargestSide = 8192;
 
 int usage() {
     std::fprintf(stderr, "usage: wardrobe play [--scene NAME] [--frames N] [--size WxH]\n");
     return 2;
-}
-
-// A whole number from `least` to `most` that is all of `text`.
-template <class T> bool parseWhole(std::string_view text, T least, T most, T& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size() && out >= least && out <= most;
-}
-
-// "720x1280": a window size in window units.
-bool parseSize(const std::string& text, int& w, int& h) {
-    const std::size_t x = text.find('x');
-    return x != std::string::npos &&
-           parseWhole(std::string_view(text).substr(0, x), 1, kLargestSide, w) &&
-           parseWhole(std::string_view(text).substr(x + 1), 1, kLargestSide, h);
 }
 
 } // namespace

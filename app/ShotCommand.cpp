@@ -1,3 +1,4 @@
+#include "app/CommandArguments.h"
 #include "app/Commands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,7 @@ constexpr int kDefaultFrames = 90;
 constexpr int kMostFrames = 100000;
 
 int usage() {
-    std::fprintf(stderr, "usage: wardrobe shot SCENE FILE.png [FRAMES]\n");
+    std::fprintf(stderr, "usage: wardrobe shot SCENE FILE.png [FRAMES] [--size WxH]\n");
     return 2;
 }
 
@@ -28,9 +29,21 @@ bool endsWithPng(const std::string& file) {
 
 } // namespace
 
-// `wardrobe shot SCENE FILE.png [FRAMES]`: loads a scene headless, runs FRAMES frames and
-// writes what the game window would show (720 x 1280, software renderer) to a PNG file.
-int shot(const engine::ScriptRegistry& registry, const Arguments& args) {
+// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH]`: loads a scene headless, runs FRAMES
+// frames and writes what the game window would show (720 x 1280 unless --size says otherwise,
+// software renderer) to a PNG file.
+int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
+    int w = static_cast<int>(engine::kDesignSize.x);
+    int h = static_cast<int>(engine::kDesignSize.y);
+    Arguments args;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] != "--size") {
+            args.push_back(given[i]);
+        } else if (i + 1 == given.size() || !parseSize(given[++i], w, h)) {
+            std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n", kLargestSide);
+            return 2;
+        }
+    }
     if (args.size() < 2 || args.size() > 3 || !endsWithPng(args[1])) {
         return usage();
     }
@@ -59,9 +72,8 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& args) {
                      engine::printable(args[0]).c_str());
         return 1;
     }
-    const int w = static_cast<int>(engine::kDesignSize.x);
-    const int h = static_cast<int>(engine::kDesignSize.y);
-    game.viewport() = engine::Viewport::fit(engine::kDesignSize);
+    game.viewport() =
+        engine::Viewport::fit(engine::Vec2{static_cast<float>(w), static_cast<float>(h)});
     engine::HeadlessRunner(game).frames(frames);
     if (!engine::saveOffscreenShot(game, args[1])) {
         return 1;

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ShownWhile.h"
 #include "platform/fx/AnimationSystem.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/ui/ButtonInput.h"
@@ -24,6 +25,8 @@ Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
     ownedSystems_.push_back(std::make_unique<ButtonInput>());
     ownedSystems_.push_back(std::make_unique<AnimationSystem>());
     ownedSystems_.push_back(std::make_unique<ParticleSystem>());
+    // Last of the advancing systems, so marks show what this frame's clicks and scripts left.
+    ownedSystems_.push_back(std::make_unique<ShownWhile>());
     for (const auto& system : ownedSystems_) {
         systems_.push_back(system.get());
     }
@@ -179,7 +182,7 @@ void Engine::runFrame(float dt) {
             s->update();
         }
     }
-    // 5. advance animations, particles, audio
+    // 5. advance animations, particles, audio; followers (ShownWhile) take their objects' state
     for (FrameSystem* s : systems_) {
         s->advance(*this, dt);
     }
@@ -319,6 +322,7 @@ std::unique_ptr<SceneObject> copyTree(const SceneObject& from, const ScriptRegis
     to->setActive(from.activeSelf());
     to->transform = from.transform;
     to->sprite = from.sprite;
+    to->tags = from.tags;
     copyPart(from.button, to->button, *to);
     copyPart(from.collider, to->collider, *to);
     copyPart(from.camera, to->camera, *to);

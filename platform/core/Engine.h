@@ -3,10 +3,10 @@
 //
 // A frame, in this order (Engine::runFrame):
 //   1. read input (the pointer latches this frame's presses and releases)
-//   2. deliver input: button clicks run their bindings
+//   2. deliver input: button clicks run their bindings; the back key presses the back button
 //   3. start the scripts that have not started yet
 //   4. update the scripts in scene order
-//   5. advance animations, particles and audio
+//   5. advance animations, particles and audio; objects shown while another is active follow it
 //   6. apply the scene load requested during the frame (the last request wins)
 //   7. render
 #pragma once
@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -111,6 +112,13 @@ class Engine {
     // The primary pointer, fed by the back end.
     Pointer& pointer() { return pointer_; }
 
+    // The back key went down (the phone's back button, Escape on a desktop), fed by the back
+    // end; the next frame's input step presses the scene's back button (Button::back).
+    void pressBack() { backPressed_ = true; }
+
+    // True once after pressBack: the input step takes the press.
+    bool takeBackPress() { return std::exchange(backPressed_, false); }
+
     // Where design space sits in the window.
     Viewport& viewport() { return viewport_; }
     const Viewport& viewport() const { return viewport_; }
@@ -149,6 +157,7 @@ class Engine {
     std::vector<FrameSystem*> systems_;
     std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
     Pointer pointer_;
+    bool backPressed_ = false;
     Viewport viewport_;
     std::vector<std::string> trace_;
     std::uint64_t frames_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/ScriptRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -42,9 +43,9 @@ constexpr int kDeepestObjectNesting = 128;
 
 const std::set<std::string>& objectKeys() {
     static const std::set<std::string> keys{
-        "name",      "active",   "position", "size",     "scale",    "rotation",
-        "alpha",     "sprite",   "prefab",   "button",   "collider", "camera",
-        "particles", "animator", "scripts",  "children", "note"};
+        "name",    "active",   "position", "size",     "scale",     "rotation",  "alpha",
+        "sprite",  "prefab",   "button",   "collider", "camera",    "particles", "animator",
+        "scripts", "children", "note",     "tags",     "shownWhile"};
     return keys;
 }
 
@@ -57,6 +58,13 @@ struct PendingReference {
     Script* script;
     const FieldInfo* field;
     std::size_t element;
+    std::string path; // full path from the roots
+    LoadProblem where;
+};
+
+// An object shown while another one is active, resolved once the whole scene exists.
+struct PendingFollower {
+    SceneObject* object;
     std::string path; // full path from the roots
     LoadProblem where;
 };
@@ -124,6 +132,7 @@ class ObjectBuilder {
     int childDepth_ = 0; // how many objects lie above the ones being built (0 for roots)
     std::vector<PendingReference> references_;
     std::vector<PendingBinding> bindings_;
+    std::vector<PendingFollower> followers_;
 };
 
 std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::string& file,
@@ -274,6 +283,17 @@ void ObjectBuilder::applyCommon(const json& j, SceneObject& o, const std::string
     if (j.contains("alpha")) {
         readNumber(j["alpha"], o.transform.alpha, file, path, "alpha");
     }
+    if (j.contains("tags")) {
+        const json& tags = j["tags"];
+        const bool texts =
+            tags.is_array() &&
+            std::all_of(tags.begin(), tags.end(), [](const json& t) { return t.is_string(); });
+        if (texts) {
+            o.tags = tags.get<std::vector<std::string>>();
+        } else {
+            problem(file, path, "tags", "expected a list of words");
+        }
+    }
     if (j.contains("sprite")) {
         if (j["sprite"].is_string()) {
             o.sprite = j["sprite"].get<std::string>();
@@ -286,6 +306,15 @@ void ObjectBuilder::applyCommon(const json& j, SceneObject& o, const std::string
 
 void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string& file,
                                const std::string& path, const std::string& base) {
+    if (j.contains("shownWhile")) {
+        if (j["shownWhile"].is_string() && !j["shownWhile"].get<std::string>().empty()) {
+            followers_.push_back({&o,
+                                  joinPath(base, j["shownWhile"].get<std::string>()),
+                                  {file, path, "shownWhile", ""}});
+        } else {
+            problem(file, path, "shownWhile", "expected an object path");
+        }
+    }
     if (j.contains("button")) {
         const json& b = j["button"];
         if (!b.is_object()) {
@@ -298,6 +327,9 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
             if (b.contains("interactable")) {
                 readBool(b["interactable"], o.button->interactable, file, path,
                          "button.interactable");
+            }
+            if (b.contains("back")) {
+                readBool(b["back"], o.button->back, file, path, "button.back");
             }
             if (b.contains("onClick")) {
                 const json& list = b["onClick"];
@@ -329,7 +361,7 @@ void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string&
                 }
             }
             for (const auto& [key, value] : b.items()) {
-                if (key != "interactable" && key != "onClick") {
+                if (key != "interactable" && key != "onClick" && key != "back") {
                     problem(file, path, "button." + key, "unknown key");
                 }
             }
@@ -661,6 +693,15 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
         }
     }
 
+    for (const auto& follower : followers_) {
+        if (SceneObject* target = lookup(follower.path)) {
+            follower.object->shownWhile = target;
+        } else {
+            LoadProblem p = follower.where;
+            p.message = "no object at path \"" + follower.path + "\"";
+            problems_.push_back(std::move(p));
+        }
+    }
     for (const auto& binding : bindings_) {
         auto fail = [&](const std::string& field, const std::string& message) {
             LoadProblem p = binding.where;

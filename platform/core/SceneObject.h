@@ -92,6 +92,12 @@ class SceneObject {
     Transform transform;
     bool survivesLoads = false; // set by Engine::keepAlive
     std::string sprite; // sprite name, "" for none (e.g. "ui/play" for assets/art/ui/play.svg)
+    // Words that scene data attaches to say what the object is ("arm-left"); the engine gives
+    // them no meaning, tests and tools read them.
+    std::vector<std::string> tags;
+    // When set, the engine shows this object exactly while that one is active in hierarchy
+    // (a worn-item mark that follows its item); see ShownWhile.h.
+    SceneObject* shownWhile = nullptr;
 
     // Parts; each is null when the object has none.
     std::unique_ptr<Button> button;

@@ -11,6 +11,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/SystemBrowser.h"
+#include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
 
 #include <SDL.h>
@@ -57,6 +58,8 @@ double secondsSince(Uint64 start) {
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, std::string& whyNot,
                                              const WindowOptions& options) {
+    // On Android the back button then comes as the key SDLK_AC_BACK instead of leaving the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = std::string("no display could be opened (") + SDL_GetError() + ")";
         return nullptr;
@@ -150,6 +153,16 @@ void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit)
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
                        !event.key.repeat) {
                 requestScreenshot(screenshotName("", std::time(nullptr)));
+            } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+                       (event.key.keysym.sym == SDLK_ESCAPE ||
+                        event.key.keysym.sym == SDLK_AC_BACK)) {
+                // The scene's home button takes the back key. Where there is none, the phone's
+                // back button leaves the game as it leaves any app; Escape then does nothing.
+                if (ButtonInput::backButton(engine)) {
+                    engine.pressBack();
+                } else if (event.key.keysym.sym == SDLK_AC_BACK) {
+                    running = false;
+                }
             } else if (event.type == SDL_WINDOWEVENT) {
                 measure();
             }

@@ -68,6 +68,7 @@ void SceneRenderer::prepare(const Engine& engine) {
     frame_.raster = rasterScale_;
     frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
     frame_.stageOrigin = viewport.offset;
+    frame_.windowHeight = viewport.windowSize.y;
 
     sprites_.setDeferring(true);
     collectFrame(engine);
@@ -88,8 +89,9 @@ void SceneRenderer::collectFrame(const Engine& engine) {
     // The full-screen advert covers the scene while it is up (it is no scene object).
     if (services::advertOverlay().isShown()) {
         using services::AdvertOverlay;
-        addScreenQuad(AdvertOverlay::kCardSprite, AdvertOverlay::kCard.x, AdvertOverlay::kCard.y,
-                      AdvertOverlay::kCard.width, AdvertOverlay::kCard.height);
+        addScreenQuad(services::advertOverlay().cardSprite(), AdvertOverlay::kCard.x,
+                      AdvertOverlay::kCard.y, AdvertOverlay::kCard.width,
+                      AdvertOverlay::kCard.height);
         addScreenQuad(AdvertOverlay::kCloseSprite, AdvertOverlay::kCloseButton.x,
                       AdvertOverlay::kCloseButton.y, AdvertOverlay::kCloseButton.width,
                       AdvertOverlay::kCloseButton.height);
@@ -100,7 +102,7 @@ void SceneRenderer::collectFrame(const Engine& engine) {
 // Quads under one that is opaque, unturned and covers the whole stage never show (a scene's
 // entry curtain, a full-screen backdrop): the frame starts at the topmost such quad.
 void SceneRenderer::leaveOutHidden() {
-    const SDL_Rect stage = stageRect();
+    const SDL_Rect stage = visibleRect();
     for (std::size_t i = calls_.size(); i-- > 0;) {
         const DrawCall& c = calls_[i];
         if (c.blend != SDL_BLENDMODE_NONE || c.angle != 0) {
@@ -125,6 +127,16 @@ SDL_Rect SceneRenderer::stageRect() const {
                     pixels(kDesignSize.x, frame_.scale), pixels(kDesignSize.y, frame_.scale)};
 }
 
+// Design space widened to the window's full height: on a screen taller than 9:16 the scene
+// shows in the bars above and below it (backgrounds are drawn taller than design space for
+// that), while bars at the sides of a wider screen stay bars.
+SDL_Rect SceneRenderer::visibleRect() const {
+    SDL_Rect visible = stageRect();
+    visible.y = 0;
+    visible.h = static_cast<int>(std::lround(frame_.windowHeight));
+    return visible;
+}
+
 void SceneRenderer::draw(const Engine& engine) {
     prepare(engine);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -133,8 +145,9 @@ void SceneRenderer::draw(const Engine& engine) {
     const SDL_Rect stage = stageRect();
     SDL_SetRenderDrawColor(renderer_, kStage.r, kStage.g, kStage.b, kStage.a);
     SDL_RenderFillRect(renderer_, &stage);
-    // Nothing drawn outside design space shows in the bars.
-    SDL_RenderSetClipRect(renderer_, &stage);
+    // Nothing drawn beside design space shows in the side bars.
+    const SDL_Rect visible = visibleRect();
+    SDL_RenderSetClipRect(renderer_, &visible);
     submit();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -66,12 +66,14 @@ class SceneRenderer : public FrameSystem {
         Vec2 stageOrigin; // window pixels of design space's top-left corner
         float scale = 1;  // window pixels per design pixel
         float raster = 1; // pixels per design pixel that sprites are rasterised at
+        float windowHeight = kDesignSize.y; // window pixels
     };
 
     void updateRasterScale(float scale);
     void collectFrame(const Engine& engine);
     void leaveOutHidden();
     SDL_Rect stageRect() const;
+    SDL_Rect visibleRect() const;
     void collect(const SceneObject& object, Vec2 parentWorld, float parentScale,
                  float parentRotation, float parentAlpha);
     void addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation, float alpha,

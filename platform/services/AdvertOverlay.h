@@ -8,8 +8,8 @@
 //
 // What the renderer draws, after the scene, in design space (720 x 1280, origin at the top
 // left, y down), while isShown():
-//   1. kCard: sprite kCardSprite ("ui/advert", 720 x 1280), the house advert for the game's
-//      levels, over the whole screen
+//   1. kCard: the advert's creative, cardSprite() (720 x 1280, kCardSprite unless the advert
+//      names another), over the whole screen; every creative carries the "AD" mark
 //   2. kCloseButton: sprite kCloseSprite ("ui/close"), in the top-right corner
 #pragma once
 
@@ -40,10 +40,11 @@ class AdvertOverlay : public FrameSystem {
     static constexpr const char* kCardSprite = "ui/advert";
     static constexpr const char* kCloseSprite = "ui/close";
 
-    // What a shown advert does on a tap of its card and when it closes.
+    // What a shown advert shows, does on a tap of its card and when it closes.
     struct Content {
         std::function<void()> clicked;
         std::function<void()> closed;
+        const char* card = kCardSprite; // the creative's sprite
     };
 
     // Puts an advert on screen and takes the input.
@@ -51,6 +52,9 @@ class AdvertOverlay : public FrameSystem {
 
     // True while an advert is on screen.
     bool isShown() const { return shown_; }
+
+    // The sprite of the advert on screen (kCardSprite when none is).
+    const char* cardSprite() const { return content_.card; }
 
     // Takes the advert off screen and gives the input back, then runs its `closed`.
     void close();

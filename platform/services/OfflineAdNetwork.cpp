@@ -5,9 +5,12 @@
 #include "platform/services/OfflineAdNetwork.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Settings.h"
 #include "platform/services/ServiceSettings.h"
+#include "platform/ui/Links.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::services {
 
@@ -23,8 +26,11 @@ constexpr int kInvalidRequest = 1;
 
 class HouseAdvert : public InterstitialAd, public std::enable_shared_from_this<HouseAdvert> {
   public:
-    HouseAdvert(OfflineAdNetwork& network, ResponseInfo info)
-        : network_(network), info_(std::move(info)) {}
+    HouseAdvert(OfflineAdNetwork& network, ResponseInfo info, const char* creative)
+        : network_(network), info_(std::move(info)), creative_(creative) {}
+
+    // The sprite this advert shows.
+    const char* creative() const { return creative_; }
 
     bool canShowAd() const override { return state_ == State::Ready && !released_; }
 
@@ -94,6 +100,7 @@ class HouseAdvert : public InterstitialAd, public std::enable_shared_from_this<H
 
     OfflineAdNetwork& network_;
     ResponseInfo info_;
+    const char* creative_;
     State state_ = State::Ready;
     bool released_ = false;
     std::vector<InterstitialEvents> subscribers_;
@@ -140,8 +147,9 @@ void OfflineAdNetwork::loadInterstitial(const std::string& unitId, const AdReque
         };
     } else {
         answer = [this, onResult] {
+            const char* creative = kCreatives[served_ % std::size(kCreatives)];
             auto advert = std::make_shared<HouseAdvert>(
-                *this, ResponseInfo{"house-" + std::to_string(++served_), kAdapter});
+                *this, ResponseInfo{"house-" + std::to_string(++served_), kAdapter}, creative);
             live_.push_back(advert);
             onResult(advert, std::nullopt);
         };
@@ -155,7 +163,15 @@ void OfflineAdNetwork::loadInterstitial(const std::string& unitId, const AdReque
 
 void OfflineAdNetwork::showAdvert(const std::shared_ptr<HouseAdvert>& advert) {
     AdvertOverlay::Content content;
-    content.clicked = [advert] { advert->fire(&InterstitialEvents::clicked); };
+    // A tap on the advert is its click: the event, then the advertiser's page, as a real
+    // advert opens its landing page (ours: the game's website; openLink takes https only).
+    content.clicked = [advert] {
+        advert->fire(&InterstitialEvents::clicked);
+        if (const auto site = Settings::current().text("website")) {
+            openLink(*site);
+        }
+    };
+    content.card = advert->creative();
     content.closed = [advert] { advert->closed(); };
     overlay_.show(std::move(content));
     // The order a real SDK reports a show in.

@@ -65,6 +65,13 @@ class OfflineAdNetwork : public AdvertSdk {
     friend class HouseAdvert;
     // Puts an advert up as the overlay and reports the show.
     void showAdvert(const std::shared_ptr<HouseAdvert>& advert);
+
+  public:
+    // The house adverts' creatives, served in turn: each load gets the next one.
+    static constexpr const char* kCreatives[] = {"ui/advert", "ui/advert_makeup",
+                                                 "ui/advert_website"};
+
+  private:
     // Forgets a released advert.
     void release(const HouseAdvert* advert);
 

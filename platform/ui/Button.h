@@ -21,6 +21,9 @@ struct ButtonBinding {
 
 struct Button {
     bool interactable = true;
+    // The phone's back button (Escape on a desktop) presses this button when it is the
+    // topmost live one that says so (a scene's home button).
+    bool back = false;
     std::vector<ButtonBinding> bindings;
     SceneObject* owner = nullptr;
     // True while the pointer holds this button down; only the renderer's press feedback reads

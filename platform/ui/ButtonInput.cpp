@@ -36,6 +36,16 @@ SceneObject* ButtonInput::buttonAt(Engine& engine, Vec2 windowPoint) {
     return top;
 }
 
+SceneObject* ButtonInput::backButton(Engine& engine) {
+    SceneObject* top = nullptr;
+    for (SceneObject* o : engine.objectsInOrder()) {
+        if (o->button && o->button->back && o->button->interactable && o->activeInHierarchy()) {
+            top = o;
+        }
+    }
+    return top;
+}
+
 void ButtonInput::click(Engine& engine, SceneObject& button) {
     // Copy: a binding may change the button (e.g. its image) while the list runs.
     const auto bindings = button.button->bindings;
@@ -57,9 +67,16 @@ bool ButtonInput::inputCaptured() {
 }
 
 void ButtonInput::deliverInput(Engine& engine) {
+    // Taken even while a layer holds the input, so a back press never waits for a later frame.
+    const bool back = engine.takeBackPress();
     if (captured) {
         setPressed(nullptr);
         return;
+    }
+    if (back) {
+        if (SceneObject* home = backButton(engine)) {
+            click(engine, *home);
+        }
     }
     const Pointer& pointer = engine.pointer();
     if (pointer.wentUp() && pointer.wentUpBeforeDown()) {

@@ -23,6 +23,10 @@ class ButtonInput : public FrameSystem {
     // The topmost active, interactable button whose rectangle holds the window point.
     static SceneObject* buttonAt(Engine& engine, Vec2 windowPoint);
 
+    // The topmost active, interactable button that the back key presses (Button::back), or
+    // null when the scene has none.
+    static SceneObject* backButton(Engine& engine);
+
     // The button held down since the press, or null.
     SceneObject* pressed() const { return pressed_; }
 

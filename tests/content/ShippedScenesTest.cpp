@@ -65,12 +65,37 @@ TEST_P(EveryScene, HasAMainCameraAtTheOriginAndEverySound) {
     EXPECT_EQ(registries, 1);
 }
 
+// A tall phone shows the scene in its bars (the backdrop is drawn 1600 high, centred), but
+// every button stays inside the 720 x 1280 design space that every screen shows.
+TEST_P(EveryScene, ItsBackdropBleedsAndEveryButtonStaysInsideDesignSpace) {
+    ShippedGame game;
+    game.enter(GetParam());
+    int backdrops = 0;
+    for (engine::SceneObject* o : game.engine().objectsInOrder()) {
+        if (o->sprite.rfind("bg/", 0) == 0 && o->activeInHierarchy()) {
+            ++backdrops;
+            EXPECT_GE(o->transform.size.y * o->worldScale(), 1600) << o->path();
+        }
+        if (!o->button) {
+            continue;
+        }
+        const engine::Vec2 centre = o->worldPosition();
+        const engine::Vec2 half = o->transform.size * (o->worldScale() * 0.5f);
+        EXPECT_GE(centre.x - half.x, -360) << o->path();
+        EXPECT_LE(centre.x + half.x, 360) << o->path();
+        EXPECT_GE(centre.y - half.y, -640) << o->path();
+        EXPECT_LE(centre.y + half.y, 640) << o->path();
+    }
+    EXPECT_GE(backdrops, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
     loader.setCheckSprites(true);
-    for (const std::string name : {"girl", "girl_b", "face"}) {
+    for (const std::string name : {"girl", "girl_garden", "girl_dusk", "girl_b_seaside",
+                                   "girl_ballroom", "girl_winter", "face"}) {
         std::vector<engine::LoadProblem> problems;
         auto root = loader.loadPrefab(name, problems);
         EXPECT_NE(root, nullptr) << name;
@@ -133,6 +158,82 @@ TEST_P(EveryLevel, EveryItemHasOneButtonShowingItsLayer) {
     }
 }
 
+// Each item's thumbnail carries a mark that shows exactly while the item is worn: after every
+// put-on and take-off, every mark of the scene agrees with its item's layer.
+TEST_P(EveryLevel, EveryThumbnailIsMarkedExactlyWhileItsItemIsWorn) {
+    const auto& [scene, mainClass] = GetParam();
+    ShippedGame game;
+    game.enter(scene);
+    const engine::ScriptClass* c = gameRegistry().find(mainClass);
+    ASSERT_NE(c, nullptr);
+    std::map<std::string, engine::SceneObject*> thumbOf;
+    for (engine::SceneObject* o : game.engine().objectsInOrder()) {
+        for (std::size_t i = 0; o->button && i < o->button->bindings.size(); ++i) {
+            if (o->button->bindings[i].className == mainClass) {
+                thumbOf[o->button->bindings[i].operation] = o;
+            }
+        }
+    }
+    std::vector<std::pair<engine::SceneObject*, engine::SceneObject*>> marks; // mark, layer
+    for (const auto& op : c->ops) {
+        engine::SceneObject* thumb = thumbOf[op.name];
+        ASSERT_NE(thumb, nullptr) << op.name;
+        engine::SceneObject* mark = thumb->findChild("Worn");
+        ASSERT_NE(mark, nullptr) << op.name;
+        marks.emplace_back(mark, game.field(mainClass, itemField(op.name)));
+    }
+    auto agree = [&](const std::string& after) {
+        for (const auto& [mark, layer] : marks) {
+            EXPECT_EQ(mark->activeSelf(), layer->activeInHierarchy())
+                << mark->parent()->name() << " after " << after;
+        }
+    };
+    agree("the scene start");
+    for (const auto& op : c->ops) {
+        for (const char* tap : {"put-on", "take-off"}) {
+            ASSERT_TRUE(game.engine().callLiveOperation(mainClass, op.name, std::nullopt));
+            game.frames(1);
+            agree(op.name + " " + tap);
+        }
+    }
+}
+
+// The home button of every level leads to the map and records nothing; the back key (the
+// phone's back button, Escape on a desktop) presses it.
+TEST(ShippedContent, EveryLevelsBackKeyGoesHomeToTheMapRecordingNothing) {
+    for (int level = 1; level <= 9; ++level) {
+        const std::string scene = "Level" + std::to_string(level);
+        ShippedGame game;
+        game.enter(scene);
+        game.closeAdvertIfShown();
+        engine::SceneObject* home = game.object("Home");
+        ASSERT_NE(home, nullptr) << scene;
+        ASSERT_TRUE(home->button && home->button->back) << scene;
+        ASSERT_EQ(home->button->bindings.size(), 1u) << scene;
+        EXPECT_EQ(home->button->bindings[0].className, "Scenescripte") << scene;
+        EXPECT_EQ(home->button->bindings[0].operation, "ToMenu") << scene;
+
+        // Progress made before, which a way home must leave as it is.
+        setStaticFlag("OperationMenu", "level" + std::to_string(1 + level % 6) + "isok", true);
+        std::vector<bool> flags;
+        for (const std::string name : {"level1isok", "level2isok", "level3isok", "level4isok",
+                                       "level5isok", "level6isok", "replay"}) {
+            flags.push_back(staticFlag("OperationMenu", name));
+        }
+        const int trmenu = staticNumber("OperationMenu", "trmenu");
+        game.engine().pressBack();
+        game.frames(1);
+        EXPECT_EQ(game.engine().sceneName(), "Menu") << scene;
+        std::vector<bool> after;
+        for (const std::string name : {"level1isok", "level2isok", "level3isok", "level4isok",
+                                       "level5isok", "level6isok", "replay"}) {
+            after.push_back(staticFlag("OperationMenu", name));
+        }
+        EXPECT_EQ(after, flags) << scene;
+        EXPECT_EQ(staticNumber("OperationMenu", "trmenu"), trmenu) << scene;
+    }
+}
+
 // The entry transition is authored hidden, shown at scene start, and gone once it has run;
 // the cover that hides the very first frame goes with the first frame.
 TEST_P(EveryLevel, TheEntryTransitionRunsOnceAtSceneStart) {
@@ -165,16 +266,22 @@ TEST_P(EveryLevelEnd, TheFinalButtonShowsTheAdvertOnEverySecondLevelThenLeaves) 
     const LevelEnd& end = GetParam();
     ShippedGame game;
     game.enter(end.scene);
-    std::vector<const engine::SceneObject*> finals;
+    // Every level also has a home button (the one the back key presses), which leaves without
+    // ending anything; in the finale it is the way out.
+    std::vector<const engine::SceneObject*> finals, homes;
     for (engine::SceneObject* o : game.engine().objectsInOrder()) {
         if (!o->button) {
             continue;
         }
         for (const auto& b : o->button->bindings) {
             if (b.className == "Scenescripte") {
-                finals.push_back(o);
+                (o->button->back ? homes : finals).push_back(o);
             }
         }
+    }
+    ASSERT_EQ(homes.size(), 1u);
+    if (finals.empty()) {
+        finals = homes;
     }
     ASSERT_EQ(finals.size(), 1u);
     std::vector<std::string> bindings;

@@ -54,6 +54,19 @@ TEST(SceneLoader, BuildsObjectsPartsFieldsAndBindings) {
     EXPECT_EQ(panel.GMobject2, nullptr);
 }
 
+TEST(SceneLoader, TagsAreReadAsWordsAndAnythingElseIsAProblem) {
+    std::vector<engine::LoadProblem> problems;
+    auto roots = build(sceneJson(R"({"name": "arm", "tags": ["arm-left", "hand"]})"), problems);
+    ASSERT_TRUE(problems.empty()) << problems.front().text();
+    EXPECT_EQ(roots[0]->tags, (std::vector<std::string>{"arm-left", "hand"}));
+    for (const char* bad : {"[1]", R"("arm-left")", "{}"}) {
+        problems.clear();
+        build(sceneJson(std::string(R"({"name": "bad", "tags": )") + bad + "}"), problems);
+        ASSERT_EQ(problems.size(), 1u) << bad;
+        EXPECT_EQ(problems[0].field, "tags") << bad;
+    }
+}
+
 TEST(SceneLoader, PrefabReferencesStartAtTheInstanceAndInstanceKeysOverride) {
     std::vector<engine::LoadProblem> problems;
     auto roots =

@@ -28,12 +28,15 @@ import sys
 # ---- output ---------------------------------------------------------------------------------
 
 # Object keys in the order a reader expects them; other dictionaries keep insertion order.
-OBJECT_KEYS = ["name", "note", "active", "position", "size", "scale", "rotation", "alpha",
+OBJECT_KEYS = ["name", "note", "tags", "active", "shownWhile", "position", "size", "scale", "rotation", "alpha",
                "sprite", "prefab", "camera", "button", "collider", "particles", "animator",
                "scripts", "children"]
 
-# Design space, and the world origin at its centre (y down).
+# Design space, and the world origin at its centre (y down). Backgrounds and the curtain are
+# drawn BLEED_H tall, centred, so that a phone taller than 9:16 shows the scene in its bars;
+# buttons stay inside design space.
 DESIGN_W, DESIGN_H = 720, 1280
+BLEED_H = 1600
 
 
 def short(value):
@@ -76,11 +79,11 @@ def encode(value, indent=0):
 
 # ---- building blocks ------------------------------------------------------------------------
 
-def obj(name, *, note=None, active=None, position=None, size=None, scale=None, rotation=None,
+def obj(name, *, note=None, tags=None, active=None, shown_while=None, position=None, size=None, scale=None, rotation=None,
         alpha=None, sprite=None, prefab=None, camera=None, button=None, collider=None,
         particles=None, animator=None, scripts=None, children=None):
     """One scene object, keys in the fixed order."""
-    values = dict(name=name, note=note, active=active,
+    values = dict(name=name, note=note, tags=tags, active=active, shownWhile=shown_while,
                   position=[short(v) for v in position] if position else None,
                   size=[short(v) for v in size] if size else None,
                   scale=scale, rotation=rotation, alpha=alpha, sprite=sprite, prefab=prefab,
@@ -181,34 +184,81 @@ CHARACTER_CANVAS = (360, 900)
 # Hands sit between the hair/sunglasses and the bags (see assets/art/README.md).
 GIRL_GROUPS_BELOW_HANDS = [("socks", 3), ("dress", 12), ("jewelry", 6), ("earrings", 6),
                            ("hair", 6), ("sunglasses", 4)]
-GIRL_GROUPS_ABOVE_HANDS = [("bag", 6), ("flower", 3)]
+
+# Tags of the layers that draw a forearm and hand: which side of the character (as the player
+# sees it) each one covers. Every frame exactly one shown layer covers each side; the content
+# tests hold every scene to that, for every handbag and flower a player can reach.
+ARM_LEFT, ARM_RIGHT = "arm-left", "arm-right"
+BOTH_ARMS = [ARM_LEFT, ARM_RIGHT]
+
+# The two ways the character holds things:
+# - "bags in hand": the right arm always hangs free; the bag group's bare item is the empty left
+#   arm and every bag draws that arm holding it, so putting a bag on swaps one left arm for
+#   another. Its flowers are worn (hair, corsage, wrist) and need no hand.
+# - "bouquet": both relaxed arms are one layer that the bouquet swap replaces by both arms
+#   holding the bouquet; the bags are worn across the body and need no hand.
+BAGS_IN_HAND, BOUQUET = "bags in hand", "bouquet"
 
 # The character's chest, relative to the character's centre, where star bursts start.
 CHEST = (0, -150)
 
 
-def layer(name, sprite, active=True, children=None):
-    return obj(name, active=None if active else False, position=[0, 0],
+def layer(name, sprite, active=True, children=None, tags=None):
+    return obj(name, tags=tags, active=None if active else False, position=[0, 0],
                size=list(CHARACTER_CANVAS), sprite=sprite, children=children)
 
 
-def girl_prefab(body):
+# The dress-up characters, one per level: the body, how it holds things, and the collection
+# its dresses, socks and bags come from (None for the boutique's base art; the others are
+# tools/svgpreview/artgen/fashion_lines.py).
+LOOKS = {
+    "girl": ("body", BAGS_IN_HAND, None),
+    "girl_garden": ("body", BAGS_IN_HAND, "garden"),
+    "girl_dusk": ("body", BOUQUET, "dusk"),
+    "girl_b_seaside": ("body_b", BAGS_IN_HAND, "seaside"),
+    "girl_ballroom": ("body", BAGS_IN_HAND, "ballroom"),
+    "girl_winter": ("body", BAGS_IN_HAND, "winter"),
+}
+THEMED_GROUPS = ("dress", "socks", "bag")
+
+
+def item_sprite(look, group, k):
+    """The picture of item k (from 1) of a group on a look's character, below art/character."""
+    _, hold, theme = LOOKS[look]
+    name = {"bag": "bag" if hold == BAGS_IN_HAND else "crossbag",
+            "flower": "flower_worn" if hold == BAGS_IN_HAND else "flower"}.get(group, group)
+    suffix = f"_{theme}" if theme and group in THEMED_GROUPS else ""
+    return f"{name}{k}{suffix}"
+
+
+def girl_prefab(look):
     """The dress-up character: one object per item layer, item 0 of each group shown."""
+    body, hold, theme = LOOKS[look]
+
+    def items(group, count, bare, tags=None):
+        return [layer(f"{group}{k}", "character/" + (bare if k == 0 else item_sprite(look, group, k)),
+                      active=k == 0, tags=tags)
+                for k in range(count + 1)]
+
     children = [layer("body", "character/" + body)]
     for group, count in GIRL_GROUPS_BELOW_HANDS:
-        for k in range(count + 1):
-            children.append(layer(f"{group}{k}", f"character/{group}{k}", active=k == 0))
-    # The relaxed forearms; "hand" is the one arm a handbag replaces. It is a child of the
-    # relaxed pair so that the bouquet swap (which hides the pair) hides it as well.
-    children.append(layer("hands", "character/hands_free",
-                          children=[layer("hand", "character/hand")]))
-    children.append(layer("bouquet", "character/hands_bouquet", active=False))
-    for group, count in GIRL_GROUPS_ABOVE_HANDS:
-        for k in range(count + 1):
-            children.append(layer(f"{group}{k}", f"character/{group}{k}", active=k == 0))
-    look = "the second look" if body == "body_b" else "the first look"
-    return obj("girl", note=f"The dress-up character, {look}: every item layer on one "
-                            "360 x 900 canvas; item 0 of each group is the bare item.",
+        children += items(group, count, f"{group}0")
+    if hold == BAGS_IN_HAND:
+        children.append(layer("armRight", "character/arm_right", tags=[ARM_RIGHT]))
+        children += items("bag", 6, "arm_left", tags=[ARM_LEFT])
+    else:
+        children.append(layer("hands", "character/hands_free", tags=BOTH_ARMS))
+        children.append(layer("bouquet", "character/hands_bouquet", active=False,
+                              tags=BOTH_ARMS))
+        children += items("bag", 6, "bag0")
+    children += items("flower", 3, "flower0")
+    face = "the second look" if body == "body_b" else "the first look"
+    held = ("the bags held in the left hand, the flowers worn" if hold == BAGS_IN_HAND
+            else "the bouquet held in both hands, the bags worn across the body")
+    line = f"the {theme} collection" if theme else "the boutique's collection"
+    return obj("girl", note=f"The dress-up character, {face}, {held}, in {line}: every item "
+                            "layer on one 360 x 900 canvas; item 0 of each group is the bare "
+                            "item.",
                children=children)
 
 
@@ -250,7 +300,7 @@ def registry():
 
 
 def background(sprite):
-    return obj("Background", position=[0, 0], size=[DESIGN_W, DESIGN_H], sprite="bg/" + sprite)
+    return obj("Background", position=[0, 0], size=[DESIGN_W, BLEED_H], sprite="bg/" + sprite)
 
 
 CURTAIN_TIME = 0.9
@@ -260,7 +310,7 @@ def cover():
     """The curtain as the scene's first frame shows it, before any script has run; the entry
     transition takes its place in its first frame (see entry_transition)."""
     return obj("Cover", note="Covers the first frame; the entry transition hides it.",
-               position=[0, 0], size=[DESIGN_W, DESIGN_H], sprite="ui/curtain")
+               position=[0, 0], size=[DESIGN_W, BLEED_H], sprite="ui/curtain")
 
 
 def entry_transition(start_events=(), end=None):
@@ -270,7 +320,7 @@ def entry_transition(start_events=(), end=None):
     events = [event(0, "Logic", "DesactiveObject", "descativeobject1")]
     events += [event(t, target, cls, op) for t, target, cls, op in start_events]
     tracks = [track("Curtain", "position", [
-        key(0, [0, 0], "hold"), key(0.15, [0, 0], "ease-in"), key(CURTAIN_TIME, [0, -1320])])]
+        key(0, [0, 0], "hold"), key(0.15, [0, 0], "ease-in"), key(CURTAIN_TIME, [0, -BLEED_H - 40])])]
     if end:
         events.append(event(CURTAIN_TIME, *end))
     else:
@@ -278,7 +328,7 @@ def entry_transition(start_events=(), end=None):
     return obj("Transition", note="The entry transition: the curtain rises.", active=False,
                position=[0, 0],
                animator=idle_animator(clip(CURTAIN_TIME, tracks, events)),
-               children=[obj("Curtain", position=[0, 0], size=[DESIGN_W, DESIGN_H],
+               children=[obj("Curtain", position=[0, 0], size=[DESIGN_W, BLEED_H],
                              sprite="ui/curtain")])
 
 
@@ -363,9 +413,24 @@ def level_badge(n, position, size=104):
                              sprite=f"map/num{n}")])
 
 
-def thumb(name, sprite, position, binding, size=104):
+def thumb(name, sprite, position, binding, size=104, worn=None):
+    """An item button; `worn` is the path of the item's layer, which the thumbnail's mark
+    follows (the engine shows the mark while that layer is active)."""
+    children = None
+    if worn:
+        children = [obj("Worn", active=False, shown_while=worn, position=[0, 0],
+                        size=square(size), sprite="ui/worn")]
     return obj(name, position=position, size=square(size), sprite=sprite,
-               button=button(binding))
+               button=button(binding), children=children)
+
+
+def home_button(position, size=96):
+    """The way out of a level: back to the map, recording nothing; the phone's back button
+    presses it too."""
+    b = button(bind("Logic", "Scenescripte", "ToMenu"))
+    b = {"back": True, **b}
+    return obj("Home", note="Back to the map; the phone's back button presses it.",
+               position=position, size=square(size), sprite="ui/home", button=b)
 
 
 # ---- the make-up levels ---------------------------------------------------------------------
@@ -384,7 +449,8 @@ def makeup_level(n, background_sprite="makeup"):
         strip = obj(f"Strip_{group}", active=None if i == 0 else False, position=[0, strip_y],
                     children=[thumb(f"{group}{k}", f"thumbs/{group}{k}",
                                     [-280 + 112 * (k - 1), 0],
-                                    bind("Logic", "OperationLevel1", f"{group}{k}click"))
+                                    bind("Logic", "OperationLevel1", f"{group}{k}click"),
+                                    worn=f"Face/{group}{k}")
                               for k in range(1, 7)])
         strips.append(strip)
     for i, group in enumerate(MAKEUP_TABS):
@@ -448,6 +514,7 @@ def makeup_level(n, background_sprite="makeup"):
         star_burst("Stars", [FACE_POSITION[0], FACE_POSITION[1] + 40]),
         makeup,
         result,
+        home_button(LEVEL_HOME),
         cover(),
         entry_transition(start_events=advert_request_events(),
                          end=("Logic", "showcanave2", "transcation")),
@@ -510,6 +577,8 @@ CATEGORIES = [
 # The snapshot and replay classes name the socks group "socks"; every other prefix is the same.
 RECORD_PREFIX = {"stock": "socks"}
 
+# The home button in the top left corner of every level, clear of the carousel's arrows.
+LEVEL_HOME = [-304, -562]
 GIRL_POSITION = [0, 58]  # the feet on the rug around design (360, 1140)
 SHOW_POSITION = [0, 40]
 HEADER_Y = -548
@@ -527,12 +596,15 @@ def item_positions(count):
     return positions
 
 
-def category_strip(group, count, op_pattern, main_class, first):
+def category_strip(group, count, op_pattern, main_class, first, look,
+                   girl_path="Dressing/Girl"):
     label = obj("Label", position=[0, HEADER_Y], size=square(128), sprite="ui/tab_selected",
                 children=[obj("Icon", position=[0, -2], size=square(92),
                               sprite=f"thumbs/tab_{group}")])
-    items = [thumb(f"{group}{k}", f"thumbs/{group}{k}", pos,
-                   bind("Logic", main_class, op_pattern.format(k)))
+    # Each thumbnail is the picture of the layer it puts on, as this character wears it.
+    items = [thumb(f"{group}{k}", "thumbs/" + item_sprite(look, group, k), pos,
+                   bind("Logic", main_class, op_pattern.format(k)),
+                   worn=f"{girl_path}/{group}{k}")
              for k, pos in zip(range(1, count + 1), item_positions(count))]
     return obj(f"Strip_{group}", active=None if first else False, position=[0, 0],
                children=[label] + items)
@@ -555,21 +627,23 @@ def group_fields(prefix_path, with_flowers, record=False):
 # whether the scene has flowers, and a sentence for the scene's note.
 DRESSUP_LEVELS = {
     2: ("OperationLevel2", 3, "dressup", "girl", False, "dress-up in the boutique, no flowers"),
-    3: ("OperationLevel22", 2, "dressup_garden", "girl", True,
-        "dress-up in the garden, a handbag in the hand and flowers"),
-    4: ("OperationLevel11", 1, "dressup_evening", "girl", True,
-        "dress-up at dusk, a bouquet held in both hands"),
-    6: ("OperationLevel22", 4, "dressup", "girl_b", True,
-        "dress-up in the boutique with the second look, handbags and flowers"),
-    7: ("OperationLevel2", 6, "dressup_evening", "girl", False,
-        "dress-up on an evening balcony, no flowers"),
-    8: ("OperationLevel22", 5, "dressup_garden", "girl", True, "dress-up in the garden"),
+    3: ("OperationLevel22", 2, "dressup_garden", "girl_garden", True,
+        "dress-up in the spring garden, a handbag in the hand and flowers worn"),
+    4: ("OperationLevel11", 1, "dressup_evening", "girl_dusk", True,
+        "dress-up on a city balcony at dusk, a bouquet held in both hands"),
+    6: ("OperationLevel22", 4, "dressup_seaside", "girl_b_seaside", True,
+        "dress-up on the beach with the second look, handbags and flowers"),
+    7: ("OperationLevel2", 6, "dressup_ballroom", "girl_ballroom", False,
+        "dress-up in the ballroom, no flowers"),
+    8: ("OperationLevel22", 5, "dressup_winter", "girl_winter", True,
+        "dress-up in the snowy park"),
 }
 
 
 def hand_fields(main_class, girl_path):
+    # The hand a bag replaces is the bag group's bare item, the empty left arm.
     if main_class == "OperationLevel22":
-        return {"hand": f"{girl_path}/hands/hand"}
+        return {"hand": f"{girl_path}/bag0"}
     if main_class == "OperationLevel11":
         return {"hand1": f"{girl_path}/hands", "hand2": f"{girl_path}/bouquet"}
     return {}
@@ -580,7 +654,7 @@ def replay_hand_fields(record, model_path):
     if record == 1:
         return {"hand1": f"{model_path}/hands", "hand2": f"{model_path}/bouquet"}
     if record in (2, 4):
-        return {"hand2": f"{model_path}/hands/hand"}
+        return {"hand2": f"{model_path}/bag0"}
     return {}
 
 
@@ -591,7 +665,7 @@ def records_flowers(record):
 def dressup_level(n):
     main_class, record, bg, look, flowers, sentence = DRESSUP_LEVELS[n]
     categories = [c for c in CATEGORIES if flowers or c[0] != "flower"]
-    strips = [category_strip(group, count, pattern, main_class, i == 0)
+    strips = [category_strip(group, count, pattern, main_class, i == 0, look)
               for i, (group, count, pattern, _) in enumerate(categories)]
     girl_path = "Dressing/Girl"
 
@@ -638,7 +712,7 @@ def dressup_level(n):
                         script("ShowObject", object1="Show/Flash"),
                         script("DesactiveObject", object1="Show/Flash")],
                children=[
-                   obj("Stage", position=[0, 0], size=[DESIGN_W, DESIGN_H], sprite="bg/runway"),
+                   obj("Stage", position=[0, 0], size=[DESIGN_W, BLEED_H], sprite="bg/runway"),
                    obj("Spotlight", position=[0, 380], size=[620, 300], sprite="fx/light",
                        alpha=0.5, animator=breathe(3.0, 1.06)),
                    obj("Model", prefab=look, position=SHOW_POSITION),
@@ -674,6 +748,7 @@ def dressup_level(n):
         background(bg),
         dressing,
         show,
+        home_button(LEVEL_HOME),
         cover(),
         entry_transition(start_events=advert_request_events(),
                          end=("Logic", "showcanave2", "transcation")),
@@ -806,14 +881,14 @@ STAR_SPOTS = [(100, 1010), (625, 840), (95, 470), (600, 330)]
 
 
 def pair_lock(pair):
-    """A pair lock: the chain and padlock on the road between its two buttons. It lies under
-    the buttons, which hide the ends of the chain, so only the padlock between them shows."""
+    """A pair lock: a ribbon from one button of the pair to the other, with a small padlock in
+    the middle. It lies under the buttons, which hide its ends, so only the padlock shows, in
+    the gap between them."""
     (x1, y1), (x2, y2) = STOPS[2 * pair - 2], STOPS[2 * pair - 1]
     angle = math.degrees(math.atan2(y2 - y1, x2 - x1))
-    gap = math.hypot(x2 - x1, y2 - y1) - LEVEL_BUTTON
-    factor = min(1.0, gap / 110)  # the padlock is about 100 wide at full size
+    apart = math.hypot(x2 - x1, y2 - y1)
     return obj(f"LockPair{pair}", position=design((x1 + x2) / 2, (y1 + y2) / 2),
-               size=[round(360 * factor), round(200 * factor)], rotation=round(angle, 1),
+               size=[round(apart), round(200 * apart / 360)], rotation=round(angle, 1),
                sprite="map/lock_pair")
 
 
@@ -915,8 +990,7 @@ def menu_scene():
 # ---- the finale -----------------------------------------------------------------------------
 
 # The six dress-up levels in play order, with the outfit record each one fills and its look.
-FINALE_MODELS = [(2, 3, "girl"), (3, 2, "girl"), (4, 1, "girl"), (6, 4, "girl_b"),
-                 (7, 6, "girl"), (8, 5, "girl")]
+FINALE_MODELS = [(n, DRESSUP_LEVELS[n][1], DRESSUP_LEVELS[n][3]) for n in (2, 3, 4, 6, 7, 8)]
 
 
 def finale_scene():
@@ -968,8 +1042,7 @@ def finale_scene():
             button=button(bind("Logic", "takesound", "Takeksound"),
                           bind("Logic", "desactiveObjectMenu", "descativeobject1"),
                           bind("Logic", "ShowObject", "showobject1"))),
-        obj("Home", position=[262, 536], size=square(140), sprite="ui/home",
-            button=button(bind("Logic", "Scenescripte", "ToMenu"))),
+        home_button([262, 536], size=140),
         confetti("Confetti", [0, -600]),
         camera_flash(),
         cover(),
@@ -985,14 +1058,13 @@ def finale_scene():
 def all_files():
     """Every output file, by path below assets/."""
     files = {
-        "prefabs/girl.json": girl_prefab("body"),
-        "prefabs/girl_b.json": girl_prefab("body_b"),
+        **{f"prefabs/{look}.json": girl_prefab(look) for look in LOOKS},
         "prefabs/face.json": face_prefab(),
         "scenes/Title.json": title_scene(),
         "scenes/Main2.json": howto_scene(),
         "scenes/Menu.json": menu_scene(),
         "scenes/Level1.json": makeup_level(1),
-        "scenes/Level5.json": makeup_level(5),
+        "scenes/Level5.json": makeup_level(5, "makeup_backstage"),
         "scenes/Level9.json": finale_scene(),
     }
     for n in DRESSUP_LEVELS:

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Writes the README's screenshots with the game's own screenshot command (software renderer, no
 # display): every scene after its entry transition has run, then scenes in play
-# (screenshots.scenario).
+# (screenshots.scenario), and a level on a tall phone (1080 x 2400).
 #   tools/scenes/screenshots.sh [WARDROBE]    (default: build/debug/app/wardrobe)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -11,3 +11,4 @@ for scene in Title Main2 Menu Level1 Level2 Level3 Level4 Level5 Level6 Level7 L
     "$wardrobe" shot "$scene" "docs/screenshots/$scene.png"
 done
 "$wardrobe" run tools/scenes/screenshots.scenario
+"$wardrobe" shot Level6 docs/screenshots/Level6-tall.png --size 1080x2400

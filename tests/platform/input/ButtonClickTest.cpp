@@ -164,6 +164,47 @@ TEST_F(ButtonClickTest, SeveralBindingsRunInOrder) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"hit 7", "other", "hit -1"}));
 }
 
+// The back key presses the topmost live button marked "back", once, in the next frame; a
+// hidden or dimmed one does not take it, and a scene without one ignores the key.
+struct BackCase {
+    const char* name;
+    std::string objects;
+    std::vector<std::string> expected;
+};
+
+class BackKey : public ButtonClickTest, public testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKey, PressesTheTopmostLiveBackButton) {
+    build(GetParam().objects);
+    engine.pressBack();
+    runner.frames(1);
+    EXPECT_EQ(clicks, GetParam().expected);
+    runner.frames(2);
+    EXPECT_EQ(clicks, GetParam().expected) << "one press, one click";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, BackKey,
+    testing::Values(
+        BackCase{"NoBackButton", button("A", {200, 300}, 1), {}},
+        BackCase{
+            "OneBackButton",
+            button("A", {200, 300}, 1) +
+                R"(, {"name": "Home", "button": {"back": true, "onClick": [{"target": "Logic", "class": "ClickRecorder", "op": "hit", "arg": 2}]}})",
+            {"hit 2"}},
+        BackCase{
+            "TopmostOfTwo",
+            R"({"name": "H1", "button": {"back": true, "onClick": [{"target": "Logic", "class": "ClickRecorder", "op": "hit", "arg": 1}]}},
+                    {"name": "H2", "button": {"back": true, "onClick": [{"target": "Logic", "class": "ClickRecorder", "op": "hit", "arg": 2}]}})",
+            {"hit 2"}},
+        BackCase{
+            "HiddenAndDimmedTakeNone",
+            R"({"name": "H1", "button": {"back": true, "onClick": [{"target": "Logic", "class": "ClickRecorder", "op": "hit", "arg": 1}]}},
+                    {"name": "H2", "active": false, "button": {"back": true, "onClick": [{"target": "Logic", "class": "ClickRecorder", "op": "hit", "arg": 2}]}},
+                    {"name": "H3", "button": {"back": true, "interactable": false, "onClick": [{"target": "Logic", "class": "ClickRecorder", "op": "hit", "arg": 3}]}})",
+            {"hit 1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ButtonClickTest, TapWithinOneFrameClicks) {
     build(button("A", {200, 300}, 1));
     runner.press({200, 300});

@@ -38,4 +38,58 @@ TEST(GameWindowTest, BoundedRunPresentsExactlyItsFramesInTheAskedSize) {
     EXPECT_FLOAT_EQ(t.engine().viewport().scale, 0.5f);
 }
 
+// The back key of a desktop or a phone, as SDL delivers it.
+void pushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+std::unique_ptr<engine::GameWindow> smallWindow() {
+    std::string whyNot;
+    engine::WindowOptions options;
+    options.width = 360;
+    options.height = 640;
+    options.invisibleAllowed = true;
+    auto window = engine::GameWindow::open("Wardrobe", whyNot, options);
+    EXPECT_NE(window, nullptr) << whyNot;
+    return window;
+}
+
+// Escape and the phone's back button press the scene's back button (here it swaps two panels).
+TEST(GameWindowTest, TheBackKeysPressTheScenesBackButton) {
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        testing_support::TestGame t(sdl_testing::sdlTestAssets());
+        t.loadSceneText("Back", R"({"objects": [
+            {"name": "Camera", "camera": {"main": true}},
+            {"name": "Logic", "scripts": [{"class": "showcanave2",
+              "fields": {"GMobject1": "A", "GMobject2": "B", "transcation1": "A"}}]},
+            {"name": "A"}, {"name": "B", "active": false},
+            {"name": "Home", "size": [80, 80], "sprite": "test/square", "button": {"back": true,
+              "onClick": [{"target": "Logic", "class": "showcanave2", "op": "SHowcanave22"}]}}]})");
+        auto window = smallWindow();
+        ASSERT_NE(window, nullptr);
+        pushKey(key);
+        window->run(t.engine(), {}, 3);
+        EXPECT_EQ(t.engine().frameCount(), 3u);
+        EXPECT_FALSE(t.object("A")->activeSelf()) << SDL_GetKeyName(key);
+        EXPECT_TRUE(t.object("B")->activeSelf()) << SDL_GetKeyName(key);
+    }
+}
+
+// Where the scene has no back button, the phone's back button leaves the game, as it leaves any
+// app; Escape does nothing.
+TEST(GameWindowTest, WithoutABackButtonThePhonesBackLeavesAndEscapeDoesNothing) {
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        testing_support::TestGame t(sdl_testing::sdlTestAssets());
+        t.loadSceneText("Star", kStarScene);
+        auto window = smallWindow();
+        ASSERT_NE(window, nullptr);
+        pushKey(key);
+        window->run(t.engine(), {}, 5);
+        EXPECT_EQ(t.engine().frameCount(), key == SDLK_AC_BACK ? 0u : 5u) << SDL_GetKeyName(key);
+    }
+}
+
 } // namespace

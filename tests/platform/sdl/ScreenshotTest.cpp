@@ -85,6 +85,45 @@ TEST_F(ScreenshotTest, OffscreenShotHasTheSizeOfTheEnginesWindow) {
     EXPECT_GE(p.colours.size(), 3u);
 }
 
+// The colour (0xRRGGBB) of one pixel of a PNG file.
+Uint32 pixelOf(const std::filesystem::path& file, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        ADD_FAILURE() << "cannot read " << file << ": " << SDL_GetError();
+        return 0;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    const Uint32 value = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffff;
+    SDL_FreeSurface(s);
+    return value;
+}
+
+// A phone taller than 9:16 shows the scene above and below design space (a background drawn
+// taller bleeds into those bars); a screen wider than 9:16 keeps its side bars.
+TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesKeepSideBars) {
+    testing_support::TestGame game(sdl_testing::sdlTestAssets());
+    game.loadSceneText("Bleed", testing_support::sceneJson(R"(
+        {"name": "Backdrop", "size": [1400, 1600], "sprite": "test/square"})"));
+    constexpr Uint32 kSquareBlue = 0x3060d0;
+    constexpr Uint32 kBars = 0x1c1626;
+
+    // 360 x 800: design space is 360 x 640 from y 80; the backdrop reaches y 0 to 800.
+    game.engine().viewport() = engine::Viewport::fit({360, 800});
+    const auto tall = file("tall");
+    ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), tall));
+    EXPECT_EQ(pixelOf(tall, 4, 4), kSquareBlue) << "the top bar shows the scene";
+    EXPECT_EQ(pixelOf(tall, 4, 795), kSquareBlue) << "the bottom bar shows the scene";
+
+    // 800 x 640: design space is 360 wide from x 220; the sides stay bars.
+    game.engine().viewport() = engine::Viewport::fit({800, 640});
+    const auto wide = file("wide");
+    ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), wide));
+    EXPECT_EQ(pixelOf(wide, 4, 320), kBars);
+    EXPECT_EQ(pixelOf(wide, 795, 320), kBars);
+    EXPECT_EQ(pixelOf(wide, 230, 4), kSquareBlue);
+}
+
 TEST_F(ScreenshotTest, EmptySceneShotIsOneColour) {
     sdl_testing::OffscreenGame t;
     t.game.loadSceneText("Empty", testing_support::sceneJson(R"({"name": "Nothing"})"));

@@ -8,6 +8,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/services/Services.h"
 #include "platform/ui/ButtonInput.h"
+#include "platform/ui/Links.h"
 #include "tests/platform/services/ServiceTestSettings.h"
 #include "tests/support/TestGame.h"
 
@@ -183,17 +184,48 @@ TEST_F(OfflineAdNetworkTest, ShowFiresOpenedImpressionPaidAtTheEndOfTheFrame) {
 }
 
 TEST_F(OfflineAdNetworkTest, CardTapClicksAndCloseButtonClosesAtOnce) {
+    engine::forgetOpenedLinks();
     AdvertHandle ad = loaded();
     record(ad);
     ad->show();
     runner.frames(1);
     runner.tap(centre(AdvertOverlay::kCard));
+    // A click opens the configured website, as an advert opens its page; the advert stays up.
+    EXPECT_EQ(engine::lastOpenedLink(), "https://wardrobe-game.example/");
+    EXPECT_TRUE(network().overlay().isShown());
     runner.tap(centre(AdvertOverlay::kCloseButton));
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression", "paid 0 USD", "clicked",
                                                 "closed"}));
     EXPECT_FALSE(network().overlay().isShown());
     EXPECT_FALSE(ad->canShowAd()) << "an advert is shown once";
     EXPECT_EQ(network().liveAdverts(), 1u) << "closing does not release";
+}
+
+// The house adverts take turns: each load brings the next creative, and after the last the
+// first comes again; the overlay draws the creative of the advert on screen.
+TEST_F(OfflineAdNetworkTest, EachLoadServesTheNextCreative) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        AdvertHandle ad = loaded();
+        ad->show();
+        runner.frames(1);
+        shown.push_back(network().overlay().cardSprite());
+        runner.tap(centre(AdvertOverlay::kCloseButton));
+        EXPECT_FALSE(network().overlay().isShown());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"ui/advert", "ui/advert_makeup", "ui/advert_website",
+                                               "ui/advert"}));
+}
+
+// A website that is not https is not opened by a click (openLink refuses it with an error).
+TEST_F(OfflineAdNetworkTest, AClickOpensNothingButAnHttpsWebsite) {
+    ScopedSettings plain(settingsWith({{"website", "http://wardrobe-game.example/"}}));
+    engine::forgetOpenedLinks();
+    AdvertHandle ad = loaded();
+    ad->show();
+    runner.frames(1);
+    runner.tap(centre(AdvertOverlay::kCard));
+    EXPECT_EQ(engine::lastOpenedLink(), "");
 }
 
 TEST_F(OfflineAdNetworkTest, ShowWhileAnotherAdvertIsUpFailsToOpenAndStaysShowable) {

@@ -1,6 +1,7 @@
 """Accessory layers of the full-body character: socks, sunglasses, earrings, necklaces,
 handbags (with the hand that holds them) and bouquets."""
 import math
+import re
 from lib import *
 from body import W, H, EYE_L, EYE_R, EYE_Y, SKIN, hand_grip_left, hands_bouquet
 from dress import bow, flower
@@ -161,7 +162,7 @@ def bag(k, with_hand=True):
     hx, hy = 105, 510
     out = []
     if k == 1:  # pink heart purse
-        out += [stroke('M97,512Q105,540 113,512', '#e36e96', 3), path(heart_path(105, 566, 62), '#f7a1c0'),
+        out += [stroke('M84,556C80,498 130,498 126,556', '#e36e96', 4), path(heart_path(105, 566, 62), '#f7a1c0'),
                 path(heart_path(105, 566, 46), '#fbc4d7'), circle(105, 548, 4, '#ffe27a')]
     elif k == 2:  # mint tote with bow
         out += [stroke('M92,536C92,500 118,500 118,536', '#5fb89d', 4),
@@ -182,7 +183,7 @@ def bag(k, with_hand=True):
             out.append(stroke('M%s,542L%s,598' % (f(140 - i * 16), f(148 - i * 16 - 16)), '#b097e3', 1.5))
         out += [path('M70,540L140,540L136,560Q105,572 74,560Z', '#b59de9'), rect(98, 556, 14, 10, '#f2c65a', rx=2)]
     elif k == 5:  # white round bag with a pink flower
-        out += [stroke('M96,512Q105,540 114,512', '#e3c9d8', 3), circle(105, 574, 34, '#ffffff'),
+        out += [stroke('M82,560C78,496 132,496 128,560', '#e3a9c2', 4), circle(105, 574, 34, '#ffffff'),
                 circle(105, 574, 28, 'none', stroke='#f4dbe6', stroke_width='2', stroke_dasharray='3 5'),
                 flower(105, 574, 20, '#f7a8c4', '#ffe27a')]
     elif k == 6:  # coral bowling bag with dots
@@ -192,6 +193,36 @@ def bag(k, with_hand=True):
         out += [circle(x, y, 3.5, '#ffffff') for x, y in ((82, 570), (98, 580), (114, 570), (128, 582), (90, 590),
                                                            (120, 592), (106, 564))]
     return svg(W, H, out + (hand_grip_left() if with_hand else []))
+
+def bag_items(k):
+    """The bag of bag(k) alone, as a list of drawing items."""
+    t = bag(k, with_hand=False)
+    return [re.sub(r'^<svg[^>]*>|</svg>$', '', t.strip())]
+
+def crossbag(k):
+    """The same bag worn across the body: a long strap from our left shoulder to a bag at the
+    other hip, so it needs no hand (the scene that swaps the bouquet hands has none for a bag)."""
+    strap = '#8d6b5a' if k in (3, 6) else shade(['#e36e96', '#5fb89d', '#c8924e', '#e3b04b', '#e3a9c2',
+                                                  '#d96a72'][k - 1], -0.05)
+    return svg(W, H, [stroke('M134,262C160,330 200,400 222,470', strap, 4.5),
+                      g(bag_items(k), transform='translate(230 470) scale(0.62) translate(-105 -520)')])
+
+# ---- flowers that need no hand (the scenes whose flower rule touches no hand) ---------------
+def worn_flowers(k):
+    if k == 1:  # roses pinned in the hair above our right ear
+        out = [leaf(226, 104, 14, 40), leaf(254, 92, 12, -30), leaf(236, 76, 11, 80)]
+        for x, y, r, c in ((240, 92, 13, '#f58fb0'), (226, 80, 10, '#f9b3cb'), (254, 106, 10, '#fbc9da')):
+            out.append(rose(x, y, r, c))
+    elif k == 2:  # a corsage of a sunflower and daisies pinned at the neckline
+        out = [path('M142,316L134,352L146,346L150,358L156,318Z', '#f49ac1'), leaf(134, 296, 14, -40),
+               leaf(170, 292, 13, 30), flower(150, 300, 17, '#ffd34f', '#b0713d'),
+               flower(134, 286, 10, '#ffffff', '#ffcc3a'), flower(166, 284, 9, '#ffffff', '#ffcc3a')]
+    else:  # a wrist corsage of tulips and lavender on the hand that is always shown
+        out = [stroke('M240,480Q255,488 270,480', '#b79ef0', 6), leaf(242, 470, 11, -50), leaf(270, 468, 11, 50)]
+        for x, y, c in ((248, 466, '#c9a8f5'), (264, 464, '#f7a8c4'), (256, 454, '#a8c8f5')):
+            out.append(tulip(x, y, 8, c))
+        out += [ellipse(276 + i, 452 + i * 6, 2.6, 3.4, '#9f86e0') for i in range(4)]
+    return svg(W, H, out)
 
 # ---- bouquets (over hands_bouquet.svg; the stems stop where the hands hold them) --------------
 def rose(cx, cy, r, c):
@@ -254,9 +285,11 @@ def main():
     for k in range(1, 4):
         save('character/socks%d' % k, socks(k))
         save('character/flower%d' % k, bouquet(k))
+        save('character/flower_worn%d' % k, worn_flowers(k))
     for k in range(1, 5):
         save('character/sunglasses%d' % k, glasses(k))
     for k in range(1, 7):
         save('character/earrings%d' % k, earring(k))
         save('character/jewelry%d' % k, necklace(k))
         save('character/bag%d' % k, bag(k))
+        save('character/crossbag%d' % k, crossbag(k))

@@ -1,5 +1,5 @@
 """Full-screen backgrounds, 720 x 1280 (the design space, portrait)."""
-import math, random
+import math, random, re
 from lib import *
 from dress import flower, bow, catmull
 
@@ -122,9 +122,10 @@ def menu():
     it.append(path(d, fill='none', stroke='#f3d9b8', stroke_width='5', stroke_dasharray='14 22', stroke_linecap='round'))
     # scenery between the bends
     rnd = random.Random(4)
-    for x, y, s, c in ((80, 980, 1.0, '#9fdca0'), (640, 1200, 1.1, '#8fd19a'), (620, 860, 0.9, '#a8e3b8'),
-                       (90, 470, 0.9, '#9fdca0'), (640, 580, 0.8, '#8fd19a'), (70, 250, 0.8, '#a8e3b8'),
-                       (650, 330, 0.7, '#9fdca0'), (110, 1230, 0.8, '#a8e3b8')):
+    # (the stars of finished pairs stand at (100,1010), (625,840), (95,470) and (600,330): no tree there)
+    for x, y, s, c in ((70, 1110, 1.0, '#9fdca0'), (640, 1200, 1.1, '#8fd19a'), (650, 740, 0.9, '#a8e3b8'),
+                       (80, 570, 0.9, '#9fdca0'), (650, 560, 0.8, '#8fd19a'), (70, 250, 0.8, '#a8e3b8'),
+                       (660, 230, 0.7, '#9fdca0'), (110, 1240, 0.8, '#a8e3b8')):
         it.append(tree(x, y, s, c))
     for x, y in ((620, 960), (110, 880), (630, 650), (120, 640), (610, 410), (130, 360), (640, 1080), (150, 1180)):
         for i in range(3):
@@ -165,14 +166,13 @@ def makeup():
     it.append(path(heart_path(360, 150, 40), '#f49ac1'))
     # vanity table
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#fbd1df'), rect(0, 974, W, 6, '#e48fb0')]
-    # cosmetics on the table at the sides
-    it += [rect(40, 880, 56, 76, '#c9e7ff', rx=14), rect(56, 856, 24, 28, '#e3b04b', rx=5),
-           circle(68, 918, 14, '#ffffff', opacity='0.6'),
-           rect(620, 900, 30, 56, '#c9a8f5', rx=5), rect(622, 880, 26, 22, '#e3b04b', rx=3),
-           path('M624,880L624,850C624,836 646,836 646,850L646,880Z', '#f06a8f'),
-           rect(660, 910, 36, 46, '#fff3c8', rx=8)] + [
-        stroke('M%s,910L%s,%s' % (f(666 + i * 10), f(660 + i * 16), f(860 + i * 6)), '#b8845a', 4) for i in range(3)] + [
-        circle(660 + i * 16, 856 + i * 6, 9, c) for i, c in enumerate(('#f7a8c4', '#fbd1df', '#f7a8c4'))]
+    # cosmetics in the table's bottom right corner, clear of the tabs, the item strip and the
+    # result card (x 100-620)
+    it += [rect(632, 1176, 36, 60, '#c9e7ff', rx=10), rect(642, 1156, 16, 22, '#e3b04b', rx=4),
+           circle(650, 1208, 9, '#ffffff', opacity='0.6'),
+           rect(676, 1200, 32, 38, '#fff3c8', rx=7)] + [
+        stroke('M%s,1200L%s,%s' % (f(682 + i * 8), f(680 + i * 10), f(1160 + i * 6)), '#b8845a', 3.5) for i in range(3)] + [
+        circle(680 + i * 10, 1156 + i * 6, 6.5, c) for i, c in enumerate(('#f7a8c4', '#fbd1df', '#f7a8c4'))]
     it.append(sparkles_field(14, 21, (150, 150, 570, 860), '#ffffff', 6, 12, '0.9'))
     return svg(W, H, it, defs)
 
@@ -312,10 +312,9 @@ def runway():
             lin('walk', [(0, '#fbd9e6'), (1, '#f4a9c6')], 0, 640, 0, 1280),
             lin('beam', [(0, '#ffffff', 0.55), (1, '#ffffff', 0)], 0, 0, 0, 1100)]
     it = [rect(0, 0, W, H, 'url(#back)')]
-    # backdrop with a star sign
+    # backdrop with a ring of bulbs; the model's head sits in the ring, so nothing bright is
+    # drawn behind it
     it += [rect(160, 200, 400, 420, '#6f5cb0', rx=30), rect(176, 216, 368, 388, '#7d69bd', rx=24)]
-    it.append(path(rstar_path(360, 400, 120, 56), '#ffe08a'))
-    it.append(path(rstar_path(360, 400, 96, 44), '#fff3c0'))
     for i in range(24):
         a = 2 * math.pi * i / 24
         it.append(circle(360 + 150 * math.cos(a), 400 + 150 * math.sin(a), 6, '#fff6c8'))
@@ -356,7 +355,167 @@ def runway():
     it.append(sparkles_field(20, 44, (40, 100, 680, 900), '#fff6c8', 5, 12, '0.9'))
     return svg(W, H, it, defs)
 
+# ---- the rooms of levels 5 to 8: each level its own place -----------------------------------
+def dressup_seaside():
+    """Level 6: a beach at noon, sea and sand, a parasol and shells; the sand path at the feet."""
+    defs = [sky('sky', '#9fdcff', '#e9f8ff', 0, 640), lin('sea', [(0, '#5cc6e0'), (1, '#a8e6ef')], 0, 640, 0, 880),
+            lin('sand', [(0, '#fbe6c2'), (1, '#f3d3a0')], 0, 880, 0, 1280)]
+    it = [rect(0, 0, W, H, 'url(#sky)'), cloud(140, 150, 0.9), cloud(560, 220, 0.7), cloud(380, 90, 0.5, op='0.9'),
+          circle(600, 120, 54, '#fff3b0'), circle(600, 120, 76, '#fff3b0', opacity='0.4'),
+          rect(0, 640, W, 260, 'url(#sea)')]
+    for y in (680, 730, 790, 850):
+        for x in range(-20, 740, 90):
+            it.append(stroke('M%s,%sQ%s,%s %s,%s' % (f(x), f(y), f(x + 22), f(y - 8), f(x + 44), f(y)), '#ffffff', 3,
+                             opacity='0.7'))
+    it.append(path('M0,880C120,860 240,890 360,872C480,856 600,884 720,866L720,1280L0,1280Z', 'url(#sand)'))
+    it.append(path('M0,884C120,864 240,894 360,876C480,860 600,888 720,870', fill='none', stroke='#ffffff',
+                   stroke_width='8', opacity='0.8'))
+    # a sailing boat, a parasol and a towel, shells and a starfish
+    it += [path('M520,610L600,610L586,630L534,630Z', '#ffffff'), path('M556,606L556,540L596,604Z', '#f7a8c4'),
+           path('M552,606L552,556L524,604Z', '#ffffff')]
+    it += [stroke('M96,1120L150,830', '#c8924e', 6), path('M30,850Q150,730 270,820Q150,790 30,850Z', '#ff9a9e'),
+           path('M30,850Q90,800 150,826Q90,820 30,850Z', '#ffffff', opacity='0.7'),
+           rect(520, 1040, 170, 70, '#a9d3f5', rx=10, transform='rotate(-8 605 1075)'),
+           stroke('M530,1058L684,1034', '#ffffff', 6), stroke('M536,1090L690,1066', '#ffffff', 6)]
+    it += [path(rstar_path(120, 1230, 24, 11), '#ffb27a'), path(rstar_path(640, 1220, 18, 8), '#ff9a9e')]
+    for x, y in ((210, 1250), (520, 1180), (60, 1010)):
+        it += [path('M%s,%sQ%s,%s %s,%sZ' % (f(x - 14), f(y), f(x), f(y - 26), f(x + 14), f(y)), '#fde3ec'),
+               stroke('M%s,%sL%s,%s' % (f(x), f(y), f(x), f(y - 20)), '#f7a8c4', 2)]
+    it += [ellipse(360, 1150, 240, 54, '#f3d3a0'), ellipse(360, 1142, 200, 40, '#fbe6c2')]
+    it.append(sparkles_field(10, 61, (20, 660, 700, 880), '#ffffff', 4, 9, '0.9'))
+    return svg(W, H, it, defs)
+
+def dressup_ballroom():
+    """Level 7: a ballroom in the evening: wine-red walls, gold columns, a chandelier, parquet."""
+    defs = [lin('wall', [(0, '#7a2f4f'), (1, '#b4567a')], 0, 0, 0, 960),
+            lin('floor', [(0, '#d9a772'), (1, '#b9834f')], 0, 960, 0, 1280),
+            oval_glow('glow', 360, 200, 260, 200, [(0, '#fff2c8', 0.55), (1, '#fff2c8', 0)])]
+    it = [rect(0, 0, W, H, 'url(#wall)')]
+    for x in range(0, 720, 120):
+        it += [rect(x + 20, 120, 80, 700, '#8f3b5e', rx=40), rect(x + 30, 130, 60, 680, 'none', rx=30,
+                                                                 stroke='#e8c26a', stroke_width='2', opacity='0.5')]
+    for x in (40, 680):
+        it += [rect(x - 26, 60, 52, 900, '#f2d690'), rect(x - 34, 40, 68, 30, '#e8c26a', rx=6),
+               rect(x - 34, 940, 68, 24, '#e8c26a', rx=6)]
+        for dx in (-14, 0, 14):
+            it.append(stroke('M%s,80L%s,930' % (f(x + dx), f(x + dx)), '#d9b25c', 3))
+    it.append(ellipse(360, 200, 260, 200, 'url(#glow)'))
+    # chandelier
+    it += [stroke('M360,0L360,110', '#e8c26a', 4), ellipse(360, 170, 120, 22, 'none', stroke='#e8c26a', stroke_width='5'),
+           ellipse(360, 130, 70, 14, 'none', stroke='#e8c26a', stroke_width='4')]
+    for i in range(9):
+        a = math.pi * 2 * i / 9
+        x, y = 360 + 120 * math.cos(a), 170 + 22 * math.sin(a)
+        it += [path('M%s,%sL%s,%sL%s,%sZ' % (f(x - 5), f(y), f(x + 5), f(y), f(x), f(y + 22)), '#fff6d6'),
+               circle(x, y - 8, 6, '#fff2c8')]
+    # curtains swagged at the top
+    it.append(path('M0,0L720,0L720,60C600,120 480,40 360,90C240,40 120,120 0,60Z', '#5e2240'))
+    for x in range(30, 720, 60):
+        it.append(circle(x, 78 if (x // 60) % 2 else 66, 7, '#e8c26a'))
+    # parquet floor with a rug
+    it.append(rect(0, 960, W, 320, 'url(#floor)'))
+    for y in range(990, 1280, 36):
+        it.append(stroke('M0,%sL720,%s' % (f(y), f(y)), '#a8743f', 2, opacity='0.6'))
+    for i, y in enumerate(range(960, 1280, 36)):
+        for x in range(-40 + (i % 2) * 60, 720, 120):
+            it.append(stroke('M%s,%sL%s,%s' % (f(x), f(y), f(x), f(y + 36)), '#a8743f', 2, opacity='0.5'))
+    it += [rect(0, 950, W, 14, '#e8c26a'), ellipse(360, 1150, 250, 58, '#8f2f52'), ellipse(360, 1142, 220, 46, '#b4456e'),
+           ellipse(360, 1142, 180, 34, 'none', stroke='#f2d690', stroke_width='4', stroke_dasharray='12 8')]
+    it.append(sparkles_field(16, 71, (20, 60, 700, 900), '#fff2c8', 4, 9, '0.8'))
+    return svg(W, H, it, defs)
+
+def snowflake(cx, cy, r, c='#ffffff', sw=3):
+    out = []
+    for i in range(3):
+        a = math.pi * i / 3
+        dx, dy = r * math.cos(a), r * math.sin(a)
+        out.append(stroke('M%s,%sL%s,%s' % (f(cx - dx), f(cy - dy), f(cx + dx), f(cy + dy)), c, sw))
+    return g(out)
+
+def dressup_winter():
+    """Level 8: a snowy park at the first snow: pines, a frozen pond, falling flakes."""
+    defs = [sky('sky', '#bcd6f5', '#eef5ff', 0, 760), lin('snow', [(0, '#ffffff'), (1, '#e3edf8')], 0, 760, 0, 1280)]
+    it = [rect(0, 0, W, H, 'url(#sky)'), cloud(150, 130, 0.9, '#f4f8ff'), cloud(520, 90, 0.8, '#f4f8ff')]
+    it.append(path('M0,700C160,640 300,690 420,660C560,630 640,670 720,650L720,1280L0,1280Z', '#dbe7f6'))
+    for x, y, s in ((60, 760, 1.2), (160, 700, 0.9), (600, 720, 1.1), (680, 780, 0.9), (250, 690, 0.7), (470, 680, 0.8)):
+        it += [rect(x - 8 * s, y, 16 * s, 40 * s, '#9b7a62'),
+               polygon([(x - 60 * s, y + 4), (x, y - 150 * s), (x + 60 * s, y + 4)], '#7fb0a0'),
+               polygon([(x - 40 * s, y - 60 * s), (x, y - 150 * s), (x + 40 * s, y - 60 * s)], '#ffffff', opacity='0.85'),
+               path('M%s,%sQ%s,%s %s,%s' % (f(x - 60 * s), f(y + 4), f(x), f(y - 20 * s), f(x + 60 * s), f(y + 4)), '#ffffff')]
+    it.append(path('M0,820C160,780 300,820 420,800C560,780 640,810 720,790L720,1280L0,1280Z', 'url(#snow)'))
+    it += [ellipse(130, 960, 100, 30, '#cfe6fb'), ellipse(116, 954, 60, 10, '#ffffff', opacity='0.7')]
+    # a snowman and a lamp post
+    it += [circle(620, 1010, 44, '#ffffff'), circle(620, 946, 30, '#ffffff'), circle(610, 940, 3, '#3a2621'),
+           circle(630, 940, 3, '#3a2621'), path('M620,948L646,952L620,956Z', '#ffa25e'),
+           stroke('M594,966Q620,980 646,966', '#f27d8f', 8), rect(604, 900, 32, 20, '#5b4c9a', rx=4),
+           rect(596, 916, 48, 6, '#5b4c9a', rx=3)]
+    it += [rect(56, 560, 10, 340, '#5b5f7a'), rect(44, 540, 34, 30, '#ffe6a8', rx=6),
+           circle(61, 555, 40, '#fff2c8', opacity='0.35')]
+    it += [ellipse(360, 1150, 240, 56, '#d5e4f6'), ellipse(360, 1142, 200, 42, '#ffffff')]
+    rnd = random.Random(81)
+    for _ in range(36):
+        it.append(snowflake(rnd.uniform(10, 710), rnd.uniform(10, 1240), rnd.uniform(4, 9), '#ffffff', 2))
+    return svg(W, H, it, defs)
+
+def makeup_backstage():
+    """Level 5: a theatre's dressing room: the same mirror glass, framed by a square of bulbs,
+    on a blue wall with a costume rail and a star on the door."""
+    defs = [lin('wall', [(0, '#cfe0fb'), (1, '#b9cdf2')], 0, 0, 0, 960), lin('table', [(0, '#c4adf0'), (1, '#a98fe0')],
+                                                                              0, 960, 0, 1280),
+            oval_glow('mir', 360, 500, 290, 330, [(0, '#ffffff'), (0.8, '#f2f0ff'), (1, '#e2dcfb')])]
+    it = [rect(0, 0, W, H, 'url(#wall)')]
+    for y in range(40, 960, 80):
+        it.append(stroke('M0,%sL720,%s' % (f(y), f(y)), '#ffffff', 2, opacity='0.35'))
+    # costume rail on the left, the door with a star on the right
+    it += [stroke('M10,150L130,150', '#8d7ab8', 6)]
+    for i, c in enumerate(('#f7a8c4', '#ffd98f', '#a8e3cf')):
+        x = 24 + i * 40
+        it += [stroke('M%s,150L%s,170' % (f(x), f(x)), '#8d7ab8', 2),
+               path('M%s,170L%s,170L%s,300L%s,300Z' % (f(x - 14), f(x + 14), f(x + 22), f(x - 22)), c)]
+    it += [rect(606, 180, 114, 680, '#9c86d6'), rect(620, 196, 100, 650, '#ae9ae0'),
+           path(rstar_path(668, 300, 34, 15), '#ffe27a'), circle(632, 560, 7, '#ffe27a')]
+    # the square frame of bulbs round the mirror
+    it += [rect(52, 150, 616, 700, '#ffffff', rx=40), rect(64, 162, 592, 676, '#f4ecff', rx=32),
+           ellipse(360, 500, 286, 324, 'url(#mir)'),
+           path('M190,300C210,230 260,190 320,176', fill='none', stroke='#ffffff', stroke_width='16',
+                stroke_linecap='round', opacity='0.7')]
+    for i in range(9):
+        x = 90 + i * 67.5
+        it += [circle(x, 176, 12, '#fff6c8'), circle(x, 176, 18, '#fff6c8', opacity='0.35'),
+               circle(x, 824, 12, '#fff6c8'), circle(x, 824, 18, '#fff6c8', opacity='0.35')]
+    for j in range(1, 9):
+        y = 176 + j * 72.5
+        it += [circle(78, y, 12, '#fff6c8'), circle(642, y, 12, '#fff6c8')]
+    # dressing table and a few things on it, away from the tabs and items
+    it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#ddd0fb'), rect(0, 974, W, 6, '#8f78cf')]
+    it += [rect(632, 1176, 34, 60, '#ffd1e1', rx=9), circle(649, 1166, 13, '#f49ac1'),
+           rect(674, 1190, 34, 48, '#fff3c8', rx=7), path(heart_path(691, 1212, 16), '#f7a8c4')]
+    it.append(sparkles_field(12, 51, (150, 200, 570, 800), '#ffffff', 6, 12, '0.9'))
+    return svg(W, H, it, defs)
+
+# On phones taller than 9:16 the game shows the scene in the bars above and below design space,
+# so every background is drawn 160 px taller at each end (720 x 1600, viewBox from y -160): the
+# full-width shapes that reach the top or bottom edge (sky, wall, floor) go on past it.
+BLEED = 160
+
+def bleed(text):
+    def grow(m):
+        y, h = float(m.group(1)), float(m.group(2))
+        top = y <= 0
+        bottom = y + h >= H
+        if top:
+            y, h = y - BLEED, h + BLEED
+        if bottom:
+            h += BLEED
+        return '<rect x="0" y="%s" width="720" height="%s"' % (f(y), f(h))
+    text = re.sub(r'<rect x="0" y="(-?[0-9.]+)" width="720" height="([0-9.]+)"', grow, text)
+    text = text.replace('L720,1280L0,1280Z', 'L720,%dL0,%dZ' % (H + BLEED, H + BLEED))
+    return text.replace('width="720" height="1280" viewBox="0 0 720 1280"',
+                        'width="720" height="%d" viewBox="0 %d 720 %d"' % (H + 2 * BLEED, -BLEED, H + 2 * BLEED), 1)
+
 def main():
     for name, fn in (('title', title), ('howto', howto), ('menu', menu), ('makeup', makeup), ('dressup', dressup),
-                     ('dressup_garden', dressup_garden), ('dressup_evening', dressup_evening), ('runway', runway)):
-        save('bg/' + name, fn())
+                     ('dressup_garden', dressup_garden), ('dressup_evening', dressup_evening), ('runway', runway),
+                     ('dressup_seaside', dressup_seaside), ('dressup_ballroom', dressup_ballroom),
+                     ('dressup_winter', dressup_winter), ('makeup_backstage', makeup_backstage)):
+        save('bg/' + name, bleed(fn()))

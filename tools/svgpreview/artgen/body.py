@@ -128,8 +128,11 @@ def hands_bouquet():
     one = [path(fore, SKIN), path(handl, SKIN), stroke('M170,426Q176,431 184,430', SKIN_SH, 1.6)]
     return [mirror(one), path(fore, SKIN), path(handl, SKIN), stroke('M168,432Q175,437 183,436', SKIN_SH, 1.6)]
 
-def hand_svg():
+def arm_left_svg():
     return svg(W, H, hand_relaxed_left())
+
+def arm_right_svg():
+    return svg(W, H, [mirror(hand_relaxed_left())])
 
 def hands_free_svg():
     h = hand_relaxed_left()
@@ -141,6 +144,7 @@ def hands_bouquet_svg():
 def main():
     save('character/body', body('a'))
     save('character/body_b', body('b'))
-    save('character/hand', hand_svg())
+    save('character/arm_left', arm_left_svg())
+    save('character/arm_right', arm_right_svg())
     save('character/hands_free', hands_free_svg())
     save('character/hands_bouquet', hands_bouquet_svg())

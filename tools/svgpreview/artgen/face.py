@@ -121,21 +121,23 @@ def mascara(k):
     c1 = (cx - EW * 0.55, EY - EH - 3)
     c2 = (cx + EW * 0.55, EY - EH - 3)
     x3, y3 = cx + EW + 1, EY - 3
+    # Lashes grow from the outer corner to the middle of the lid, longest outside and sweeping
+    # outwards, so none reaches towards the nose.
     for i in range(n):
-        t = 0.3 + 0.7 * i / max(1, n - 1)
+        t = 0.72 * i / max(1, n - 1)
         u = 1 - t
         x = u ** 3 * x0 + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t ** 3 * x3
         y = u ** 3 * y0 + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t ** 3 * y3
-        ln = length * (0.55 + 0.6 * t)
-        ang = math.radians(-105 + 75 * t)
+        ln = length * (1.15 - 0.6 * t / 0.72)
+        ang = math.radians(-160 + 75 * t / 0.72)
         ex, ey = x + ln * math.cos(ang), y + ln * math.sin(ang)
-        mx, my = (x + ex) / 2 - 3 * math.sin(ang), (y + ey) / 2 + 3 * math.cos(ang) - 2
+        mx, my = (x + ex) / 2 + 3 * math.sin(ang), (y + ey) / 2 - 3 * math.cos(ang) - 2
         it.append(stroke('M%s,%sQ%s,%s %s,%s' % (f(x), f(y), f(mx), f(my), f(ex), f(ey)), color, sw * 0.75))
-    if k == 6:  # winged liner
-        it.append(path('M%s,%sL%s,%sL%s,%sZ' % (f(cx + 36), f(EY - 10), f(cx + 62), f(EY - 26), f(cx + 40), f(EY + 1)),
+    if k == 6:  # winged liner, out past the outer corner
+        it.append(path('M%s,%sL%s,%sL%s,%sZ' % (f(cx - 36), f(EY - 8), f(cx - 62), f(EY - 24), f(cx - 40), f(EY + 3)),
                        color))
     if k == 5:
-        it.append(path(heart_path(cx + 40, EY - 34, 9), '#ffffff'))
+        it.append(path(heart_path(cx - 46, EY - 34, 9), '#ffffff'))
     if k in (1, 6):  # a few lower lashes
         for dx in (-16, 0, 16):
             it.append(stroke('M%s,%sL%s,%s' % (f(cx + dx), f(EY + 24), f(cx + dx * 1.2), f(EY + 31)), color, 2))

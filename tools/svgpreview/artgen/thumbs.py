@@ -97,6 +97,9 @@ def main():
         box = [(128, 760, 104, 124), (120, 630, 120, 250), (118, 460, 124, 420)][k - 1]
         save('thumbs/socks%d' % k, thumb(['character/_legs%d' % k, 'character/socks%d' % k], box, PASTELS[k % 6], size=90))
         save('thumbs/flower%d' % k, thumb(['character/flower%d' % k], (118, 296, 124, 200), PASTELS[(k + 1) % 6], size=88))
+        worn_box = [(206, 58, 64, 64), (118, 268, 64, 96), (226, 440, 60, 56)][k - 1]
+        save('thumbs/flower_worn%d' % k, thumb(['character/flower_worn%d' % k], worn_box, PASTELS[(k + 1) % 6],
+                                               size=80))
     for k in range(1, 5):
         save('thumbs/sunglasses%d' % k, thumb(['character/sunglasses%d' % k], (112, 118, 136, 64), PASTELS[k % 6],
                                               size=92))
@@ -105,6 +108,8 @@ def main():
         save('thumbs/jewelry%d' % k, thumb(['character/jewelry%d' % k], (148, 214, 64, 92), PASTELS[(k + 3) % 6],
                                            SKIN, size=76))
         save('thumbs/bag%d' % k, thumb(['character/_bag%d' % k], (62, 500, 86, 112), PASTELS[(k + 1) % 6], size=84))
+        save('thumbs/crossbag%d' % k, thumb(['character/crossbag%d' % k], (176, 404, 96, 128), PASTELS[(k + 1) % 6],
+                                            size=88))
         save('thumbs/lips%d' % k, thumb(['face/lips%d' % k], (246, 392, 108, 70), PASTELS[k % 6], SKIN, size=74))
         save('thumbs/eyeshade%d' % k, thumb(['face/eyeshade%d' % k, 'face/eye0', 'face/mascara0'], (168, 214, 134, 124),
                                             PASTELS[(k + 2) % 6], SKIN, size=76))

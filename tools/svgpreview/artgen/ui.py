@@ -66,15 +66,15 @@ def map_sprites():
     save('map/level_button', svg(160, 160, it + [path(heart_path(80, 134, 14), '#ffffff', opacity='0.5')], defs))
     for k in range(1, 9):
         save('map/num%d' % k, num(k))
-    # a padlock on a ribbon over two buttons side by side (button centres at x 90 and 270)
-    it = [circle(90, 100, 76, '#6e5a8f', opacity='0.35'), circle(270, 100, 76, '#6e5a8f', opacity='0.35'),
-          path('M90,100L270,100', fill='none', stroke='#c4adf0', stroke_width='22', stroke_linecap='round'),
-          path('M90,100L270,100', fill='none', stroke='#e2d6fa', stroke_width='10', stroke_linecap='round',
+    # a ribbon from one button centre to the other (the full width) with a small padlock in the
+    # middle; the buttons, drawn over it, hide its ends, so the padlock sits in the gap alone
+    it = [path('M10,100L350,100', fill='none', stroke='#c4adf0', stroke_width='22', stroke_linecap='round'),
+          path('M10,100L350,100', fill='none', stroke='#e2d6fa', stroke_width='10', stroke_linecap='round',
                stroke_dasharray='4 16')]
-    it += padlock(180, 96, 1.2)
-    it += [path(sparkle_path(236, 40, 12), '#ffffff'), path(sparkle_path(124, 160, 9), '#ffffff')]
+    it += padlock(180, 92, 0.72)
     save('map/lock_pair', svg(360, 200, it))
-    it = [circle(80, 80, 64, '#6e5a8f', opacity='0.3')] + padlock(80, 84, 0.95)
+    # a locked button: a soft veil that leaves the number readable, and a padlock at its corner
+    it = [circle(80, 80, 66, '#ffffff', opacity='0.45')] + padlock(122, 114, 0.42)
     save('map/lock_button', svg(160, 160, it))
     d = [rad('glow', [(0, '#fff6c8', 0), (0.5, '#fff6c8', 0), (0.66, '#fff3a8', 0.9), (0.8, '#ffd6e8', 0.5),
                       (1, '#ffffff', 0)], 120, 120, 120)]
@@ -171,7 +171,7 @@ def pill(w, h, c, id_='pill'):
           stroke('M%s,%sL%s,%s' % (f(h * 0.55), f(h * 0.26), f(w * 0.45), f(h * 0.26)), '#ffffff', 8, opacity='0.6')]
     return defs, it
 
-def panel(w, h, face='#fff7fb', edge='#f7a8c4', header=True, id_='pn'):
+def panel(w, h, face='#fff7fb', edge='#f7a8c4', header=True, id_='pn', emblem=None):
     defs = [lin(id_, [(0, '#ffffff'), (1, face)], 0, 0, 0, h)]
     it = [rect(8, 16, w - 16, h - 20, shade(edge, -0.15), rx=44), rect(8, 8, w - 16, h - 20, edge, rx=44),
           rect(22, 22, w - 44, h - 48, 'url(#%s)' % id_, rx=34),
@@ -184,8 +184,11 @@ def panel(w, h, face='#fff7fb', edge='#f7a8c4', header=True, id_='pn'):
                path('M%s,30L%s,52L%s,74L%s,74Z' % (f(w - x0 + 40), f(w - x0 + 14), f(w - x0 + 40), f(w - x0 - 10)),
                     shade(edge, -0.2)),
                rect(x0, -4, hw, 70, shade(edge, -0.08), rx=20), rect(x0, -8, hw, 66, edge, rx=20),
-               rect(x0 + 16, 4, hw - 32, 8, '#ffffff', rx=4, opacity='0.5'),
-               path(heart_path(w / 2, 26, 28), '#ffffff')]
+               rect(x0 + 16, 4, hw - 32, 8, '#ffffff', rx=4, opacity='0.5')]
+        # the band's pictogram (the art draws no text), with a heart either side
+        it += [path(heart_path(x0 + 34, 30, 20), '#ffffff', opacity='0.8'),
+               path(heart_path(x0 + hw - 34, 30, 20), '#ffffff', opacity='0.8')]
+        it += emblem(w / 2, 28) if emblem else [path(heart_path(w / 2, 26, 28), '#ffffff')]
     return defs, it
 
 def finger(x, y, s=1.0):
@@ -203,6 +206,29 @@ def tap_rings(x, y):
 def mini_button(cx, cy, r, c, inner=()):
     return [circle(cx, cy + r * 0.1, r, shade(c, -0.18)), circle(cx, cy, r, c),
             circle(cx, cy, r * 0.82, 'none', stroke='#ffffff', stroke_width=f(r * 0.08), opacity='0.7')] + list(inner)
+
+def crown(cx, cy, c=WHITE):
+    """A small crown, the result card's pictogram."""
+    return [path('M%s,%sL%s,%sL%s,%sL%s,%sL%s,%sL%s,%sL%s,%sZ' % (
+        f(cx - 30), f(cy + 16), f(cx - 34), f(cy - 14), f(cx - 14), f(cy + 2), f(cx), f(cy - 22), f(cx + 14), f(cy + 2),
+        f(cx + 34), f(cy - 14), f(cx + 30), f(cy + 16)), c),
+            circle(cx - 34, cy - 16, 5, c), circle(cx, cy - 24, 5, c), circle(cx + 34, cy - 16, 5, c)]
+
+def gear_band(cx, cy):
+    return gear(cx, cy, 18, WHITE, '#f7a8c4')
+
+def star_check(cx, cy, r):
+    """The done button's icon: a star with a check in it (the step arrow has a check and arrow)."""
+    return [path(rstar_path(cx, cy + 3, r, r * 0.5), shade('#f5b94a', -0.2)),
+            path(rstar_path(cx, cy, r, r * 0.5), '#ffe27a'), check(cx, cy + 2, r * 0.62, '#2f9e5a', r * 0.16)]
+
+def next_check(cx, cy, s):
+    """The step arrow's icon: a check followed by an arrow, "this one, then the next"."""
+    return [stroke('M%s,%sL%s,%sL%s,%s' % (f(cx - s * 0.48), f(cy), f(cx - s * 0.26), f(cy + s * 0.22),
+                                           f(cx + s * 0.02), f(cy - s * 0.2)), WHITE, s * 0.15),
+            stroke('M%s,%sL%s,%s' % (f(cx + s * 0.1), f(cy), f(cx + s * 0.46), f(cy)), WHITE, s * 0.13),
+            stroke('M%s,%sL%s,%sL%s,%s' % (f(cx + s * 0.3), f(cy - s * 0.17), f(cx + s * 0.48), f(cy),
+                                           f(cx + s * 0.3), f(cy + s * 0.17)), WHITE, s * 0.13)]
 
 def check(cx, cy, s, c=WHITE, sw=None):
     return stroke('M%s,%sL%s,%sL%s,%s' % (f(cx - s * 0.5), f(cy), f(cx - s * 0.12), f(cy + s * 0.38), f(cx + s * 0.55),
@@ -236,20 +262,18 @@ def howto(k):
         it += [path('M76,240L104,240L110,290L70,290Z', '#f7a8c4'), path('M176,240L204,240L214,292L166,292Z', '#a8e3cf'),
                path(heart_path(290, 268, 40), '#c4adf0'), path('M372,250L408,250L404,288L376,288Z', '#ffd98f')]
         # the dress appears on the girl above
-        it += [girl(['character/dress2', 'character/hair0'], 'translate(60 10) scale(0.3)', 'h1'),
-               path(sparkle_path(190, 60, 14), '#ffd66b'), path(sparkle_path(70, 150, 10), '#ffd66b')]
+        it += [girl(['character/dress2', 'character/hair0'], 'translate(204 8) scale(0.205)', 'h1'),
+               path(sparkle_path(300, 60, 14), '#ffd66b'), path(sparkle_path(170, 150, 10), '#ffd66b')]
         it += tap_rings(190, 262) + [finger(190, 262, 1.0)]
     elif k == 2:  # confirm arrow
         it += [rect(40, 40, 260, 290, '#ffffff', rx=24),
                girl(['character/dress1', 'character/hair2'], 'translate(112 48) scale(0.3)', 'h2')]
-        it += mini_button(370, 190, 62, '#7fcfb6', [stroke('M340,194L358,212L392,170', WHITE, 12),
-                                                    path('M380,164L402,158L397,181Z', WHITE, stroke=WHITE,
-                                                         stroke_width='5', stroke_linejoin='round')])
+        it += mini_button(370, 190, 62, '#7fcfb6', next_check(370, 190, 100))
         it += tap_rings(380, 200) + [finger(380, 200, 1.1)]
         it += [path(sparkle_path(300, 80, 14), '#ffd66b'), path(sparkle_path(440, 90, 10), '#ffd66b')]
     elif k == 3:  # done button
         it += [circle(240, 170, 110, '#ffffff', opacity='0.7')]
-        it += mini_button(240, 170, 86, '#8ad9a0', [check(240, 172, 90)])
+        it += mini_button(240, 170, 86, '#f5b94a', star_check(240, 168, 62))
         for i in range(8):
             a = math.radians(i * 45)
             it.append(path(sparkle_path(240 + 130 * math.cos(a), 170 + 130 * math.sin(a), 12), '#ffd66b'))
@@ -276,15 +300,18 @@ def ui_sprites():
                                          path(sparkle_path(262, 62, 16), '#ffffff')], d))
     save('ui/arrow_left', icon_button('#b99be8', arrow(80, 80, 70, left=True)))
     save('ui/arrow_right', icon_button('#b99be8', arrow(80, 80, 70)))
-    save('ui/confirm', icon_button('#7fcfb6', [stroke('M44,84L68,108L110,56', WHITE, 15),
-                                               path('M96,50L122,42L116,70Z', WHITE, stroke=WHITE, stroke_width='6',
-                                                    stroke_linejoin='round')]))
-    save('ui/done', icon_button('#6fd08f', [check(80, 82, 80)]))
+    save('ui/confirm', icon_button('#7fcfb6', next_check(80, 80, 118)))
+    save('ui/done', icon_button('#f5b94a', star_check(80, 78, 56)))
     save('ui/home', icon_button('#f5b94a', [path('M40,78L80,42L120,78', fill='none', stroke=WHITE, stroke_width='12',
                                                  stroke_linecap='round', stroke_linejoin='round'),
                                             path('M52,76L52,116L108,116L108,76L80,52Z', WHITE),
                                             rect(72, 92, 16, 24, '#f5b94a', rx=4)]))
     save('ui/settings', icon_button('#8cc8f0', gear(80, 80, 40)))
+    # the mark on a worn item's thumbnail (120 x 120, over the thumbnail's disc): a ring and a tick
+    save('ui/worn', svg(120, 120, [circle(60, 60, 55, 'none', stroke='#ffffff', stroke_width='9'),
+                                   circle(60, 60, 55, 'none', stroke='#f06a9b', stroke_width='5'),
+                                   circle(98, 22, 19, '#ffffff'), circle(98, 22, 15, '#3fbf7f'),
+                                   check(98, 23, 18, WHITE, 4.5)]))
     save('ui/sound_on', icon_button('#f79ac0', speaker(82, 80) + [
         path('M98,62A26 26 0 0 1 98,98', fill='none', stroke=WHITE, stroke_width='8', stroke_linecap='round'),
         path('M108,50A42 42 0 0 1 108,110', fill='none', stroke=WHITE, stroke_width='8', stroke_linecap='round')]))
@@ -312,7 +339,7 @@ def ui_sprites():
           path(sparkle_path(136, 22, 12), '#ffffff')]
     save('ui/tab_selected', svg(160, 160, it, d))
     # panels
-    d, it = panel(560, 640)
+    d, it = panel(560, 640, emblem=gear_band)
     save('ui/panel', svg(560, 640, it + [path(heart_path(60, 600, 22), '#f7a8c4'), path(heart_path(500, 600, 22), '#f7a8c4')],
                          d))
     d, it = panel(560, 760, '#f4f0ff', '#c4adf0', header=False)
@@ -324,14 +351,12 @@ def ui_sprites():
     save('ui/card_panel', svg(560, 760, it, d))
     for k in range(1, 5):
         save('ui/howto%d' % k, howto(k))
-    d, it = panel(600, 560, '#fff9ef', '#f5b94a')
+    d, it = panel(600, 560, '#fff9ef', '#f5b94a', emblem=crown)
     d.append(lin('rs', [(0, '#fff3a8'), (1, '#ffc53d')], 0, 60, 0, 260))
     for cx, cy, r in ((170, 200, 62), (300, 170, 84), (430, 200, 62)):
         it += [path(rstar_path(cx, cy + 6, r, r * 0.48), '#e8a62a'), path(rstar_path(cx, cy, r, r * 0.48), 'url(#rs)'),
                ellipse(cx - r * 0.25, cy - r * 0.3, r * 0.18, r * 0.1, '#ffffff', opacity='0.8')]
-    it += [path('M120,350L480,350L460,390L480,430L120,430L140,390Z', '#f79ac0'),
-           path('M120,350L480,350L480,364L120,364Z', '#ffffff', opacity='0.4'),
-           path(heart_path(300, 392, 40), '#ffffff')]
+    # (no ribbon under the stars: the next button stands there)
     import random
     rnd = random.Random(5)
     for _ in range(24):
@@ -343,58 +368,99 @@ def ui_sprites():
     it += [path(sparkle_path(90, 100, 16), '#f5b94a'), path(sparkle_path(510, 110, 14), '#f5b94a')]
     save('ui/result_panel', svg(600, 560, it, d))
     curtain()
-    advert()
+    adverts()
 
 def curtain():
-    d = [lin('cu', [(0, '#f9b8d0'), (1, '#f28fb3')], 0, 0, 0, 1280)]
-    it = [rect(0, 0, 720, 1280, 'url(#cu)')]
-    for x in range(0, 721, 60):
-        it.append(path('M%s,0C%s,400 %s,900 %s,1280L%s,1280C%s,900 %s,400 %s,0Z' % (
-            f(x + 8), f(x + 14), f(x + 4), f(x + 10), f(x + 40), f(x + 34), f(x + 44), f(x + 38)), '#ffffff', opacity='0.16'))
-        it.append(stroke('M%s,0C%s,400 %s,900 %s,1280' % (f(x), f(x + 6), f(x - 4), f(x + 2)), '#e87ea6', 4, opacity='0.6'))
-    it.append(stroke('M360,0L360,1280', '#e06e98', 6))
-    it.append(path('M0,0L720,0L720,120C660,170 600,120 540,160C480,120 420,170 360,130C300,170 240,120 180,160'
-                   'C120,120 60,170 0,120Z', '#e8769f'))
+    """The entry curtain, 720 x 1600 (viewBox from y -160) so that it also covers the bars of a
+    tall phone; the valance hangs at the top of the whole picture."""
+    top, h = -160, 1600
+    d = [lin('cu', [(0, '#f9b8d0'), (1, '#f28fb3')], 0, top, 0, top + h)]
+    it = [rect(0, top, 720, h, 'url(#cu)')]
+    # each fold a soft light-to-shade sweep of its own, ending on a crease line
+    for i, x in enumerate(range(0, 720, 60)):
+        d.append(lin('fold%d' % i, [(0, '#f28fb3', 0.0), (0.45, '#ffffff', 0.10), (1, '#d9668f', 0.22)],
+                     x, 0, x + 60, 0))
+        it.append(rect(x, top, 60, h, 'url(#fold%d)' % i))
+        it.append(stroke('M%s,%sL%s,%s' % (f(x + 60), f(top), f(x + 60), f(top + h)), '#e87ea6', 3, opacity='0.5'))
+    it.append(stroke('M360,%sL360,%s' % (f(top), f(top + h)), '#e06e98', 6))
+    valance = [path('M0,0L720,0L720,120C660,170 600,120 540,160C480,120 420,170 360,130C300,170 240,120 180,160'
+                    'C120,120 60,170 0,120Z', '#e8769f')]
     for x in range(30, 720, 60):
-        it.append(circle(x, 148 if (x // 60) % 2 else 136, 9, '#ffe08a'))
-    it += [bow(360, 120, 40, '#ffe08a', '#f5b94a'), path(heart_path(360, 680, 120), '#ffffff', opacity='0.25')]
+        valance.append(circle(x, 148 if (x // 60) % 2 else 136, 9, '#ffe08a'))
+    valance.append(bow(360, 120, 40, '#ffe08a', '#f5b94a'))
+    it += [g(valance, transform='translate(0 %s)' % f(top)), path(heart_path(360, 680, 120), '#ffffff', opacity='0.25')]
     import random
     rnd = random.Random(3)
     for _ in range(18):
         it.append(path(sparkle_path(rnd.uniform(30, 690), rnd.uniform(220, 1250), rnd.uniform(8, 16)), '#ffffff',
                        opacity='0.7'))
-    save('ui/curtain', svg(720, 1280, it, d))
+    save('ui/curtain', svg(720, h, it, d, vb='0 %s 720 %s' % (f(top), f(h))))
 
-def advert():
+def ad_mark(x, y):
+    """The "AD" mark every advert creative carries, in letter shapes (the art draws no text)."""
+    return [rect(x, y, 132, 70, '#3a2a4a', rx=18, opacity='0.85'),
+            stroke('M%s,%sL%s,%sL%s,%s' % (f(x + 22), f(y + 56), f(x + 42), f(y + 14), f(x + 62), f(y + 56)), WHITE, 9),
+            stroke('M%s,%sL%s,%s' % (f(x + 30), f(y + 40), f(x + 54), f(y + 40)), WHITE, 8),
+            stroke('M%s,%sL%s,%sQ%s,%s %s,%sQ%s,%s %s,%sZ' % (f(x + 80), f(y + 14), f(x + 80), f(y + 56), f(x + 114), f(y + 56),
+                                                           f(x + 114), f(y + 35), f(x + 114), f(y + 14), f(x + 80),
+                                                           f(y + 14)), WHITE, 9)]
+
+def open_link_icon(cx, cy, s, c=WHITE):
+    """A box with an arrow leaving it: "this opens a page"."""
+    return [path('M%s,%sL%s,%sL%s,%sL%s,%s' % (f(cx - s * 0.1), f(cy - s * 0.45), f(cx - s * 0.45), f(cy - s * 0.45),
+                                              f(cx - s * 0.45), f(cy + s * 0.45), f(cx + s * 0.45), f(cy + s * 0.45)),
+                 fill='none', stroke=c, stroke_width=f(s * 0.12), stroke_linecap='round', stroke_linejoin='round'),
+            path('M%s,%sL%s,%s' % (f(cx + s * 0.45), f(cy + s * 0.45), f(cx + s * 0.45), f(cy + s * 0.05)), fill='none',
+                 stroke=c, stroke_width=f(s * 0.12), stroke_linecap='round'),
+            stroke('M%s,%sL%s,%s' % (f(cx - s * 0.05), f(cy + s * 0.05), f(cx + s * 0.5), f(cy - s * 0.5)), c, s * 0.12),
+            stroke('M%s,%sL%s,%sL%s,%s' % (f(cx + s * 0.15), f(cy - s * 0.5), f(cx + s * 0.5), f(cy - s * 0.5),
+                                          f(cx + s * 0.5), f(cy - s * 0.15)), c, s * 0.12)]
+
+def advert(kind):
+    """A house advert creative, 720 x 1280: a pictured offer, the AD mark and a button-like
+    pill that says "open the page". Three of them are served in turn."""
     from thumbs import inner
-    d = [lin('ad', [(0, '#ffd6e8'), (0.6, '#e9dcff'), (1, '#d6f2ff')], 0, 0, 0, 1280),
-         oval_glow('adglow', 360, 640, 340, 420, [(0, '#ffffff', 0.85), (1, '#ffffff', 0)])]
-    it = [rect(0, 0, 720, 1280, 'url(#ad)'), ellipse(360, 640, 340, 420, 'url(#adglow)')]
-    for i in range(12):
-        a = 2 * math.pi * i / 12
-        it.append(path('M360,640L%s,%sL%s,%sZ' % (f(360 + 900 * math.cos(a)), f(640 + 900 * math.sin(a)),
-                                                 f(360 + 900 * math.cos(a + 0.22)), f(640 + 900 * math.sin(a + 0.22))),
-                       '#ffffff', opacity='0.25'))
-    # the logo at the top
-    ld, lb = inner('ui/logo', 'lg')
-    it.append(g(lb, transform='translate(60 90) scale(0.82)'))
-    # the character in a party outfit
-    layers = ['character/body', 'character/socks1', 'character/dress1', 'character/jewelry2', 'character/earrings3',
-              'character/hair2', 'character/hands_bouquet', 'character/flower1']
-    defs = [ld]
-    for i, rel in enumerate(layers):
-        dd, bb = inner(rel, 'c%d' % i)
-        defs.append(dd)
-        it.append(g(bb, transform='translate(205 236) scale(0.86)'))
-    for x, y, r in ((110, 420, 34), (610, 470, 28), (90, 840, 24), (630, 860, 36), (560, 330, 18), (170, 1000, 20)):
-        it.append(path(rstar_path(x, y, r, r * 0.48), '#ffd66b'))
-        it.append(path(rstar_path(x, y, r * 0.6, r * 0.3), '#fff6c8'))
-    it += [path(sparkle_path(x, y, r), '#ffffff') for x, y, r in ((200, 300, 14), (520, 560, 12), (150, 640, 10),
-                                                                   (580, 700, 16), (480, 1000, 12))]
-    # the big play shape
-    bd, bb = button_base('#f27da6', 220, id_='adbtn')
-    it.append(g(bb + [tri(118, 110, 86)], transform='translate(250 1040)'))
-    return save('ui/advert', svg(720, 1280, it, [x for x in defs if x] + d + bd))
+    top, bottom, pill_c = {'collections': ('#ffe7c2', '#ffd0e0', '#f27da6'),
+                           'makeup': ('#e0f0ff', '#e8dcff', '#8d6cc9'),
+                           'website': ('#dcf7ec', '#d6ecff', '#3fae8a')}[kind]
+    d = [lin('ad', [(0, top), (1, bottom)], 0, 0, 0, 1280),
+         oval_glow('adglow', 360, 600, 320, 380, [(0, '#ffffff', 0.85), (1, '#ffffff', 0)])]
+    it = [rect(0, 0, 720, 1280, 'url(#ad)'), ellipse(360, 600, 320, 380, 'url(#adglow)')]
+    defs = []
+    if kind == 'collections':  # six dresses of the collections on a rail
+        it.append(stroke('M70,300L650,300', '#b59de9', 10))
+        for i, name in enumerate(('dress3_garden', 'dress8_dusk', 'dress5_seaside', 'dress12_ballroom',
+                                  'dress10_winter', 'dress1')):
+            x = 110 + i * 100
+            dd, bb = inner('character/' + name, 'd%d' % i)
+            defs.append(dd)
+            it += [stroke('M%s,300L%s,330' % (f(x), f(x)), '#8d7ab8', 4),
+                   g(bb, transform='translate(%s 250) scale(0.42) translate(-180 0)' % f(x))]
+        it += [path(rstar_path(x, y, r, r * 0.48), '#ffd66b') for x, y, r in ((120, 700, 30), (600, 720, 36), (360, 780, 26))]
+    elif kind == 'makeup':  # a lipstick, a palette and a mirror
+        it += [ellipse(260, 560, 150, 180, '#f2c65a'), ellipse(260, 560, 130, 160, '#ffffff'),
+               path('M200,470C220,430 260,410 300,404', fill='none', stroke='#e6eefc', stroke_width='14', stroke_linecap='round')]
+        it += [rect(440, 560, 70, 120, '#c9a8f5', rx=10), rect(448, 520, 54, 44, '#e3b04b', rx=6),
+               path('M452,520L452,440C452,420 498,418 498,440L498,520Z', '#f06a8f')]
+        it += [rect(390, 720, 240, 150, '#f6e8f2', rx=26)] + [
+            circle(430 + (i % 3) * 80, 762 + (i // 3) * 66, 26, c)
+            for i, c in enumerate(('#f28ab8', '#a98be8', '#f0a55e', '#6fd0b0', '#74aef0', '#e5899c'))]
+    else:  # the website: a globe and a tapping hand
+        it += [circle(360, 560, 190, '#3fae8a'), circle(360, 560, 170, '#8fe0c4')]
+        it += [ellipse(360, 560, 70, 170, 'none', stroke=WHITE, stroke_width='10'),
+               stroke('M190,560L530,560', WHITE, 10), stroke('M210,470Q360,500 510,470', WHITE, 9),
+               stroke('M210,650Q360,620 510,650', WHITE, 9)]
+        it += tap_rings(470, 700) + [finger(470, 700, 1.8)]
+    it += [path(sparkle_path(x, y, r), '#ffffff') for x, y, r in ((160, 180, 16), (560, 200, 14), (120, 940, 12),
+                                                                   (600, 960, 18))]
+    it += ad_mark(40, 40)
+    pd, pb = pill(420, 150, pill_c, id_='adpill')
+    it.append(g(pb + open_link_icon(210, 66, 70), transform='translate(150 1020)'))
+    return svg(720, 1280, it, [x for x in defs if x] + d + pd)
+
+def adverts():
+    for kind, name in (('collections', 'ui/advert'), ('makeup', 'ui/advert_makeup'), ('website', 'ui/advert_website')):
+        save(name, advert(kind))
 
 def fx_sprites():
     it = [path(rstar_path(32, 33, 28, 13), '#ffe27a'), path(rstar_path(32, 33, 18, 8.5), '#fff8d6'),
