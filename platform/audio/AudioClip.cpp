@@ -1,10 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/ClipBudget.h"
+#include "platform/core/BoundedRead.h"
 
 #include <SDL.h>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 
@@ -58,25 +58,8 @@ std::optional<AudioClip> convert(const SDL_AudioSpec& wavFormat, const Uint8* da
 } // namespace
 
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string& error) {
-    std::error_code status;
-    if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
-        error = "not a regular file"; // a folder, a device, or a pipe that would block the read
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
-    // In pieces, so that a huge file (or a device) stops just past the limit.
     std::string bytes;
-    char piece[64 * 1024];
-    while (bytes.size() <= kLargestClipFile && in) {
-        in.read(piece, sizeof piece);
-        bytes.append(piece, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        error = "cannot be read";
+    if (!readBoundedFile(path, kLargestClipFile, bytes, error)) {
         return std::nullopt;
     }
     return decodeWav(bytes.data(), bytes.size(), error);

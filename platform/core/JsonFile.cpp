@@ -1,8 +1,8 @@
 #include "platform/core/JsonFile.h"
 
+#include "platform/core/BoundedRead.h"
 #include "platform/core/PrintableText.h"
 
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -41,23 +41,8 @@ bool nestedTooDeep(const std::string& text) {
 } // namespace
 
 bool readJsonFile(const std::filesystem::path& path, std::string& text) {
-    // A folder, a device or a pipe is no JSON file (and a pipe would block the read).
-    std::error_code status;
-    if (!std::filesystem::is_regular_file(path, status)) {
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    // In pieces, so that a small file costs little and a huge one stops past the limit.
-    text.clear();
-    char piece[16 * 1024];
-    while (text.size() <= kLargestJsonFile && in) {
-        in.read(piece, sizeof piece);
-        text.append(piece, static_cast<std::size_t>(in.gcount()));
-    }
-    return true;
+    std::string whyNot;
+    return readBoundedFile(path, kLargestJsonFile, text, whyNot);
 }
 
 std::optional<std::string> jsonLimitProblem(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/SpriteRaster.h"
 
+#include "platform/core/BoundedRead.h"
 #include "platform/sdl/SpriteBudget.h"
 #include "platform/sdl/SvgGuard.h"
 
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
-#include <fstream>
 
 namespace engine {
 
@@ -159,26 +159,7 @@ SDL_Surface* decodePng(std::string_view bytes, std::string& error) {
 } // namespace
 
 bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-    // A folder, a device or a pipe is no sprite (and a pipe would block the read).
-    std::error_code status;
-    if (!std::filesystem::is_regular_file(file, status)) {
-        error = "not a regular file";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
-        return false;
-    }
-    // In pieces, so that a huge file (or a device) stops just past the limit.
-    bytes.clear();
-    char piece[16 * 1024];
-    while (bytes.size() <= kLargestSpriteFile && in) {
-        in.read(piece, sizeof piece);
-        bytes.append(piece, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        error = "cannot be read";
+    if (!readBoundedFile(file, kLargestSpriteFile, bytes, error)) {
         return false;
     }
     if (auto tooLarge = spriteFileSizeProblem(bytes.size())) {
