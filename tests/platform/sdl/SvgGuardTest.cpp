@@ -71,8 +71,8 @@ TEST(SvgGuard, RefusesWhatTheReaderHandlesUnsafely) {
         {R"(<svg width="10" height="10"><linearGradient id="a"/><linearGradient id="b">)"
          R"(<stop /><stop /></linearGradient>)",
          "gradient \"a\" has fewer than two colour stops"},
-        // Each dash is a stroke for the reader: a dashed curve through 27 G made billions; here 0.27 G
-        // (fuzz_sprite found it running for minutes), in an attribute or a style alike.
+        // Each dash is a stroke for the reader: a dashed curve through 27 G made billions; here
+        // 0.27 G (fuzz_sprite found it running for minutes), in an attribute or a style alike.
         {R"(<svg width="720" height="1280"><path d="M360,1300C473,410 271111115,364 270,320")"
          R"( stroke="#f3d9b8" stroke-dasharray="14 22"/></svg>)",
          "its dashed strokes could make 527"},
