@@ -1,4 +1,5 @@
 #include "app/Commands.h"
+#include "app/ContentFolder.h"
 #include "app/check/ContentCheck.h"
 #include "app/check/SceneCheck.h"
 #include "platform/core/PrintableText.h"
@@ -9,11 +10,11 @@ namespace app {
 
 // Exit 0 when every file is clean, 1 when any problem was found, 2 for a bad command line.
 int check(const engine::ScriptRegistry& registry, const Arguments& args) {
-    engine::AssetPaths assets = engine::AssetPaths::installed();
+    std::optional<std::string> assetsOption;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
-            assets.root = args[++i];
+            assetsOption = args[++i];
         } else if (args[i].starts_with("--")) {
             std::fputs("usage: wardrobe check [--assets DIR] [SCENE | prefabs/NAME]...\n", stderr);
             return 2;
@@ -21,6 +22,11 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args) {
             names.push_back(args[i]);
         }
     }
+    const auto content = contentFolder(assetsOption);
+    if (!content) {
+        return 1;
+    }
+    const engine::AssetPaths& assets = *content;
     // The rest of the content folder is checked with the whole of it (no names given).
     std::vector<engine::LoadProblem> problems;
     if (names.empty()) {

@@ -13,11 +13,13 @@ namespace app {
 
 using Arguments = std::vector<std::string>;
 
+// Every command that reads content takes `--assets DIR` to run on another content folder.
+
 // `wardrobe [play]`: plays the game from the launch scene.
 int play(const engine::ScriptRegistry& registry, const Arguments& args);
 
-// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH]`: a screenshot of a scene, made without a
-// display, at 720 x 1280 or WxH.
+// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]`: a screenshot of a scene,
+// made without a display, at 720 x 1280 or WxH.
 int shot(const engine::ScriptRegistry& registry, const Arguments& args);
 
 // `wardrobe classes`: lists every scene script class, its fields and operations.

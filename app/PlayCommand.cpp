@@ -1,5 +1,6 @@
 #include "app/CommandArguments.h"
 #include "app/Commands.h"
+#include "app/ContentFolder.h"
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PrintableText.h"
@@ -19,19 +20,22 @@ namespace {
 constexpr std::uint64_t kMostFrames = 1000000;
 
 int usage() {
-    std::fprintf(stderr, "usage: wardrobe play [--scene NAME] [--frames N] [--size WxH]\n");
+    std::fprintf(stderr,
+                 "usage: wardrobe play [--scene NAME] [--frames N] [--size WxH] [--assets DIR]\n");
     return 2;
 }
 
 } // namespace
 
-// `wardrobe play [--scene NAME] [--frames N] [--size WxH]`: opens the game window at the
-// launch scene (or NAME). With --frames the game exits after presenting N frames, and may run
-// on SDL's dummy video driver (software renderer, nothing shown): bench/run times cold starts
-// and measures memory that way. --size sets the window's size instead of most of the screen.
+// `wardrobe play [--scene NAME] [--frames N] [--size WxH] [--assets DIR]`: opens the game
+// window at the launch scene (or NAME), with the content of DIR or the game's own. With --frames
+// the game exits after presenting N frames, and may run on SDL's dummy video driver (software
+// renderer, nothing shown): bench/run times cold starts and measures memory that way. --size sets
+// the window's size instead of most of the screen.
 int play(const engine::ScriptRegistry& registry, const Arguments& args) {
     std::string scene = game::kLaunchScene;
     std::uint64_t frames = 0;
+    std::optional<std::string> assetsOption;
     engine::WindowOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
@@ -44,6 +48,8 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
                 return 2;
             }
             options.invisibleAllowed = true;
+        } else if (args[i] == "--assets" && hasValue) {
+            assetsOption = args[++i];
         } else if (args[i] == "--size" && hasValue) {
             if (!parseSize(args[++i], options.width, options.height)) {
                 std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n",
@@ -54,7 +60,11 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
             return usage();
         }
     }
-    const auto settingsProblems = engine::loadGameSettings(engine::AssetPaths::installed());
+    const auto assets = contentFolder(assetsOption);
+    if (!assets) {
+        return 1;
+    }
+    const auto settingsProblems = engine::loadGameSettings(*assets);
     for (const auto& problem : settingsProblems) {
         std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
     }
@@ -70,7 +80,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
                      whyNot.c_str());
         return 1;
     }
-    engine::Engine game(registry, engine::AssetPaths::installed());
+    engine::Engine game(registry, *assets);
     // Before the first scene, so that its music is heard; silent when there is no device.
     engine::SdlAudioDevice audio(game);
     if (!game.loadSceneNow(scene).empty()) {

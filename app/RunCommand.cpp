@@ -1,6 +1,8 @@
 #include "app/Commands.h"
+#include "app/ContentFolder.h"
 #include "app/scenario/ScenarioParser.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
 #include "platform/sdl/Screenshot.h"
@@ -52,12 +54,12 @@ void report(const std::string& file, const Step& step, const std::string& messag
 // the last file costs no waiting. Exit 0: all passed; 1: an expectation failed; 2: a file
 // cannot be read or holds a line that is not a step.
 int run(const engine::ScriptRegistry& registry, const Arguments& args) {
-    engine::AssetPaths assets = engine::AssetPaths::installed();
+    std::optional<std::string> assetsOption;
     bool echoLog = false;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
-            assets.root = args[++i];
+            assetsOption = args[++i];
         } else if (args[i] == "--log") {
             echoLog = true;
         } else if (args[i].starts_with("--")) {
@@ -69,9 +71,14 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
     if (names.empty()) {
         return runUsage();
     }
+    const auto content = contentFolder(assetsOption);
+    if (!content) {
+        return 2;
+    }
+    const engine::AssetPaths& assets = *content;
     // Scenarios run the game as `play` does, with the settings file of their assets (advert
     // unit, analytics keys); fixture assets without one keep the built-in defaults.
-    if (std::filesystem::exists(assets.root / "settings.json")) {
+    if (engine::contentFileExists(assets.settings())) {
         for (const std::string& problem : engine::loadGameSettings(assets)) {
             std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
         }

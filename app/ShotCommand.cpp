@@ -1,5 +1,6 @@
 #include "app/CommandArguments.h"
 #include "app/Commands.h"
+#include "app/ContentFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
@@ -19,7 +20,8 @@ constexpr int kDefaultFrames = 90;
 constexpr int kMostFrames = 100000;
 
 int usage() {
-    std::fprintf(stderr, "usage: wardrobe shot SCENE FILE.png [FRAMES] [--size WxH]\n");
+    std::fprintf(stderr,
+                 "usage: wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]\n");
     return 2;
 }
 
@@ -29,19 +31,27 @@ bool endsWithPng(const std::string& file) {
 
 } // namespace
 
-// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH]`: loads a scene headless, runs FRAMES
-// frames and writes what the game window would show (720 x 1280 unless --size says otherwise,
-// software renderer) to a PNG file.
+// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]`: loads a scene headless
+// (from the content of DIR or the game's own), runs FRAMES frames and writes what the game
+// window would show (720 x 1280 unless --size says otherwise, software renderer) to a PNG file.
 int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
     int w = static_cast<int>(engine::kDesignSize.x);
     int h = static_cast<int>(engine::kDesignSize.y);
+    std::optional<std::string> assetsOption;
     Arguments args;
     for (std::size_t i = 0; i < given.size(); ++i) {
-        if (given[i] != "--size") {
+        if (given[i] == "--assets" && i + 1 < given.size()) {
+            assetsOption = given[++i];
+        } else if (given[i] == "--size") {
+            if (i + 1 == given.size() || !parseSize(given[++i], w, h)) {
+                std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n",
+                             kLargestSide);
+                return 2;
+            }
+        } else if (given[i].starts_with("--")) {
+            return usage();
+        } else {
             args.push_back(given[i]);
-        } else if (i + 1 == given.size() || !parseSize(given[++i], w, h)) {
-            std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n", kLargestSide);
-            return 2;
         }
     }
     if (args.size() < 2 || args.size() > 3 || !endsWithPng(args[1])) {
@@ -58,15 +68,19 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
             return 2;
         }
     }
+    const auto assets = contentFolder(assetsOption);
+    if (!assets) {
+        return 1;
+    }
     // The scene's scripts run as in the game, with the game's settings.
-    const auto settingsProblems = engine::loadGameSettings(engine::AssetPaths::installed());
+    const auto settingsProblems = engine::loadGameSettings(*assets);
     for (const auto& problem : settingsProblems) {
         std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
     }
     if (!settingsProblems.empty()) {
         return 1;
     }
-    engine::Engine game(registry, engine::AssetPaths::installed());
+    engine::Engine game(registry, *assets);
     if (!game.loadSceneNow(args[0]).empty()) {
         std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
                      engine::printable(args[0]).c_str());

@@ -1,4 +1,5 @@
 #include "app/Commands.h"
+#include "app/ContentFolder.h"
 #include "app/soak/SoakRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
@@ -32,7 +33,7 @@ bool readCount(const std::string& text, std::uint64_t& value) {
 // first seen, then the summary line; exits 0 with no failure, 1 otherwise, 2 for bad
 // arguments or settings.
 int soak(const engine::ScriptRegistry& registry, const Arguments& args) {
-    engine::AssetPaths assets = engine::AssetPaths::installed();
+    std::optional<std::string> assetsOption;
     SoakSettings settings;
     bool echoLog = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -48,13 +49,18 @@ int soak(const engine::ScriptRegistry& registry, const Arguments& args) {
         } else if (args[i] == "--scene" && hasValue) {
             settings.launchScene = args[++i];
         } else if (args[i] == "--assets" && hasValue) {
-            assets.root = args[++i];
+            assetsOption = args[++i];
         } else if (args[i] == "--log") {
             echoLog = true;
         } else {
             return soakUsage();
         }
     }
+    const auto content = contentFolder(assetsOption);
+    if (!content) {
+        return 2;
+    }
+    const engine::AssetPaths& assets = *content;
     // The services run as in the game, with the game's settings.
     const auto settingsProblems = engine::loadGameSettings(assets);
     for (const auto& problem : settingsProblems) {

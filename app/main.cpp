@@ -3,6 +3,7 @@
 #include "game/GameScripts.h"
 #include "platform/core/PrintableText.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/sdl/EntryPoint.h"
 
 #include <cstdio>
 #include <map>

@@ -62,7 +62,7 @@ FuzzAssets::FuzzAssets() {
         std::perror("wardrobe fuzz: cannot make a scratch folder");
         std::abort();
     }
-    paths_ = {pattern, engine::AssetPaths::installed().generated};
+    paths_ = {pattern, engine::AssetPaths::installed().sounds};
     fs::create_directories(paths_.root / "prefabs");
     fs::create_directories(paths_.root / "art");
     gather(WARDROBE_ASSETS_DIR, paths_.root);

@@ -22,7 +22,7 @@ class FuzzAssets {
     // The one scratch folder of this process (made on first use).
     static FuzzAssets& instance();
 
-    // The asset paths of the scratch folder (generated sounds are the build's).
+    // The asset paths of the scratch folder (the sounds are the built content's).
     const engine::AssetPaths& paths() const { return paths_; }
 
     // Writes text as prefabs/NAME.json of the scratch folder.

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/ClipBudget.h"
-#include "platform/core/BoundedRead.h"
+#include "platform/core/ContentFile.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -58,11 +58,12 @@ std::optional<AudioClip> convert(const SDL_AudioSpec& wavFormat, const Uint8* da
 } // namespace
 
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string& error) {
-    std::string bytes;
-    if (!readBoundedFile(path, kLargestClipFile, bytes, error)) {
+    const ContentBytes read = readContentFile(path, kLargestClipFile);
+    if (!read.ok()) {
+        error = read.error;
         return std::nullopt;
     }
-    return decodeWav(bytes.data(), bytes.size(), error);
+    return decodeWav(read.bytes.data(), read.bytes.size(), error);
 }
 
 std::optional<AudioClip> decodeWav(const void* bytes, std::size_t size, std::string& error) {

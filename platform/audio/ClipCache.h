@@ -21,8 +21,9 @@ class ClipCache {
   public:
     explicit ClipCache(AssetPaths assets);
 
-    // The clip of a sound name ("click": generated/sounds/click.wav). A missing or unreadable
-    // file is one error line naming it and a silent (empty) clip from then on; "" is silent.
+    // The clip of a sound name ("click": sounds/click.wav in the content folder). A missing or
+    // unreadable file is one error line naming it and a silent (empty) clip from then on; "" is
+    // silent.
     std::shared_ptr<const AudioClip> get(const std::string& name);
 
     // Starts decoding the named clips that are neither loaded nor being loaded, one worker

@@ -1,21 +1,71 @@
 #include "platform/core/Assets.h"
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 
+#include <SDL.h>
+#include <algorithm>
 #include <mutex>
 #include <set>
 
 namespace engine {
 
-#ifndef WARDROBE_ASSETS_DIR
-#define WARDROBE_ASSETS_DIR "assets"
+// Set by the build: the path from the executable's folder to the content folder in the
+// install layout (relative, so the installed tree can be moved), and the content folder under
+// the install prefix. Neither names the source or build tree.
+#ifndef WARDROBE_CONTENT_FROM_EXECUTABLE
+#define WARDROBE_CONTENT_FROM_EXECUTABLE "../share/wardrobe"
 #endif
-#ifndef WARDROBE_GENERATED_DIR
-#define WARDROBE_GENERATED_DIR "generated"
+#ifndef WARDROBE_INSTALLED_CONTENT
+#define WARDROBE_INSTALLED_CONTENT "/usr/local/share/wardrobe"
 #endif
 
+namespace {
+
+std::filesystem::path executableFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        return {};
+    }
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+} // namespace
+
+AssetPaths AssetPaths::at(const std::filesystem::path& root) {
+    return {root, root / "sounds"};
+}
+
+std::vector<std::filesystem::path> AssetPaths::searched() {
+    std::vector<std::filesystem::path> folders;
+    if (const auto executable = executableFolder(); !executable.empty()) {
+        folders.push_back((executable / WARDROBE_CONTENT_FROM_EXECUTABLE).lexically_normal());
+    } else {
+        // Where SDL cannot say where the program is (Android, whose content is the package's
+        // assets, which SDL opens by relative paths), the content root is relative.
+        folders.emplace_back();
+    }
+    const std::filesystem::path prefix(WARDROBE_INSTALLED_CONTENT);
+    if (std::find(folders.begin(), folders.end(), prefix) == folders.end()) {
+        folders.push_back(prefix);
+    }
+    return folders;
+}
+
+std::optional<AssetPaths> AssetPaths::find() {
+    for (const auto& folder : searched()) {
+        // Every content folder has a settings file; it is also what the game reads first.
+        if (AssetPaths assets = at(folder); contentFileExists(assets.settings())) {
+            return assets;
+        }
+    }
+    return std::nullopt;
+}
+
 AssetPaths AssetPaths::installed() {
-    return {WARDROBE_ASSETS_DIR, WARDROBE_GENERATED_DIR};
+    return find().value_or(at(WARDROBE_INSTALLED_CONTENT));
 }
 
 bool AssetPaths::isSafeName(const std::string& name) {
@@ -42,14 +92,17 @@ std::filesystem::path AssetPaths::prefab(const std::string& name) const {
     return root / "prefabs" / (name + ".json");
 }
 
+std::filesystem::path AssetPaths::settings() const {
+    return root / "settings.json";
+}
+
 std::optional<std::filesystem::path> AssetPaths::sprite(const std::string& name) const {
     if (!isSafeName(name)) {
         return std::nullopt;
     }
     for (const char* extension : {".svg", ".png"}) {
         auto candidate = root / "art" / (name + extension);
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(candidate, ignored)) {
+        if (contentFileExists(candidate)) {
             return candidate;
         }
     }
@@ -57,7 +110,7 @@ std::optional<std::filesystem::path> AssetPaths::sprite(const std::string& name)
 }
 
 std::filesystem::path AssetPaths::sound(const std::string& name) const {
-    return generated / "sounds" / (name + ".wav");
+    return sounds / (name + ".wav");
 }
 
 std::optional<std::filesystem::path>

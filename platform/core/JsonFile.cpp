@@ -1,6 +1,6 @@
 #include "platform/core/JsonFile.h"
 
-#include "platform/core/BoundedRead.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/PrintableText.h"
 
 #include <set>
@@ -41,8 +41,13 @@ bool nestedTooDeep(const std::string& text) {
 } // namespace
 
 bool readJsonFile(const std::filesystem::path& path, std::string& text) {
-    std::string whyNot;
-    return readBoundedFile(path, kLargestJsonFile, text, whyNot);
+    // Past the budget the reader keeps one byte more than it, which jsonLimitProblem refuses.
+    ContentBytes read = readContentFile(path, kLargestJsonFile);
+    if (!read.ok() && read.failure != ContentReadFailure::TooLarge) {
+        return false;
+    }
+    text = std::move(read.bytes);
+    return true;
 }
 
 std::optional<std::string> jsonLimitProblem(const std::string& text) {

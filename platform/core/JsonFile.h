@@ -19,8 +19,9 @@ inline constexpr std::size_t kLargestJsonFile = 4 * 1024 * 1024;
 // use a few dozen levels.
 inline constexpr int kDeepestJsonNesting = 256;
 
-// Reads a file's bytes, at most one more than kLargestJsonFile (jsonLimitProblem then refuses
-// it); false when the file cannot be opened or is no regular file (a folder, a device, a pipe).
+// Reads a file's bytes through the content reader, at most one more than kLargestJsonFile
+// (jsonLimitProblem then refuses it); false when the file cannot be opened or read, or is no
+// regular file (a folder, a device, a pipe).
 bool readJsonFile(const std::filesystem::path& path, std::string& text);
 
 // What makes JSON text too large or too deep to parse ("larger than 4 MiB", "nested deeper than

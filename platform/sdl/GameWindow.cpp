@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/AppLifecycle.h"
 #include "platform/sdl/PointerInput.h"
+#include "platform/sdl/RenderReset.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
@@ -149,6 +150,7 @@ void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit)
             if (event.type == SDL_QUIT) {
                 running = false;
             } else if (lifecycle.handle(event)) {
+            } else if (handleRenderReset(event, sprites)) {
             } else if (pointerInput.handle(event, engine.pointer(), output, window)) {
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
                        !event.key.repeat) {

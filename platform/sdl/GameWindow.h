@@ -2,7 +2,8 @@
 // an SDL renderer (accelerated where available, software otherwise) with vsync, and the frame
 // loop. The loop runs at the display's rate and sleeps until the next frame when presenting
 // did not wait for the display, so it never spins; in the background it runs no frames and
-// sleeps on the event queue. F12 writes the current frame to a PNG file.
+// sleeps on the event queue. After a render-device reset the sprites are made again
+// (RenderReset.h). F12 writes the current frame to a PNG file.
 //
 // A bounded run (a frame limit, see WindowOptions) may also open on SDL's dummy or offscreen
 // video driver, where the software renderer draws into a window nobody sees: that is how cold

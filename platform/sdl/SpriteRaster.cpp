@@ -1,6 +1,6 @@
 #include "platform/sdl/SpriteRaster.h"
 
-#include "platform/core/BoundedRead.h"
+#include "platform/core/ContentFile.h"
 #include "platform/sdl/SpriteBudget.h"
 #include "platform/sdl/SvgGuard.h"
 
@@ -159,13 +159,12 @@ SDL_Surface* decodePng(std::string_view bytes, std::string& error) {
 } // namespace
 
 bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-    if (!readBoundedFile(file, kLargestSpriteFile, bytes, error)) {
+    ContentBytes read = readContentFile(file, kLargestSpriteFile);
+    if (!read.ok()) {
+        error = read.error;
         return false;
     }
-    if (auto tooLarge = spriteFileSizeProblem(bytes.size())) {
-        error = *tooLarge;
-        return false;
-    }
+    bytes = std::move(read.bytes);
     return true;
 }
 

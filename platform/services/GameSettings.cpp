@@ -7,7 +7,7 @@ namespace engine {
 
 std::vector<std::string> loadGameSettings(const AssetPaths& assets) {
     std::vector<std::string> problems;
-    auto settings = Settings::load(assets.root / "settings.json", problems);
+    auto settings = Settings::load(assets.settings(), problems);
     if (!settings) {
         return problems;
     }

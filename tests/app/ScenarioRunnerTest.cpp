@@ -19,7 +19,7 @@ using testing_support::gameRegistry;
 
 engine::AssetPaths scenarioFixtures() {
     return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "scenario-assets",
-            engine::AssetPaths::installed().generated};
+            engine::AssetPaths::installed().sounds};
 }
 
 // The single written step of a line (after the file's own launch).

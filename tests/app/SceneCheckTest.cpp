@@ -16,7 +16,7 @@ using testing_support::gameRegistry;
 
 engine::AssetPaths checkFixtures() {
     return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "check-assets",
-            engine::AssetPaths::installed().generated};
+            engine::AssetPaths::installed().sounds};
 }
 
 std::vector<std::string> lines(const std::vector<engine::LoadProblem>& problems) {

@@ -21,7 +21,7 @@ using testing_support::TestGame;
 // sounds of their own.
 engine::AssetPaths noScenes() {
     return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "no-such-assets",
-            engine::AssetPaths::installed().generated};
+            engine::AssetPaths::installed().sounds};
 }
 
 std::vector<std::string> classNames() {

@@ -307,7 +307,7 @@ TEST(DoneButtonCheck, ACounterLeftAtTheThresholdForTwoFramesFails) {
 
 engine::AssetPaths soakFixtures() {
     return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "soak-assets",
-            engine::AssetPaths::installed().generated};
+            engine::AssetPaths::installed().sounds};
 }
 
 // Hands the engine's loads to the check; `meddle` runs after a load, before the check looks.

@@ -16,7 +16,7 @@ using testing_support::gameRegistry;
 
 engine::AssetPaths soakFixtures() {
     return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "soak-assets",
-            engine::AssetPaths::installed().generated};
+            engine::AssetPaths::installed().sounds};
 }
 
 // The run, with its settings installed as `wardrobe soak` installs the game's.

@@ -17,6 +17,15 @@ std::string nested(int levels) {
            std::string(static_cast<std::size_t>(levels), ']');
 }
 
+// inner between open and close. Appended in turn: GCC 12 warns falsely (-Wrestrict) on
+// `"text" + std::string&&` in an optimised build.
+std::string enclosed(std::string_view open, const std::string& inner, std::string_view close) {
+    std::string text(open);
+    text += inner;
+    text += close;
+    return text;
+}
+
 struct Case {
     const char* what;
     std::string text;
@@ -39,15 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nesting at the limit", nested(kDeepestJsonNesting), ""},
         Case{"one level past the limit", nested(kDeepestJsonNesting + 1),
              "nested deeper than 256 levels"},
-        Case{"objects count as levels", R"({"a":)" + nested(kDeepestJsonNesting - 1) + "}", ""},
+        Case{"objects count as levels", enclosed(R"({"a":)", nested(kDeepestJsonNesting - 1), "}"),
+             ""},
         Case{"100000 levels", nested(100000), "nested deeper than 256 levels"},
         Case{"100000 opened, never closed", std::string(100000, '{'),
              "nested deeper than 256 levels"},
-        Case{"brackets inside a text", R"({"a": ")" + std::string(1000, '[') + R"("})", ""},
+        Case{"brackets inside a text", enclosed(R"({"a": ")", std::string(1000, '['), R"("})"), ""},
         Case{"an escaped quote keeps the text open",
-             R"({"a": "\")" + std::string(1000, '{') + R"("})", ""},
-        Case{"size at the limit", "[" + std::string(kLargestJsonFile - 2, ' ') + "]", ""},
-        Case{"one byte past the limit", "[" + std::string(kLargestJsonFile - 1, ' ') + "]",
+             enclosed(R"({"a": "\")", std::string(1000, '{'), R"("})"), ""},
+        Case{"size at the limit", enclosed("[", std::string(kLargestJsonFile - 2, ' '), "]"), ""},
+        Case{"one byte past the limit", enclosed("[", std::string(kLargestJsonFile - 1, ' '), "]"),
              "larger than 4 MiB"},
         Case{"broken text is left to the parser", "[1,", ""}),
     [](const testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });

@@ -135,7 +135,7 @@ class ScratchScenes {
         std::ofstream(root_ / "scenes" / (scene + ".json")) << text;
     }
 
-    engine::AssetPaths assets() const { return {root_, fixtureAssets().generated}; }
+    engine::AssetPaths assets() const { return {root_, fixtureAssets().sounds}; }
 
   private:
     std::filesystem::path root_;

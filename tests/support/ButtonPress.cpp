@@ -31,8 +31,12 @@ engine::Vec2 designCentre(const engine::SceneObject& object) {
 
 bool press(TestGame& game, const std::string& className, const std::string& operation,
            std::optional<int> argument) {
-    const std::string what =
-        className + "." + operation + (argument ? " " + std::to_string(*argument) : std::string());
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `" " + std::string&&`.
+    std::string what = className + "." + operation;
+    if (argument) {
+        what += ' ';
+        what += std::to_string(*argument);
+    }
     engine::SceneObject* button = boundButton(game.engine(), className, operation, argument);
     if (!button) {
         ADD_FAILURE() << "no active, interactable button bound to " << what << " in scene \""

@@ -19,7 +19,7 @@ const engine::ScriptRegistry& gameRegistry() {
 
 engine::AssetPaths fixtureAssets() {
     return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "assets",
-            engine::AssetPaths::installed().generated};
+            engine::AssetPaths::installed().sounds};
 }
 
 TestGame::TestGame(engine::AssetPaths assets) {

@@ -30,7 +30,7 @@ MenuAssets::~MenuAssets() {
 }
 
 engine::AssetPaths MenuAssets::paths() const {
-    return {root_, testing_support::fixtureAssets().generated};
+    return {root_, testing_support::fixtureAssets().sounds};
 }
 
 } // namespace menu_test

@@ -1,4 +1,4 @@
-// Small WAV files for audio tests, written into a scratch "generated" folder of their own.
+// Small WAV files for audio tests, written into the sounds/ of a scratch folder of their own.
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -44,7 +44,7 @@ inline void writeWav(const std::filesystem::path& path, int rate, int channels,
     }
 }
 
-// A scratch asset folder whose generated sounds the test writes; removed at the end.
+// A scratch folder whose sounds/ the test writes; removed at the end.
 class ScratchSounds {
   public:
     explicit ScratchSounds(const std::string& label)
@@ -71,7 +71,9 @@ class ScratchSounds {
     }
 
     // Assets with the test fixtures' scenes and these sounds.
-    engine::AssetPaths assets(const engine::AssetPaths& base) const { return {base.root, root_}; }
+    engine::AssetPaths assets(const engine::AssetPaths& base) const {
+        return {base.root, root_ / "sounds"};
+    }
 
   private:
     std::filesystem::path root_;

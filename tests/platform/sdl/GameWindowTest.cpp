@@ -24,11 +24,7 @@ TEST(GameWindowTest, BoundedRunPresentsExactlyItsFramesInTheAskedSize) {
     testing_support::TestGame t(sdl_testing::sdlTestAssets());
     t.loadSceneText("Star", kStarScene);
     std::string whyNot;
-    engine::WindowOptions options;
-    options.width = 360;
-    options.height = 640;
-    options.invisibleAllowed = true;
-    auto window = engine::GameWindow::open("Wardrobe", whyNot, options);
+    auto window = sdl_testing::boundedWindow(whyNot);
     ASSERT_NE(window, nullptr) << whyNot;
     EXPECT_EQ(window->rendererName(), "software");
     window->run(t.engine(), {}, 3);

@@ -2,6 +2,7 @@
 // offscreen canvas of design size with SDL's software renderer (no display needed).
 #pragma once
 
+#include "platform/sdl/GameWindow.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
@@ -15,8 +16,8 @@ namespace sdl_testing {
 // tests/platform/sdl/assets: art/test/square.svg (100 x 100), wide.svg (200 x 100),
 // broken.svg (not SVG at all) and red.png (4 x 2).
 inline engine::AssetPaths sdlTestAssets() {
-    return {std::filesystem::path(__FILE__).parent_path() / "assets",
-            engine::AssetPaths::installed().generated};
+    return {std::filesystem::path(WARDROBE_TEST_SOURCES) / "platform/sdl/assets",
+            engine::AssetPaths::installed().sounds};
 }
 
 // A game on the test art, drawn on a 720 x 1280 offscreen canvas.
@@ -42,6 +43,16 @@ struct OffscreenGame {
     engine::SpriteCache sprites;
     engine::SceneRenderer renderer;
 };
+
+// A 360 x 640 game window for a bounded run, which the dummy video driver allows; null with
+// the reason in whyNot when it cannot be opened.
+inline std::unique_ptr<engine::GameWindow> boundedWindow(std::string& whyNot) {
+    engine::WindowOptions options;
+    options.width = 360;
+    options.height = 640;
+    options.invisibleAllowed = true;
+    return engine::GameWindow::open("Wardrobe", whyNot, options);
+}
 
 // The size of a texture in pixels.
 inline SDL_Point textureSize(SDL_Texture* texture) {

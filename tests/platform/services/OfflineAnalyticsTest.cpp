@@ -159,7 +159,10 @@ TEST_F(OfflineAnalyticsTest, BeaconRefusesEventsItCannotRecord) {
     EXPECT_EQ(sdk.logEvent("", {}, false), RecordStatus::InvalidName);
     TextParams many;
     for (int i = 0; i <= static_cast<int>(OfflineBeacon::kMaxParameters); ++i) {
-        many.emplace_back("k" + std::to_string(i), "v");
+        // Not `"k" + std::to_string(i)`: GCC 12 warns falsely (-Wrestrict) on it when optimising.
+        std::string key = "k";
+        key += std::to_string(i);
+        many.emplace_back(key, "v");
     }
     EXPECT_EQ(sdk.logEvent("Many", many, true), RecordStatus::TooManyParameters);
     EXPECT_TRUE(sdk.events().empty());

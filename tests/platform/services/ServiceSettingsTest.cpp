@@ -39,8 +39,7 @@ TEST(ServiceSettings, GoodSettingsHaveNoProblemsAndReadBack) {
 
 TEST(ServiceSettings, TheShippedFileIsGood) {
     std::vector<std::string> problems;
-    auto s =
-        engine::Settings::load(engine::AssetPaths::installed().root / "settings.json", problems);
+    auto s = engine::Settings::load(engine::AssetPaths::installed().settings(), problems);
     ASSERT_TRUE(s.has_value()) << (problems.empty() ? "" : problems.front());
     EXPECT_EQ(ServiceSettings::check(*s), std::vector<std::string>{});
     EXPECT_TRUE(s->text("website").has_value()) << "the website key stays";
@@ -146,7 +145,7 @@ class LoadGameSettings : public testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void write(const std::string& text) { std::ofstream(dir / "settings.json") << text; }
-    engine::AssetPaths assets() const { return {dir, dir}; }
+    engine::AssetPaths assets() const { return engine::AssetPaths::at(dir); }
 
     std::filesystem::path dir;
     ScopedSettings keep{nlohmann::json::object()}; // start empty, put back afterwards
