@@ -187,10 +187,12 @@ SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h
     assets_.noteLinkOut(*file);
     std::string bytes;
     std::string why;
-    if (readSpriteFile(*file, bytes, why)) {
-        const SpriteFormat format = endsWith(path, ".svg") ? SpriteFormat::Svg : SpriteFormat::Png;
-        r.surface = rasteriseSprite(bytes, format, w, h, why);
+    if (!readSpriteFile(*file, bytes, why)) {
+        r.error = "sprite \"" + name + "\": " + why; // the content reader's line names the file
+        return r;
     }
+    const SpriteFormat format = endsWith(path, ".svg") ? SpriteFormat::Svg : SpriteFormat::Png;
+    r.surface = rasteriseSprite(bytes, format, w, h, why);
     if (!r.surface) {
         r.error = "cannot read sprite file " + path + ": " + why;
         return r;
