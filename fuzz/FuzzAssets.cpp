@@ -1,7 +1,6 @@
 #include "fuzz/FuzzAssets.h"
 
 #include "game/GameScripts.h"
-#include "platform/fx/AnimatorReader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,14 +12,7 @@ namespace fuzzing {
 namespace fs = std::filesystem;
 
 const engine::ScriptRegistry& gameRegistry() {
-    static const engine::ScriptRegistry registry = [] {
-        engine::ScriptRegistry r;
-        game::registerGameScripts(r);
-        // The game's engine makes the loader read "animator" values; so does every harness.
-        engine::installAnimatorReader();
-        return r;
-    }();
-    return registry;
+    return game::gameScripts();
 }
 
 namespace {

@@ -11,8 +11,7 @@
 
 namespace fuzzing {
 
-// The registry with every game script class (made once per process); also makes the loader
-// read "animator" values, as the game's engine does.
+// The registry with every game script class (made once per process).
 const engine::ScriptRegistry& gameRegistry();
 
 // A scratch assets folder for this process, removed at exit: prefabs/ holds copies of the

@@ -3,6 +3,7 @@
 // A bad prefab must come back as problems and no object; a good one as an object named after it.
 #include "fuzz/FuzzAssets.h"
 #include "fuzz/Invariant.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 
 #include <cstddef>
@@ -11,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzzing::FuzzAssets& assets = fuzzing::FuzzAssets::instance();
-    static const engine::SceneLoader loader(fuzzing::gameRegistry(), assets.paths());
+    static const engine::SceneLoader loader(fuzzing::gameRegistry(), assets.paths(),
+                                            engine::Engine::standardPartReaders());
     assets.writePrefab("fuzzed", std::string(reinterpret_cast<const char*>(data), size));
     std::vector<engine::LoadProblem> problems;
     auto instance = loader.loadPrefab("fuzzed", problems);

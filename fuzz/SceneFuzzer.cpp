@@ -3,6 +3,7 @@
 // as problems, each naming its file and saying what is wrong, and then build nothing.
 #include "fuzz/FuzzAssets.h"
 #include "fuzz/Invariant.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 
 #include <cstddef>
@@ -11,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const engine::SceneLoader loader(fuzzing::gameRegistry(),
-                                            fuzzing::FuzzAssets::instance().paths());
+                                            fuzzing::FuzzAssets::instance().paths(),
+                                            engine::Engine::standardPartReaders());
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<engine::LoadProblem> problems;
     auto roots = loader.loadSceneText("scenes/Fuzzed.json", text, problems);

@@ -5,6 +5,7 @@
 #include "game/flow/FlowScripts.h"
 #include "game/services/ServicesScripts.h"
 #include "game/utilities/UtilityScripts.h"
+#include "platform/core/ScriptRegistry.h"
 
 namespace game {
 
@@ -14,6 +15,15 @@ void registerGameScripts(engine::ScriptRegistry& registry) {
     registerUtilityScripts(registry);
     registerDressupScripts(registry);
     registerServicesScripts(registry);
+}
+
+const engine::ScriptRegistry& gameScripts() {
+    static const engine::ScriptRegistry registry = [] {
+        engine::ScriptRegistry r;
+        registerGameScripts(r);
+        return r;
+    }();
+    return registry;
 }
 
 } // namespace game

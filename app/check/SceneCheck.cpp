@@ -4,18 +4,17 @@
 //   sounds         - names played by a scene's scripts against its sound registry
 //   clips, entries - clips without a generated sound, sound entries without a name
 //   live bindings  - buttons that call the live instance of a class no object holds
-//   animators      - track paths and clip events, which the game checks only once it runs
+//   live events    - clip events that call the live instance of a class no object holds
 //   scene names    - names loaded by a scene's scripts against the scene files
 //   checkAssets    - one pass over the targets
 #include "app/check/SceneCheck.h"
 
 #include "game/audio/audiomanager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ScriptRegistry.h"
-#include "platform/fx/AnimatorReader.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <set>
 
 namespace app {
@@ -290,69 +289,24 @@ void checkLiveBindings(const std::string& file, const Roots& roots,
     }
 }
 
-// What the game's animation system checks only once a scene runs (and then only in the log):
-// track paths below the controller's object, and each clip event's target, class, operation
-// and argument; "" when the event will find its operation.
-std::string eventProblem(const engine::ScriptRegistry& registry, const std::set<std::string>& held,
-                         const std::map<std::string, engine::SceneObject*>& byPath,
-                         engine::SceneObject& owner, const engine::ClipEvent& e) {
-    engine::SceneObject* target = &owner;
-    if (!e.live && !e.target.empty()) {
-        const auto it = byPath.find(e.target);
-        if (it == byPath.end()) {
-            return "no object at path " + quoted(e.target);
-        }
-        target = it->second;
-    }
-    const engine::ScriptClass* c = registry.find(e.className);
-    if (!c) {
-        return "unknown script class " + quoted(e.className);
-    }
-    const engine::OpInfo* op = c->findOp(e.operation);
-    if (!op) {
-        return e.className + " has no operation " + quoted(e.operation);
-    }
-    if (op->takesInt != e.argument.has_value()) {
-        return e.className + "." + e.operation +
-               (op->takesInt ? " takes one whole number" : " takes no argument");
-    }
-    if (e.live) {
-        return liveCallProblem(registry, held, e.className);
-    }
-    for (const auto& script : target->scripts()) {
-        if (&script->scriptClass() == c) {
-            return "";
-        }
-    }
-    return "object " + quoted(target->path()) + " holds no " + e.className;
-}
-
-void checkAnimators(const std::string& file, const Roots& roots,
-                    const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
+// The loader checks each clip event as it checks a button binding (CallCheck.h); what it
+// cannot know is whether a live event's class has an instance in the scene.
+void checkLiveEvents(const std::string& file, const Roots& roots,
+                     const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
     const std::set<std::string> held = heldClasses(roots);
-    std::map<std::string, engine::SceneObject*> byPath;
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) { byPath.emplace(o.path(), &o); });
-    }
     for (const auto& root : roots) {
         root->visit([&](engine::SceneObject& o) {
             const engine::AnimatorGraph* graph = o.animator ? o.animator->graph() : nullptr;
             for (std::size_t s = 0; graph && s < graph->states.size(); ++s) {
                 const engine::AnimationClip& clip = graph->states[s].clip;
-                const std::string at = "animator.states[" + std::to_string(s) + "].clip";
-                for (std::size_t t = 0; t < clip.tracks.size(); ++t) {
-                    const std::string& path = clip.tracks[t].path;
-                    if (!path.empty() && !o.findPath(path)) {
-                        problems.push_back({file, o.path(),
-                                            at + ".tracks[" + std::to_string(t) + "].path",
-                                            "no child at path " + quoted(path)});
-                    }
-                }
                 for (std::size_t e = 0; e < clip.events.size(); ++e) {
-                    const std::string why = eventProblem(registry, held, byPath, o, clip.events[e]);
-                    if (!why.empty()) {
-                        problems.push_back(
-                            {file, o.path(), at + ".events[" + std::to_string(e) + "]", why});
+                    const engine::ClipEvent& event = clip.events[e];
+                    if (const std::string why = liveCallProblem(registry, held, event.className);
+                        event.live && !why.empty()) {
+                        problems.push_back({file, o.path(),
+                                            "animator.states[" + std::to_string(s) +
+                                                "].clip.events[" + std::to_string(e) + "]",
+                                            why});
                     }
                 }
             }
@@ -426,10 +380,8 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
                                      const engine::AssetPaths& assets,
                                      const CheckTargets& targets) {
     std::vector<LoadProblem> problems;
-    // The game's engine installs the animator reader when it starts; check makes no engine,
-    // and without the reader every "animator" value would pass unread.
-    engine::installAnimatorReader();
-    engine::SceneLoader loader(registry, assets);
+    // The same part readers as the game's engine, so that check reads what the game reads.
+    engine::SceneLoader loader(registry, assets, engine::Engine::standardPartReaders());
     loader.setCheckSprites(true);
     for (const std::string& name : targets.scenes) {
         const std::string file = "scenes/" + name + ".json";
@@ -442,7 +394,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
             checkSounds(file, roots, problems);
             checkClipsAndEntries(file, roots, assets, problems);
             checkLiveBindings(file, roots, registry, problems);
-            checkAnimators(file, roots, registry, problems);
+            checkLiveEvents(file, roots, registry, problems);
             checkSceneNames(file, roots, assets, problems);
         }
     }

@@ -1,13 +1,12 @@
 // `wardrobe check`: loads scene files and prefabs as the game would, with sprite checks on,
 // and lists every problem at once. Besides what the loader rejects it cross-checks what a
-// loaded scene asks of the rest of the content:
+// loaded scene asks of the rest of the content (the loader itself checks button bindings,
+// clip events and track paths, the same way for check and for the game):
 //   - sound names that the scene's scripts play but its sound registry lacks
 //   - sound clips with no generated sound file, and sound entries without a name
 //   - script fields left unset (object references, parts, sprites, clips) that a script uses
 //   - live button bindings and clip events to a class that no object of the scene holds (and
 //     that does not survive loads from an earlier scene)
-//   - animation track paths and clip events (target, class, operation, argument), which the
-//     game itself checks only once the scene runs
 //   - scene names that its scripts load but no scene file provides
 // Each problem names file, object path and field, like the loader's.
 #pragma once

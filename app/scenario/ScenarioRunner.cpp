@@ -7,11 +7,13 @@
 
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
+#include "platform/core/CallCheck.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/ui/ButtonInput.h"
+#include "platform/ui/BoundButtons.h"
 
 #include <charconv>
 #include <cmath>
@@ -187,16 +189,13 @@ std::optional<std::string> ScenarioRunner::check(const Step& step) const {
         if (!c) {
             return "no script class " + quoted(step.member.className);
         }
-        const engine::OpInfo* op = c->findOp(step.member.member);
-        if (!op) {
-            return c->name + " has no operation " + quoted(step.member.member);
-        }
-        if (step.argument && !op->takesInt) {
-            return c->name + "." + op->name + " takes no argument";
-        }
         // A press without a number takes any binding of the operation, whatever its argument.
-        if (step.kind == StepKind::Call && op->takesInt && !step.argument) {
-            return c->name + "." + op->name + " takes one whole number";
+        const engine::CallCheck checked = engine::checkCall(
+            registry_, {step.member.className, step.member.member, step.argument}, nullptr,
+            step.kind == StepKind::Press ? engine::ArgumentRule::MayLeaveOut
+                                         : engine::ArgumentRule::Exact);
+        if (!checked.valid()) {
+            return checked.message;
         }
         return std::nullopt;
     }
@@ -294,9 +293,10 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
     // The old game goes first, so that nothing it does on the way out lands in the new one.
     headless_.reset();
     engine_.reset();
-    registry_.resetProcessState();
-    engine::log::clear();
+    engine::startAfresh(registry_);
     engine_ = std::make_unique<engine::Engine>(registry_, assets_);
+    // `expect sounds` compares the names asked of the sound registries.
+    game::audiomanager::recordPlayRequests(true);
     headless_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     const std::string scene = step.name.empty() ? game::kLaunchScene : step.name;
     const std::size_t before = game::audiomanager::playRequests().size();
@@ -313,34 +313,15 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
 }
 
 std::optional<std::string> ScenarioRunner::press(const Step& step) {
-    // The topmost (last in scene order) active, interactable button with a matching binding.
-    engine::SceneObject* target = nullptr;
-    for (engine::SceneObject* o : engine_->objectsInOrder()) {
-        if (!o->button || !o->button->interactable || !o->activeInHierarchy()) {
-            continue;
-        }
-        for (const auto& b : o->button->bindings) {
-            if (b.className == step.member.className && b.operation == step.member.member &&
-                (!step.argument || b.argument == step.argument)) {
-                target = o;
-            }
-        }
-    }
+    engine::SceneObject* target =
+        engine::boundButton(*engine_, step.member.className, step.member.member, step.argument);
     if (!target) {
         return "expected an active, interactable button bound to " + operationText(step) +
                ", found none";
     }
-    // The button's centre, from world space through the camera to the window, then back to
-    // design space for the virtual finger.
-    const engine::Viewport& viewport = engine_->viewport();
-    const engine::Camera* camera = engine_->mainCamera();
-    const engine::Camera noCamera;
-    const engine::Vec2 window =
-        (camera ? *camera : noCamera).worldToScreen(target->worldPosition(), viewport);
-    const engine::Vec2 design = (window - viewport.offset) * (1.0f / viewport.scale);
     // A tap goes to whatever is on top; a covered button would not get it.
-    engine::SceneObject* onTop =
-        engine::ButtonInput::buttonAt(*engine_, headless_->toWindow(design));
+    const engine::Vec2 design = engine::designCentre(*engine_, *target);
+    engine::SceneObject* onTop = engine::buttonAtDesign(*engine_, design);
     if (onTop != target) {
         return "expected button " + quoted(target->path()) + " to take a tap at its centre (" +
                decimalText(design.x) + ", " + decimalText(design.y) + "), found " +

@@ -36,7 +36,8 @@ std::optional<std::size_t> LoadCheck::objectsInFile(const std::string& scene) {
         return it->second;
     }
     std::vector<engine::LoadProblem> problems;
-    auto roots = engine::SceneLoader(registry_, assets_).loadScene(scene, problems);
+    auto roots = engine::SceneLoader(registry_, assets_, engine::Engine::standardPartReaders())
+                     .loadScene(scene, problems);
     std::optional<std::size_t> count;
     if (problems.empty()) {
         count = 0;

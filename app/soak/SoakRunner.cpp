@@ -14,12 +14,13 @@
 #include "game/audio/audiomanager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/services/AdvertOverlay.h"
-#include "platform/services/Services.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,6 @@ constexpr int kNoPause = 50;
 constexpr int kShortPause = 35;
 constexpr int kShortestLongPause = 6;
 constexpr int kLongestPause = 120;
-
-// The log is scanned after every frame and forgotten once it holds this many lines.
-constexpr std::size_t kLogLinesKept = 10000;
 
 // ---- SceneWatch -----------------------------------------------------------------------------
 
@@ -103,9 +101,6 @@ class SoakPlayer {
             tap_ = tap;
             tapOnce();
             pause();
-            // Kept by the engine and the registry for tools; a long run must not pile them up.
-            engine_.trace().clear();
-            game::audiomanager::playRequests().clear();
         }
         for (auto& c : checks_) {
             c->finish(engine_, report_);
@@ -131,17 +126,16 @@ class SoakPlayer {
     }
 
     void scanLog() {
+        // Scanned after every frame, by line number: the log keeps only its recent lines.
         const auto& lines = engine::log::lines();
-        for (std::size_t i = logSeen_; i < lines.size(); ++i) {
-            if (lines[i].level == engine::LogLevel::Error) {
-                report_.fail("log error: " + lines[i].text);
+        const std::uint64_t first = engine::log::dropped();
+        for (std::uint64_t n = std::max(logSeen_, first); n < engine::log::written(); ++n) {
+            const engine::LogLine& line = lines[static_cast<std::size_t>(n - first)];
+            if (line.level == engine::LogLevel::Error) {
+                report_.fail("log error: " + line.text);
             }
         }
-        logSeen_ = lines.size();
-        if (logSeen_ > kLogLinesKept) {
-            engine::log::clear();
-            logSeen_ = 0;
-        }
+        logSeen_ = engine::log::written();
     }
 
     engine::Vec2 randomPoint() {
@@ -170,14 +164,14 @@ class SoakPlayer {
     }
 
     void tapOnce() {
-        const bool advertUp = engine::services::advertOverlay().isShown();
+        const bool advertUp = engine_.layerHoldsInput();
         const engine::Vec2 at = chooseAPoint();
         const int gesture = random_.below(100);
         headless_.press(at);
         frames(gesture < kHeld ? 2 + random_.below(kLongestHold) : 1);
         headless_.release(gesture >= kHeld && gesture < kHeld + kSlid ? randomPoint() : at);
         frame();
-        if (advertUp && !engine::services::advertOverlay().isShown()) {
+        if (advertUp && !engine_.layerHoldsInput()) {
             report_.advertClosed();
         }
     }
@@ -203,7 +197,7 @@ class SoakPlayer {
     engine::HeadlessRunner headless_;
     std::uint64_t tap_ = 0;
     std::uint64_t lastTargetFrame_ = 0;
-    std::size_t logSeen_ = 0;
+    std::uint64_t logSeen_ = 0; // lines of the log scanned so far
 };
 
 } // namespace
@@ -212,15 +206,14 @@ class SoakPlayer {
 
 SoakReport runSoak(const engine::ScriptRegistry& registry, const engine::AssetPaths& assets,
                    const SoakSettings& settings) {
-    registry.resetProcessState();
-    engine::log::clear();
+    engine::startAfresh(registry);
     SoakReport report;
     {
         SoakPlayer player(registry, assets, settings);
         report = player.play();
     }
     // The game goes first, so that nothing it does on the way out lands in the next process.
-    registry.resetProcessState();
+    engine::startAfresh(registry);
     return report;
 }
 

@@ -1,7 +1,8 @@
 // Where a player's tap can do something in the current frame: the buttons that would take a
 // tap at their centre (active in hierarchy, interactable, bound to something, and topmost
 // there), the tap areas that scripts test directly (2D colliders of active objects: the
-// make-up tap panels), and, while the advert is up, its close button. All in design space.
+// make-up tap panels), and, while a layer above the scene holds the input (the advert), the
+// layer's tap targets (its close button). All in design space.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -18,13 +19,10 @@ namespace app {
 struct TapTarget {
     engine::Vec2 centre;   // design pixels
     engine::Vec2 halfSize; // design pixels; taps land inside
-    std::string path;      // the object, or "advert close button"
+    std::string path;      // the object, or the layer's name for it ("advert close button")
 };
 
-// The targets of this frame; while the advert is up, only its close button.
+// The targets of this frame; while a layer holds the input, only the layer's.
 std::vector<TapTarget> tapTargets(engine::Engine& engine);
-
-// The design-space point under a world point, through the scene's camera.
-engine::Vec2 designPoint(engine::Engine& engine, engine::Vec2 world);
 
 } // namespace app

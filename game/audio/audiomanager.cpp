@@ -6,10 +6,26 @@
 
 namespace game {
 
-std::vector<std::string>& audiomanager::playRequests() {
-    static std::vector<std::string> requests;
+// ---- module state: the play requests, kept only while a tool records them ----------------
+
+namespace {
+std::vector<std::string> requests;
+bool recording = false;
+} // namespace
+
+const std::vector<std::string>& audiomanager::playRequests() {
     return requests;
 }
+
+void audiomanager::recordPlayRequests(bool on) {
+    recording = on;
+}
+
+void audiomanager::clearPlayRequests() {
+    requests.clear();
+}
+
+// ---- the registry --------------------------------------------------------------------------
 
 void audiomanager::describe(engine::ClassBuilder<audiomanager>& c) {
     engine::RecordBuilder<sound> entry;
@@ -22,7 +38,10 @@ void audiomanager::describe(engine::ClassBuilder<audiomanager>& c) {
         .field("source", &sound::source);
     c.records("sounds", "sounds", &audiomanager::sounds, entry)
         .field("volume1", &audiomanager::volume1)
-        .onProcessReset([] { playRequests().clear(); });
+        .onProcessReset([] {
+            requests.clear();
+            recording = false;
+        });
 }
 
 void audiomanager::awake() {
@@ -57,7 +76,9 @@ sound* audiomanager::find(const std::string& name) {
 }
 
 void audiomanager::play(const std::string& name) {
-    playRequests().push_back(name);
+    if (recording) {
+        requests.push_back(name);
+    }
     if (sound* entry = find(name); entry && entry->source) {
         entry->source->play();
     }

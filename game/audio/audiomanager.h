@@ -45,8 +45,15 @@ class audiomanager : public engine::Script {
     // Unmutes the named entry.
     void returnplay(const std::string& name);
 
-    // Every name asked of a registry by play since the process started, in order (for tools).
-    static std::vector<std::string>& playRequests();
+    // Every name asked of a registry by play since recording started, in order, for the tools
+    // and tests that ask for it; off in a new process, so that a long run piles nothing up.
+    static const std::vector<std::string>& playRequests();
+
+    // Starts or stops recording play requests (a process reset stops and clears it).
+    static void recordPlayRequests(bool on);
+
+    // Forgets the play requests recorded so far.
+    static void clearPlayRequests();
 
     static void describe(engine::ClassBuilder<audiomanager>& c);
 

@@ -1,7 +1,7 @@
 #include "game/dressup/Buttonpanel.h"
 
+#include "game/UnsetFields.h"
 #include "game/audio/SoundPlayer.h"
-#include "game/dressup/ActiveFlag.h"
 #include "game/dressup/OperationLevel1.h"
 #include "platform/core/Engine.h"
 
@@ -46,11 +46,11 @@ void Buttonpanel::update() {
     if (!tappedThisFrame()) {
         return;
     }
-    setActive(buttoncuarrant, true);
-    setActive(lightcuarrant, true);
+    setActiveIfSet(buttoncuarrant, true);
+    setActiveIfSet(lightcuarrant, true);
     for (engine::SceneObject* other :
          {buttonl, button2, button3, button4, light1, light2, light3, light4}) {
-        setActive(other, false);
+        setActiveIfSet(other, false);
     }
     playSound(engine(), "click");
     OperationLevel1::ShowButtondone += 1;

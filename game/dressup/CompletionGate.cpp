@@ -1,14 +1,14 @@
 #include "game/dressup/CompletionGate.h"
 
-#include "game/dressup/ActiveFlag.h"
+#include "game/UnsetFields.h"
 
 namespace game {
 
-void testGate(int& counter, int threshold, engine::SceneObject* doneButton) {
+void showDoneButtonWhenReached(int& counter, int threshold, engine::SceneObject* doneButton) {
     if (counter < threshold) {
         return;
     }
-    setActive(doneButton, true);
+    setActiveIfSet(doneButton, true);
     counter = 0;
 }
 

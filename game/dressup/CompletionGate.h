@@ -14,10 +14,10 @@ inline constexpr int kDressupThreshold = 5;
 // Tap panel hits that show the done button of the make-up scene.
 inline constexpr int kMakeupThreshold = 3;
 
-// The gate test: once the counter has reached the threshold, shows the done button and starts
-// counting again from 0. "Reached" and not "equals": two counts can arrive between two tests
+// Once the counter has reached the threshold, shows the done button and starts counting again
+// from 0. "Reached" and not "equals": two counts can arrive between two tests
 // (two confirm buttons in one frame, a tap inside two panels), and a counter that skipped the
 // threshold must not leave the player without a done button for the rest of the visit.
-void testGate(int& counter, int threshold, engine::SceneObject* doneButton);
+void showDoneButtonWhenReached(int& counter, int threshold, engine::SceneObject* doneButton);
 
 } // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 void DressupSceneScript::start() {
-    setActive(transcationentree, true);
+    setActiveIfSet(transcationentree, true);
     if (Starplay) {
         Starplay->stop();
     }
@@ -18,39 +18,39 @@ void DressupSceneScript::start() {
 }
 
 void DressupSceneScript::update() {
-    testGate(showButtondone_, kDressupThreshold, buttondone);
+    showDoneButtonWhenReached(showButtondone_, kDressupThreshold, buttondone);
 }
 
-ItemEffects DressupSceneScript::effects() {
-    return {engine(), Starplay};
+ItemOperation DressupSceneScript::operation() {
+    return {*this, Starplay, unsetReports_};
 }
 
 void DressupSceneScript::Earringsclick(int k) {
-    toggleItem(Earrings, k, effects());
+    toggleItem(Earrings, k, operation());
 }
 
 void DressupSceneScript::jewelryclick(int k) {
-    toggleItem(jewelry, k, effects());
+    toggleItem(jewelry, k, operation());
 }
 
 void DressupSceneScript::Showstock(int k) {
-    toggleSock(stock, k, effects());
+    toggleSock(stock, k, operation());
 }
 
 void DressupSceneScript::bugclick(int k) {
-    toggleItem(bug, k, effects());
+    toggleItem(bug, k, operation());
 }
 
 void DressupSceneScript::Sunglassesclick(int k) {
-    toggleItem(Sunglasses, k, effects());
+    toggleItem(Sunglasses, k, operation());
 }
 
 void DressupSceneScript::hairclick(int k) {
-    toggleItem(hair, k, effects());
+    toggleItem(hair, k, operation());
 }
 
 void DressupSceneScript::Dressclick(int k) {
-    toggleDress(Dress, k, effects());
+    toggleDress(Dress, k, operation());
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 // the three gates count apart, and adds its own variants (hands, flowers) in its declared place.
 #pragma once
 
+#include "game/UnsetFields.h"
 #include "platform/core/Script.h"
 #include "platform/core/ScriptClass.h"
 
@@ -17,7 +18,7 @@ class SceneObject;
 
 namespace game {
 
-class ItemEffects;
+class ItemOperation;
 
 class DressupSceneScript : public engine::Script {
   public:
@@ -35,7 +36,7 @@ class DressupSceneScript : public engine::Script {
     // Entry transition shown, burst stopped, music started, counter reset.
     void start() override;
 
-    // The gate test.
+    // Shows the done button once enough confirm presses have come (CompletionGate.h).
     void update() override;
 
     // Earrings1click..Earrings6click and the like: item k of the group.
@@ -51,8 +52,8 @@ class DressupSceneScript : public engine::Script {
     // `showButtondone` is the class-level counter of the derived class.
     explicit DressupSceneScript(int& showButtondone) : showButtondone_(showButtondone) {}
 
-    // The click and the star burst of an item operation.
-    ItemEffects effects();
+    // A new item operation: its steps, click and star burst.
+    ItemOperation operation();
 
     // Registration for class T, in declared order; a class adds its own members between the
     // parts: Starplay and Dress0..Dress12 ...
@@ -61,8 +62,8 @@ class DressupSceneScript : public engine::Script {
         c.field("Starplay", &S::Starplay).fields("Dress", &S::Dress);
     }
 
-    // ... stock0..stock3 through bug0..bug6 ...
-    template <class T> static void describeStockThroughBug(engine::ClassBuilder<T>& c) {
+    // ... the accessory groups (stock0..stock3, hair, Sunglasses, Earrings, jewelry, bug) ...
+    template <class T> static void describeAccessoryGroups(engine::ClassBuilder<T>& c) {
         using S = DressupSceneScript;
         c.fields("stock", &S::stock)
             .fields("hair", &S::hair)
@@ -102,6 +103,7 @@ class DressupSceneScript : public engine::Script {
 
   private:
     int& showButtondone_;
+    UnsetFieldReports unsetReports_;
 };
 
 } // namespace game

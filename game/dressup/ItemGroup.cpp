@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundPlayer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Script.h"
 #include "platform/fx/ParticleEffect.h"
 
 #include <cstddef>
@@ -9,173 +10,188 @@
 
 namespace game {
 
-void ItemEffects::click() const {
-    playSound(engine_, "click");
-}
-
-void ItemEffects::burst() const {
-    if (burst_) {
-        burst_->play();
+bool ItemOperation::has(const void* field, bool set) const {
+    if (!ended_ && !set) {
+        ended_ = true;
+        reports_.report(script_, field);
     }
+    return !ended_;
 }
 
-namespace {
-
-// The own active flag of item k; empty when the item is unset (or k is not a member).
-std::optional<bool> isWorn(Items group, int k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= group.size() || !group[k]) {
+std::optional<bool> ItemOperation::isWorn(Items group, int k) const {
+    if (ended_ || k < 0 || static_cast<std::size_t>(k) >= group.size()) {
+        return std::nullopt;
+    }
+    if (!has(&group[k], group[k] != nullptr)) {
         return std::nullopt;
     }
     return group[k]->activeSelf();
 }
 
-} // namespace
+void ItemOperation::setActive(engine::SceneObject* const& field, bool active) const {
+    if (has(&field, field != nullptr)) {
+        field->setActive(active);
+    }
+}
 
-void showItem(Items group, int k, BareItem bare) {
-    setActive(group[k], true);
+void ItemOperation::click() const {
+    if (!ended_) {
+        playSound(script_.engine(), "click");
+    }
+}
+
+void ItemOperation::burst() const {
+    if (has(&burst_, burst_ != nullptr)) {
+        burst_->play();
+    }
+}
+
+void showItem(Items group, int k, const ItemOperation& op, BareItem bare) {
+    op.setActive(group[k], true);
     if (bare == BareItem::HiddenFirst) {
-        setActive(group[0], false);
+        op.setActive(group[0], false);
     }
     for (std::size_t other = 1; other < group.size(); ++other) {
         if (other != static_cast<std::size_t>(k)) {
-            setActive(group[other], false);
+            op.setActive(group[other], false);
         }
     }
     if (bare == BareItem::HiddenLast) {
-        setActive(group[0], false);
+        op.setActive(group[0], false);
     }
 }
 
-void hideItem(Items group, int k, bool showBare) {
-    setActive(group[k], false);
+void hideItem(Items group, int k, const ItemOperation& op, bool showBare) {
+    op.setActive(group[k], false);
     if (showBare) {
-        setActive(group[0], true);
+        op.setActive(group[0], true);
     }
 }
 
-void play(const ItemEffects& effects, Cue cue) {
+void play(const ItemOperation& op, Cue cue) {
     switch (cue) {
     case Cue::ClickThenBurst:
-        effects.click();
-        effects.burst();
+        op.click();
+        op.burst();
         break;
     case Cue::BurstThenClick:
-        effects.burst();
-        effects.click();
+        op.burst();
+        op.click();
         break;
     case Cue::ClickOnly:
-        effects.click();
+        op.click();
         break;
     }
 }
 
-void putOn(Items group, int k, const ItemEffects& effects, BareItem bare, Cue cue) {
-    showItem(group, k, bare);
-    play(effects, cue);
+void putOn(Items group, int k, const ItemOperation& op, BareItem bare, Cue cue) {
+    showItem(group, k, op, bare);
+    play(op, cue);
 }
 
-void takeOff(Items group, int k, const ItemEffects& effects, bool showBare, Cue cue) {
-    hideItem(group, k, showBare);
-    play(effects, cue);
+void takeOff(Items group, int k, const ItemOperation& op, bool showBare, Cue cue) {
+    hideItem(group, k, op, showBare);
+    play(op, cue);
 }
 
 // Only the put-on makes the group exclusive; the take-off changes item k and the bare item.
-void toggleItem(Items group, int k, const ItemEffects& effects) {
-    const auto worn = isWorn(group, k);
+void toggleItem(Items group, int k, const ItemOperation& op) {
+    const auto worn = op.isWorn(group, k);
     if (!worn) {
         return;
     }
     if (*worn) {
-        takeOff(group, k, effects);
+        takeOff(group, k, op);
     } else {
-        putOn(group, k, effects);
+        putOn(group, k, op);
     }
 }
 
-void toggleDress(Items dresses, int k, const ItemEffects& effects) {
-    const auto worn = isWorn(dresses, k);
+void toggleDress(Items dresses, int k, const ItemOperation& op) {
+    const auto worn = op.isWorn(dresses, k);
     if (!worn) {
         return;
     }
     if (*worn) {
-        takeOff(dresses, k, effects);
+        takeOff(dresses, k, op);
     } else {
-        putOn(dresses, k, effects, BareItem::HiddenLast);
+        putOn(dresses, k, op, BareItem::HiddenLast);
     }
 }
 
 // stock0 is declared but never shown or hidden: taking a sock off leaves the leg bare.
-void toggleSock(Items socks, int k, const ItemEffects& effects) {
-    const auto worn = isWorn(socks, k);
+void toggleSock(Items socks, int k, const ItemOperation& op) {
+    const auto worn = op.isWorn(socks, k);
     if (!worn) {
         return;
     }
     if (*worn) {
-        takeOff(socks, k, effects, false, Cue::ClickOnly);
+        takeOff(socks, k, op, false, Cue::ClickOnly);
     } else {
-        putOn(socks, k, effects, BareItem::Untouched);
+        putOn(socks, k, op, BareItem::Untouched);
     }
 }
 
-void toggleItemWithHand(Items group, int k, engine::SceneObject* hand, const ItemEffects& effects) {
-    const auto worn = isWorn(group, k);
+void toggleItemWithHand(Items group, int k, engine::SceneObject* const& hand,
+                        const ItemOperation& op) {
+    const auto worn = op.isWorn(group, k);
     if (!worn) {
         return;
     }
     if (*worn) {
-        hideItem(group, k, true);
-        effects.burst();
-        setActive(hand, true);
-        effects.click();
+        hideItem(group, k, op, true);
+        op.burst();
+        op.setActive(hand, true);
+        op.click();
     } else {
-        showItem(group, k, BareItem::HiddenFirst);
-        setActive(hand, false);
-        play(effects, Cue::ClickThenBurst);
+        showItem(group, k, op, BareItem::HiddenFirst);
+        op.setActive(hand, false);
+        play(op, Cue::ClickThenBurst);
     }
 }
 
 // flower0 is shown by a take-off and never hidden.
-void toggleFlower(Items flowers, int k, const ItemEffects& effects) {
-    const auto worn = isWorn(flowers, k);
+void toggleFlower(Items flowers, int k, const ItemOperation& op) {
+    const auto worn = op.isWorn(flowers, k);
     if (!worn) {
         return;
     }
     if (*worn) {
-        takeOff(flowers, k, effects, true, Cue::ClickOnly);
+        takeOff(flowers, k, op, true, Cue::ClickOnly);
     } else {
-        putOn(flowers, k, effects, BareItem::Untouched);
+        putOn(flowers, k, op, BareItem::Untouched);
     }
 }
 
-void toggleFlowerWithHands(Items flowers, int k, engine::SceneObject* hand1,
-                           engine::SceneObject* hand2, const ItemEffects& effects) {
-    const auto worn = isWorn(flowers, k);
+void toggleFlowerWithHands(Items flowers, int k, engine::SceneObject* const& hand1,
+                           engine::SceneObject* const& hand2, const ItemOperation& op) {
+    const auto worn = op.isWorn(flowers, k);
     if (!worn) {
         return;
     }
     // Taking off gives the flower's hand back to hand1; putting on hands it to hand2.
     auto swapHands = [&](bool flowerInHand) {
-        setActive(hand1, !flowerInHand);
-        setActive(hand2, flowerInHand);
+        op.setActive(hand1, !flowerInHand);
+        op.setActive(hand2, flowerInHand);
     };
     const bool first = k == 1;
     if (*worn) {
-        hideItem(flowers, k, true);
-        effects.click();
+        hideItem(flowers, k, op, true);
+        op.click();
         if (first) {
             swapHands(false);
-            effects.burst();
+            op.burst();
         } else {
-            effects.burst();
+            op.burst();
             swapHands(false);
         }
     } else {
-        showItem(flowers, k, BareItem::Untouched);
+        showItem(flowers, k, op, BareItem::Untouched);
         if (first) {
             swapHands(true);
-            play(effects, Cue::ClickThenBurst);
+            play(op, Cue::ClickThenBurst);
         } else {
-            play(effects, Cue::ClickThenBurst);
+            play(op, Cue::ClickThenBurst);
             swapHands(true);
         }
     }

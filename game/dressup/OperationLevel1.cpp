@@ -29,7 +29,7 @@ void OperationLevel1::describe(engine::ClassBuilder<OperationLevel1>& c) {
 
 // Unlike the dress-up scenes, the counter is reset before the burst is stopped.
 void OperationLevel1::start() {
-    setActive(transcationentree, true);
+    setActiveIfSet(transcationentree, true);
     playSound(engine(), "music");
     ShowButtondone = 0;
     if (Starplay) {
@@ -38,31 +38,31 @@ void OperationLevel1::start() {
 }
 
 void OperationLevel1::update() {
-    testGate(ShowButtondone, kMakeupThreshold, buttondone);
+    showDoneButtonWhenReached(ShowButtondone, kMakeupThreshold, buttondone);
 }
 
-ItemEffects OperationLevel1::effects() {
-    return {engine(), Starplay};
+ItemOperation OperationLevel1::operation() {
+    return {*this, Starplay, unsetReports_};
 }
 
 void OperationLevel1::blushclick(int k) {
-    toggleItem(blush, k, effects());
+    toggleItem(blush, k, operation());
 }
 
 void OperationLevel1::eyeclick(int k) {
-    toggleItem(eye, k, effects());
+    toggleItem(eye, k, operation());
 }
 
 void OperationLevel1::mascaraclick(int k) {
-    toggleItem(mascara, k, effects());
+    toggleItem(mascara, k, operation());
 }
 
 void OperationLevel1::lipsclick(int k) {
-    toggleItem(lips, k, effects());
+    toggleItem(lips, k, operation());
 }
 
 void OperationLevel1::eyeshadeclick(int k) {
-    toggleItem(eyeshade, k, effects());
+    toggleItem(eyeshade, k, operation());
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 // the tap panels (Buttonpanel) raise.
 #pragma once
 
+#include "game/UnsetFields.h"
 #include "platform/core/Script.h"
 #include "platform/core/ScriptClass.h"
 
@@ -15,7 +16,7 @@ class SceneObject;
 
 namespace game {
 
-class ItemEffects;
+class ItemOperation;
 
 class OperationLevel1 : public engine::Script {
   public:
@@ -45,7 +46,10 @@ class OperationLevel1 : public engine::Script {
     static void describe(engine::ClassBuilder<OperationLevel1>& c);
 
   private:
-    ItemEffects effects();
+    // A new item operation: its steps, click and star burst.
+    ItemOperation operation();
+
+    UnsetFieldReports unsetReports_;
 };
 
 } // namespace game

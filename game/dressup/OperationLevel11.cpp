@@ -9,7 +9,7 @@ void OperationLevel11::describe(engine::ClassBuilder<OperationLevel11>& c) {
     using T = OperationLevel11;
     describeStarplayAndDresses(c);
     c.field("hand1", &T::hand1).field("hand2", &T::hand2);
-    describeStockThroughBug(c);
+    describeAccessoryGroups(c);
     c.fields("flower", &T::flower);
     describeGateAndEntry(c, &ShowButtondone);
     describeOpsThroughBug(c);
@@ -18,7 +18,7 @@ void OperationLevel11::describe(engine::ClassBuilder<OperationLevel11>& c) {
 }
 
 void OperationLevel11::Showflower(int k) {
-    toggleFlowerWithHands(flower, k, hand1, hand2, effects());
+    toggleFlowerWithHands(flower, k, hand1, hand2, operation());
 }
 
 } // namespace game

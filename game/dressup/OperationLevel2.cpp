@@ -4,7 +4,7 @@ namespace game {
 
 void OperationLevel2::describe(engine::ClassBuilder<OperationLevel2>& c) {
     describeStarplayAndDresses(c);
-    describeStockThroughBug(c);
+    describeAccessoryGroups(c);
     describeGateAndEntry(c, &ShowButtondone);
     describeOpsThroughBug(c);
     describeOpsFromSunglasses(c);

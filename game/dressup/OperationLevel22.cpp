@@ -9,7 +9,7 @@ void OperationLevel22::describe(engine::ClassBuilder<OperationLevel22>& c) {
     using T = OperationLevel22;
     describeStarplayAndDresses(c);
     c.field("hand", &T::hand);
-    describeStockThroughBug(c);
+    describeAccessoryGroups(c);
     c.fields("flower", &T::flower);
     describeGateAndEntry(c, &ShowButtondone);
     describeOpsThroughBug(c);
@@ -18,11 +18,11 @@ void OperationLevel22::describe(engine::ClassBuilder<OperationLevel22>& c) {
 }
 
 void OperationLevel22::bugclick(int k) {
-    toggleItemWithHand(bug, k, hand, effects());
+    toggleItemWithHand(bug, k, hand, operation());
 }
 
 void OperationLevel22::Showflower(int k) {
-    toggleFlower(flower, k, effects());
+    toggleFlower(flower, k, operation());
 }
 
 } // namespace game

@@ -8,12 +8,12 @@ namespace {
 
 void replayItem(const ReplayedGroup& group, std::size_t k) {
     const bool choice = k != 0;
-    setActive(group.items[k], true);
+    setActiveIfSet(group.items[k], true);
     if (choice) {
-        setActive(group.items[0], false);
+        setActiveIfSet(group.items[0], false);
     }
-    setActive(group.hands.withBareItem, !choice);
-    setActive(group.hands.withChoice, choice);
+    setActiveIfSet(group.hands.withBareItem, !choice);
+    setActiveIfSet(group.hands.withChoice, choice);
 }
 
 } // namespace

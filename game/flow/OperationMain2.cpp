@@ -1,5 +1,6 @@
 #include "game/flow/OperationMain2.h"
 
+#include "game/UnsetFields.h"
 #include "game/audio/SoundPlayer.h"
 #include "platform/core/SceneObject.h"
 
@@ -10,9 +11,7 @@ void OperationMain2::describe(engine::ClassBuilder<OperationMain2>& c) {
 }
 
 void OperationMain2::start() {
-    if (transcationentree) {
-        transcationentree->setActive(true);
-    }
+    setActiveIfSet(transcationentree, true);
     playSound(engine(), "music");
 }
 

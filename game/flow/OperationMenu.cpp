@@ -1,5 +1,6 @@
 #include "game/flow/OperationMenu.h"
 
+#include "game/UnsetFields.h"
 #include "game/audio/SoundPlayer.h"
 #include "platform/core/SceneObject.h"
 
@@ -9,15 +10,11 @@ namespace {
 
 // A map object left unset by scene data is skipped; the other steps still run.
 void show(engine::SceneObject* object) {
-    if (object) {
-        object->setActive(true);
-    }
+    setActiveIfSet(object, true);
 }
 
 void hide(engine::SceneObject* object) {
-    if (object) {
-        object->setActive(false);
-    }
+    setActiveIfSet(object, false);
 }
 
 // The pair a level belongs to: levels 1-2 are pair 1, ..., levels 7-8 pair 4.

@@ -1,5 +1,6 @@
 #include "game/flow/opertationlevel9.h"
 
+#include "game/UnsetFields.h"
 #include "game/audio/SoundPlayer.h"
 #include "platform/core/SceneObject.h"
 
@@ -11,9 +12,7 @@ void opertationlevel9::describe(engine::ClassBuilder<opertationlevel9>& c) {
 
 void opertationlevel9::start() {
     playSound(engine(), "music");
-    if (transctionEntree) {
-        transctionEntree->setActive(true);
-    }
+    setActiveIfSet(transctionEntree, true);
 }
 
 } // namespace game

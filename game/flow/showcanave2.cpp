@@ -1,5 +1,6 @@
 #include "game/flow/showcanave2.h"
 
+#include "game/UnsetFields.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {
@@ -13,18 +14,12 @@ void showcanave2::describe(engine::ClassBuilder<showcanave2>& c) {
 }
 
 void showcanave2::SHowcanave22() {
-    if (GMobject1) {
-        GMobject1->setActive(false);
-    }
-    if (GMobject2) {
-        GMobject2->setActive(true);
-    }
+    setActiveIfSet(GMobject1, false);
+    setActiveIfSet(GMobject2, true);
 }
 
 void showcanave2::transcation() {
-    if (transcation1) {
-        transcation1->setActive(false);
-    }
+    setActiveIfSet(transcation1, false);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/utilities/DesactiveObject.h"
 
+#include "game/UnsetFields.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {
@@ -10,9 +11,7 @@ void DesactiveObject::describe(engine::ClassBuilder<DesactiveObject>& c) {
 }
 
 void DesactiveObject::descativeobject1() {
-    if (object1) {
-        object1->setActive(false);
-    }
+    setActiveIfSet(object1, false);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/utilities/ShowObject.h"
 
+#include "game/UnsetFields.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {
@@ -9,9 +10,7 @@ void ShowObject::describe(engine::ClassBuilder<ShowObject>& c) {
 }
 
 void ShowObject::showobject1() {
-    if (object1) {
-        object1->setActive(true);
-    }
+    setActiveIfSet(object1, true);
 }
 
 } // namespace game

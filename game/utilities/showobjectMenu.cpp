@@ -1,5 +1,6 @@
 #include "game/utilities/showobjectMenu.h"
 
+#include "game/UnsetFields.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {
@@ -9,9 +10,7 @@ void showobjectMenu::describe(engine::ClassBuilder<showobjectMenu>& c) {
 }
 
 void showobjectMenu::Showobject() {
-    if (GMobject) {
-        GMobject->setActive(true);
-    }
+    setActiveIfSet(GMobject, true);
 }
 
 } // namespace game

@@ -14,7 +14,7 @@ std::uint64_t nextId() {
 }
 
 void record(const AudioSource& source, const char* what) {
-    if (!source.owner || !source.owner->engine()) {
+    if (!source.owner || !source.owner->engine() || !source.owner->engine()->tracing()) {
         return;
     }
     const auto& all = source.owner->audioSources();
@@ -22,9 +22,8 @@ void record(const AudioSource& source, const char* what) {
     while (index < all.size() && all[index].get() != &source) {
         ++index;
     }
-    source.owner->engine()->trace().push_back(std::string("audio ") + what + " " +
-                                              source.owner->path() + "#" + std::to_string(index) +
-                                              " " + source.clip());
+    source.owner->engine()->addTrace(std::string("audio ") + what + " " + source.owner->path() +
+                                     "#" + std::to_string(index) + " " + source.clip());
 }
 } // namespace
 

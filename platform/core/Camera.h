@@ -1,5 +1,9 @@
 // The scene camera: an orthographic 2D camera that shows design space, letterboxed into the
-// window. Screen points are window pixels; world points are design pixels around the centre.
+// window, and the one place that converts between the three spaces:
+//   world  - design pixels around the camera (objects' positions)
+//   design - design pixels from the top-left corner of the 720 x 1280 design screen
+//   window - window pixels (the pointer), design space scaled and offset by the letterbox
+// A null camera stands for a scene without one: a camera at the world origin.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -28,5 +32,17 @@ struct Camera {
     // Converts a world point to window pixels.
     Vec2 worldToScreen(Vec2 world, const Viewport& viewport) const;
 };
+
+// A design point in window pixels.
+Vec2 designToWindow(Vec2 design, const Viewport& viewport);
+
+// A window point in design pixels.
+Vec2 windowToDesign(Vec2 window, const Viewport& viewport);
+
+// The design point that shows a world point through a camera (or none).
+Vec2 worldToDesign(Vec2 world, const Camera* camera);
+
+// The world point shown at a design point through a camera (or none).
+Vec2 designToWorld(Vec2 design, const Camera* camera);
 
 } // namespace engine

@@ -6,6 +6,7 @@
 //   templates (copying an object tree)
 #include "platform/core/Engine.h"
 
+#include "platform/core/CallCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShownWhile.h"
 #include "platform/fx/AnimationSystem.h"
@@ -19,14 +20,24 @@ namespace engine {
 
 // ---- construction and systems ---------------------------------------------------------------
 
-Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
-    : registry_(registry), assets_(std::move(assets)) {
-    // Animations before particles: a clip event may play an effect in the same frame.
-    ownedSystems_.push_back(std::make_unique<ButtonInput>());
-    ownedSystems_.push_back(std::make_unique<AnimationSystem>());
-    ownedSystems_.push_back(std::make_unique<ParticleSystem>());
+namespace {
+
+// The systems every engine has, in frame order. Animations before particles: a clip event may
+// play an effect in the same frame.
+std::vector<std::unique_ptr<FrameSystem>> standardSystems() {
+    std::vector<std::unique_ptr<FrameSystem>> systems;
+    systems.push_back(std::make_unique<ButtonInput>());
+    systems.push_back(std::make_unique<AnimationSystem>());
+    systems.push_back(std::make_unique<ParticleSystem>());
     // Last of the advancing systems, so marks show what this frame's clicks and scripts left.
-    ownedSystems_.push_back(std::make_unique<ShownWhile>());
+    systems.push_back(std::make_unique<ShownWhile>());
+    return systems;
+}
+
+} // namespace
+
+Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
+    : registry_(registry), assets_(std::move(assets)), ownedSystems_(standardSystems()) {
     for (const auto& system : ownedSystems_) {
         systems_.push_back(system.get());
     }
@@ -48,12 +59,35 @@ void Engine::removeSystem(FrameSystem& system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
 }
 
+void Engine::addLayer(SceneLayer& layer) {
+    layers_.push_back(&layer);
+}
+
+void Engine::removeLayer(SceneLayer& layer) {
+    layers_.erase(std::remove(layers_.begin(), layers_.end(), &layer), layers_.end());
+}
+
+bool Engine::layerHoldsInput() const {
+    return std::any_of(layers_.begin(), layers_.end(),
+                       [this](const SceneLayer* l) { return l->holdsInput(*this); });
+}
+
+// The topmost layer that holds the input takes it.
+bool Engine::giveInputToLayers() {
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+        if ((*it)->holdsInput(*this)) {
+            (*it)->takeInput(*this);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- scene loads ----------------------------------------------------------------------------
 
 std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
     std::vector<LoadProblem> problems;
-    SceneLoader loader(registry_, assets_);
-    auto roots = loader.loadScene(name, problems);
+    auto roots = sceneLoader().loadScene(name, problems);
     if (!problems.empty()) {
         log::error("cannot load scene \"" + name + "\"; staying in \"" + sceneName_ + "\"");
         for (const auto& p : problems) {
@@ -63,6 +97,22 @@ std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
     }
     replaceScene(name, std::move(roots));
     return problems;
+}
+
+std::vector<PartReader> Engine::standardPartReaders() {
+    std::vector<PartReader> parts;
+    for (const auto& system : standardSystems()) {
+        system->addPartReaders(parts);
+    }
+    return parts;
+}
+
+SceneLoader Engine::sceneLoader() const {
+    std::vector<PartReader> parts;
+    for (const FrameSystem* s : systems_) {
+        s->addPartReaders(parts);
+    }
+    return SceneLoader(registry_, assets_, std::move(parts));
 }
 
 void Engine::setScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots) {
@@ -165,9 +215,14 @@ void Engine::runFrame(float dt) {
     time_ += dt;
     // 1. read input
     pointer_.beginFrame();
-    // 2. deliver input
+    // 2. deliver input: layers above the scene first
+    inputTakenByLayer_ = giveInputToLayers();
     for (FrameSystem* s : systems_) {
         s->deliverInput(*this);
+    }
+    if (!inputTakenByLayer_) {
+        // A layer that a click brought up takes the rest of the frame's input (tap panels).
+        giveInputToLayers();
     }
     // 3. start pending scripts
     for (Script* s : scriptsInOrder()) {
@@ -206,21 +261,28 @@ std::vector<Script*> Engine::scriptsInOrder() const {
 
 bool Engine::callOperation(SceneObject& target, const std::string& className,
                            const std::string& operation, std::optional<int> argument) {
+    const CallCheck checked = checkCall(registry_, {className, operation, argument}, &target);
+    if (!checked.valid()) {
+        log::error("cannot call " + className + "." + operation + " on \"" + target.path() +
+                   "\": " + checked.message);
+        return false;
+    }
     for (const auto& s : target.scripts()) {
-        if (s->scriptClass().name != className) {
-            continue;
-        }
-        if (const OpInfo* op = s->scriptClass().findOp(operation)) {
-            op->call(*s, argument.value_or(0));
-            return true;
+        if (s->scriptClass().name == className) {
+            checked.op->call(*s, argument.value_or(0));
+            break;
         }
     }
-    log::error("no operation " + className + "." + operation + " on \"" + target.path() + "\"");
-    return false;
+    return true;
 }
 
 bool Engine::callLiveOperation(const std::string& className, const std::string& operation,
                                std::optional<int> argument) {
+    if (const CallCheck checked = checkCall(registry_, {className, operation, argument}, nullptr);
+        !checked.valid()) {
+        log::error("cannot call the live " + className + "." + operation + ": " + checked.message);
+        return false;
+    }
     if (Script* live = findLive(className)) {
         return callOperation(live->object(), className, operation, argument);
     }

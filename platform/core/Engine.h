@@ -3,7 +3,9 @@
 //
 // A frame, in this order (Engine::runFrame):
 //   1. read input (the pointer latches this frame's presses and releases)
-//   2. deliver input: button clicks run their bindings; the back key presses the back button
+//   2. deliver input: a layer above the scene that holds the input takes it (SceneLayer.h);
+//      otherwise button clicks run their bindings and the back key presses the back button
+//      (a layer that comes up meanwhile takes what is left of the frame's input)
 //   3. start the scripts that have not started yet
 //   4. update the scripts in scene order
 //   5. advance animations, particles and audio; objects shown while another is active follow it
@@ -15,6 +17,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Pointer.h"
+#include "platform/core/SceneLayer.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Script.h"
@@ -42,6 +45,13 @@ class Engine {
 
     // Builds a scene from objects made in code (tests, tools), replacing the current one.
     void setScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
+
+    // A scene loader with the part readers of the engine's systems (the animator's, say).
+    SceneLoader sceneLoader() const;
+
+    // The part readers of the systems every engine has (button, animator, particles), for
+    // tools and tests that load scenes without an engine (`check`, the fuzzers).
+    static std::vector<PartReader> standardPartReaders();
 
     // Asks for a scene load at the end of the current frame; the last request of a frame wins.
     void requestLoad(const std::string& name);
@@ -91,7 +101,8 @@ class Engine {
     void keepAlive(SceneObject& object);
 
     // Calls an operation of a script class on an object, as a button or animation event
-    // does; false (and an error line) when the object holds no such script or operation.
+    // does; false (and an error line) when the call is not valid (CallCheck.h): no such
+    // class or operation, an argument that does not fit, or a target without the class.
     bool callOperation(SceneObject& target, const std::string& className,
                        const std::string& operation, std::optional<int> argument);
 
@@ -105,6 +116,21 @@ class Engine {
 
     // Removes a system added earlier.
     void removeSystem(FrameSystem& system);
+
+    // Adds a layer above the scene (not owned); later layers lie above earlier ones.
+    void addLayer(SceneLayer& layer);
+
+    // Removes a layer added earlier.
+    void removeLayer(SceneLayer& layer);
+
+    // The layers above the scene, bottom first.
+    const std::vector<SceneLayer*>& layers() const { return layers_; }
+
+    // True while some layer holds the input (an advert is up).
+    bool layerHoldsInput() const;
+
+    // True when a layer took this frame's input: buttons take no clicks this frame.
+    bool inputTakenByLayer() const { return inputTakenByLayer_; }
 
     // The scene's main camera, or null.
     Camera* mainCamera() const;
@@ -133,8 +159,25 @@ class Engine {
     double time() const { return time_; }
 
     // Playback events in call order ("audio play Audio#0 click", "particle play Stars"), for
-    // tools and tests that need the order of sounds and effects.
-    std::vector<std::string>& trace() { return trace_; }
+    // tools and tests that need the order of sounds and effects. Recorded only while tracing
+    // is on (off in a new engine), so that a long run does not pile them up.
+    const std::vector<std::string>& trace() const { return trace_; }
+
+    // Starts or stops recording playback events.
+    void setTracing(bool on) { tracing_ = on; }
+
+    // True while playback events are recorded; callers may skip building an entry otherwise.
+    bool tracing() const { return tracing_; }
+
+    // Adds a playback event while tracing is on.
+    void addTrace(std::string entry) {
+        if (tracing_) {
+            trace_.push_back(std::move(entry));
+        }
+    }
+
+    // Forgets the playback events recorded so far.
+    void clearTrace() { trace_.clear(); }
 
     // SceneObject: wakes the scripts of a subtree that just became active in hierarchy.
     void wakeSubtree(SceneObject& object);
@@ -146,6 +189,7 @@ class Engine {
   private:
     void replaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
     void applyPendingLoad();
+    bool giveInputToLayers();
     std::vector<Script*> scriptsInOrder() const;
 
     const ScriptRegistry& registry_;
@@ -155,11 +199,14 @@ class Engine {
     std::vector<std::unique_ptr<SceneObject>> survivingRoots_;
     std::optional<std::string> pendingLoad_;
     std::vector<FrameSystem*> systems_;
+    std::vector<SceneLayer*> layers_;
+    bool inputTakenByLayer_ = false;
     std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
     Pointer pointer_;
     bool backPressed_ = false;
     Viewport viewport_;
     std::vector<std::string> trace_;
+    bool tracing_ = false;
     std::uint64_t frames_ = 0;
     double time_ = 0;
     // objectsInOrder() is asked several times a frame (scripts, input, animations, particles,

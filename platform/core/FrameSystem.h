@@ -2,9 +2,12 @@
 // particles, audio, rendering). The frame order itself lives in Engine::runFrame.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 class Engine;
+struct PartReader;
 
 class FrameSystem {
   public:
@@ -24,6 +27,10 @@ class FrameSystem {
 
     // Frame step 7: draw the frame.
     virtual void render(Engine&) {}
+
+    // Adds the readers of the scene-file parts this system plays (the animator), which the
+    // engine hands to its scene loader.
+    virtual void addPartReaders(std::vector<PartReader>&) const {}
 };
 
 } // namespace engine

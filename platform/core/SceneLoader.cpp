@@ -1,10 +1,13 @@
 // Index:
-//   ObjectBuilder       - one load: builds objects, collects references and bindings
+//   Where, PartLoad     - the place of a value; the value readers parts share
+//   ObjectBuilder       - one load: builds objects, hands each part to its reader, collects
+//                         references, bindings and the checks readers ask for
 //   field values        - setting one script field from its JSON value
-//   resolution          - references and button bindings, once every object exists
+//   resolution          - references, bindings and checks, once every object exists
 //   SceneLoader         - the public entry points
 #include "platform/core/SceneLoader.h"
 
+#include "platform/core/CoreParts.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/ScriptRegistry.h"
 
@@ -28,24 +31,66 @@ std::string LoadProblem::text() const {
     return out + ": " + message;
 }
 
-namespace {
+Where Where::at(const std::string& subField) const {
+    return {file, objectPath, field.empty() ? subField : field + "." + subField};
+}
 
-PartParser animatorParser = nullptr;
+LoadProblem Where::problem(std::string message) const {
+    return {file, objectPath, field, std::move(message)};
+}
+
+namespace {
 
 // Largest coordinate or size a file may use, in design pixels: far beyond any screen, small
 // enough that arithmetic on it stays exact and finite.
 constexpr double kLargestCoordinate = 1.0e6;
+
+} // namespace
+
+bool PartLoad::readBool(const json& v, bool& out, const Where& where) {
+    if (!v.is_boolean()) {
+        problem(where, "expected true or false");
+        return false;
+    }
+    out = v.get<bool>();
+    return true;
+}
+
+bool PartLoad::readNumber(const json& v, float& out, const Where& where) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()) ||
+        std::fabs(v.get<double>()) > kLargestCoordinate) {
+        problem(where, "expected a number between -1000000 and 1000000");
+        return false;
+    }
+    out = v.get<float>();
+    return true;
+}
+
+bool PartLoad::readVec2(const json& v, Vec2& out, const Where& where) {
+    if (!v.is_array() || v.size() != 2) {
+        problem(where, "expected two numbers [x, y]");
+        return false;
+    }
+    Vec2 value;
+    if (!readNumber(v[0], value.x, where) || !readNumber(v[1], value.y, where)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+namespace {
 
 // Deepest nesting of objects, prefab contents included: building, finding and drawing objects
 // recurse once per level. One file stays below it by its JSON nesting limit; a chain of
 // prefabs inside prefabs could go past it.
 constexpr int kDeepestObjectNesting = 128;
 
-const std::set<std::string>& objectKeys() {
-    static const std::set<std::string> keys{
-        "name",    "active",   "position", "size",     "scale",     "rotation",  "alpha",
-        "sprite",  "prefab",   "button",   "collider", "camera",    "particles", "animator",
-        "scripts", "children", "note",     "tags",     "shownWhile"};
+// The keys the loader reads itself; part readers add theirs.
+const std::set<std::string>& builtInKeys() {
+    static const std::set<std::string> keys{"name",     "active", "position", "size",   "scale",
+                                            "rotation", "alpha",  "sprite",   "prefab", "scripts",
+                                            "children", "note",   "tags"};
     return keys;
 }
 
@@ -59,30 +104,71 @@ struct PendingReference {
     const FieldInfo* field;
     std::size_t element;
     std::string path; // full path from the roots
-    LoadProblem where;
+    Where where;
 };
 
-// An object shown while another one is active, resolved once the whole scene exists.
-struct PendingFollower {
-    SceneObject* object;
+// An object reference a part reader made (shownWhile), resolved once the whole scene exists.
+struct PendingPartReference {
+    Where where;
     std::string path; // full path from the roots
-    LoadProblem where;
+    std::function<void(SceneObject*)> refer;
 };
 
 // A button binding, resolved once the whole scene exists.
 struct PendingBinding {
-    Button* button;
-    std::size_t index;
-    std::string targetPath; // full path from the roots
-    json bindingJson;
-    LoadProblem where;
+    Where where;
+    std::string targetPath; // full path from the roots; "" for a live call
+    OperationCall call;
+    std::function<void(SceneObject*)> bind;
 };
 
-class ObjectBuilder {
+// A check a part reader asked for, run once the whole scene exists.
+struct LaterCheck {
+    Where where;
+    SceneObject* owner;
+    std::string path; // the call's target from the roots, or the child path below the owner
+    bool isCall;      // a call, or a child path
+    bool live;
+    OperationCall call;
+};
+
+class ObjectBuilder final : public PartLoad {
   public:
-    ObjectBuilder(const ScriptRegistry& registry, const AssetPaths& assets, bool checkSprites,
+    // `wholeScene` is false for a prefab built alone, whose calls may reach objects of the
+    // scene around it that are not there yet.
+    ObjectBuilder(const ScriptRegistry& registry, const AssetPaths& assets,
+                  const std::vector<PartReader>& parts, bool checkSprites, bool wholeScene,
                   std::vector<LoadProblem>& problems)
-        : registry_(registry), assets_(assets), checkSprites_(checkSprites), problems_(problems) {}
+        : registry_(registry), assets_(assets), parts_(parts), checkSprites_(checkSprites),
+          wholeScene_(wholeScene), problems_(problems) {}
+
+    void problem(const Where& where, std::string message) override {
+        problems_.push_back(where.problem(std::move(message)));
+    }
+    void checkCallLater(const Where& where, SceneObject& owner, const std::string& targetPath,
+                        bool live, const OperationCall& call) override {
+        laterChecks_.push_back({where, &owner, targetPath, true, live, call});
+    }
+    void checkChildLater(const Where& where, SceneObject& owner,
+                         const std::string& childPath) override {
+        laterChecks_.push_back({where, &owner, childPath, false, false, {}});
+    }
+    void bindLater(const Where& where, const std::string& targetPath, const OperationCall& call,
+                   std::function<void(SceneObject*)> bind) override {
+        bindings_.push_back(
+            {where, targetPath.empty() ? "" : joinPath(base_, targetPath), call, std::move(bind)});
+    }
+    void referLater(const Where& where, const std::string& path,
+                    std::function<void(SceneObject*)> refer) override {
+        partReferences_.push_back({where, joinPath(base_, path), std::move(refer)});
+    }
+    void checkSprite(const std::string& name, const Where& where) override {
+        if (!AssetPaths::isSafeName(name)) {
+            problem(where, "\"" + name + "\" is not a sprite name");
+        } else if (checkSprites_ && !assets_.sprite(name)) {
+            problem(where, "no sprite \"" + name + "\" (art/" + name + ".svg or .png)");
+        }
+    }
 
     // Builds an object from its JSON; `parentPath` places it, `base` is where its references
     // start (the scene root, or the root of the prefab instance it belongs to).
@@ -90,57 +176,50 @@ class ObjectBuilder {
                                        const std::string& parentPath, const std::string& base,
                                        const std::string* nameOverride = nullptr);
 
-    // Resolves every reference and binding against the finished roots.
+    // Resolves every reference and binding against the finished roots, and runs the checks.
     void resolve(const std::vector<std::unique_ptr<SceneObject>>& roots);
 
   private:
-    void problem(const std::string& file, const std::string& path, const std::string& field,
-                 const std::string& message) {
-        problems_.push_back({file, path, field, message});
-    }
-    void applyCommon(const json& j, SceneObject& o, const std::string& file,
-                     const std::string& path);
-    void applyParts(const json& j, SceneObject& o, const std::string& file, const std::string& path,
-                    const std::string& base);
-    void addScripts(const json& list, SceneObject& o, const std::string& file,
-                    const std::string& path, const std::string& base);
-    void addChildren(const json& list, SceneObject& o, const std::string& file,
-                     const std::string& path, const std::string& base);
+    // The keys, parts, scripts and children of an object (of a prefab instance: on top of the
+    // prefab's); `at` is the object (field empty).
+    void apply(const json& j, SceneObject& o, const Where& at, const std::string& base);
+    void applyCommon(const json& j, SceneObject& o, const Where& at);
+    void applyParts(const json& j, SceneObject& o, const Where& at, const std::string& base);
+    void addScripts(const json& list, SceneObject& o, const Where& at, const std::string& base);
+    void addChildren(const json& list, SceneObject& o, const Where& at, const std::string& base);
     void setField(Script& script, const FieldInfo& field, std::size_t element, const json& value,
-                  const LoadProblem& where, const std::string& base);
-    bool readVec2(const json& v, Vec2& out, const std::string& file, const std::string& path,
-                  const std::string& field);
-    bool readBool(const json& v, bool& out, const std::string& file, const std::string& path,
-                  const std::string& field) {
-        if (!v.is_boolean()) {
-            problem(file, path, field, "expected true or false");
-            return false;
-        }
-        out = v.get<bool>();
-        return true;
+                  const Where& where, const std::string& base);
+    bool isKnownKey(const std::string& key) const {
+        return builtInKeys().count(key) ||
+               std::any_of(parts_.begin(), parts_.end(),
+                           [&](const PartReader& part) { return part.key == key; });
     }
-    bool readNumber(const json& v, float& out, const std::string& file, const std::string& path,
-                    const std::string& field);
-    void checkSprite(const std::string& name, const std::string& file, const std::string& path,
-                     const std::string& field);
+    void resolveReferences(const std::map<std::string, SceneObject*>& byPath);
+    void resolveBindings(const std::map<std::string, SceneObject*>& byPath);
+    void runLaterChecks(const std::map<std::string, SceneObject*>& byPath);
 
     const ScriptRegistry& registry_;
     const AssetPaths& assets_;
+    const std::vector<PartReader>& parts_;
     bool checkSprites_;
+    bool wholeScene_;
     std::vector<LoadProblem>& problems_;
     std::vector<std::string> prefabStack_;
     int childDepth_ = 0; // how many objects lie above the ones being built (0 for roots)
+    std::string base_;   // where the references of the part being read start
     std::vector<PendingReference> references_;
+    std::vector<PendingPartReference> partReferences_;
     std::vector<PendingBinding> bindings_;
-    std::vector<PendingFollower> followers_;
+    std::vector<LaterCheck> laterChecks_;
 };
 
 std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::string& file,
                                                   const std::string& parentPath,
                                                   const std::string& base,
                                                   const std::string* nameOverride) {
+    const Where parent{file, parentPath, ""};
     if (!j.is_object()) {
-        problem(file, parentPath, "", "an object must be a JSON object");
+        problem(parent, "an object must be a JSON object");
         return nullptr;
     }
     std::string name;
@@ -150,138 +229,98 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
                !j["name"].get<std::string>().empty()) {
         name = j["name"].get<std::string>();
     } else {
-        problem(file, parentPath, "name", "every object needs a non-empty text name");
+        problem(parent.at("name"), "every object needs a non-empty text name");
         return nullptr;
     }
     if (name.find('/') != std::string::npos) {
-        problem(file, parentPath, "name", "\"" + name + "\" must not contain '/'");
+        problem(parent.at("name"), "\"" + name + "\" must not contain '/'");
         return nullptr;
     }
-    const std::string path = joinPath(parentPath, name);
+    const Where at{file, joinPath(parentPath, name), ""};
     for (const auto& [key, value] : j.items()) {
-        if (!objectKeys().count(key)) {
-            problem(file, path, key, "unknown key");
+        if (!isKnownKey(key)) {
+            problem(at.at(key), "unknown key");
         }
     }
 
     if (j.contains("prefab") && !nameOverride) {
         const json& prefabName = j["prefab"];
         if (!prefabName.is_string() || !AssetPaths::isSafeName(prefabName.get<std::string>())) {
-            problem(file, path, "prefab", "expected a prefab name");
+            problem(at.at("prefab"), "expected a prefab name");
             return nullptr;
         }
         const std::string prefab = prefabName.get<std::string>();
         for (const auto& open : prefabStack_) {
             if (open == prefab) {
-                problem(file, path, "prefab", "prefab \"" + prefab + "\" includes itself");
+                problem(at.at("prefab"), "prefab \"" + prefab + "\" includes itself");
                 return nullptr;
             }
         }
-        const auto prefabPath = assets_.prefab(prefab);
-        const std::string prefabFile = "prefabs/" + prefab + ".json";
+        const Where prefabFile{"prefabs/" + prefab + ".json", "", ""};
         std::string text;
-        assets_.noteLinkOut(prefabPath);
-        if (!readJsonFile(prefabPath, text)) {
-            problem(file, path, "prefab", "no prefab file for \"" + prefab + "\"");
+        assets_.noteLinkOut(assets_.prefab(prefab));
+        if (!readJsonFile(assets_.prefab(prefab), text)) {
+            problem(at.at("prefab"), "no prefab file for \"" + prefab + "\"");
             return nullptr;
         }
         if (auto tooLarge = jsonLimitProblem(text)) {
-            problem(prefabFile, "", "", *tooLarge);
+            problem(prefabFile, *tooLarge);
             return nullptr;
         }
         json content;
         try {
             content = parseJson(text);
         } catch (const json::exception& e) {
-            problem(prefabFile, "", "", std::string("not valid JSON: ") + e.what());
+            problem(prefabFile, std::string("not valid JSON: ") + e.what());
             return nullptr;
         }
         prefabStack_.push_back(prefab);
-        auto object = build(content, prefabFile, parentPath, path, &name);
+        auto object = build(content, prefabFile.file, parentPath, at.objectPath, &name);
         prefabStack_.pop_back();
         if (!object) {
             return nullptr;
         }
         // The instance's own keys override the prefab's and add scripts and children.
-        applyCommon(j, *object, file, path);
-        applyParts(j, *object, file, path, base);
-        if (j.contains("scripts")) {
-            addScripts(j["scripts"], *object, file, path, base);
-        }
-        if (j.contains("children")) {
-            addChildren(j["children"], *object, file, path, base);
-        }
+        apply(j, *object, at, base);
         return object;
     }
 
     auto object = std::make_unique<SceneObject>(name);
-    applyCommon(j, *object, file, path);
-    applyParts(j, *object, file, path, base);
-    if (j.contains("scripts")) {
-        addScripts(j["scripts"], *object, file, path, base);
-    }
-    if (j.contains("children")) {
-        addChildren(j["children"], *object, file, path, base);
-    }
+    apply(j, *object, at, base);
     return object;
 }
 
-bool ObjectBuilder::readNumber(const json& v, float& out, const std::string& file,
-                               const std::string& path, const std::string& field) {
-    if (!v.is_number() || !std::isfinite(v.get<double>()) ||
-        std::fabs(v.get<double>()) > kLargestCoordinate) {
-        problem(file, path, field, "expected a number between -1000000 and 1000000");
-        return false;
+void ObjectBuilder::apply(const json& j, SceneObject& o, const Where& at, const std::string& base) {
+    applyCommon(j, o, at);
+    applyParts(j, o, at, base);
+    if (j.contains("scripts")) {
+        addScripts(j["scripts"], o, at, base);
     }
-    out = v.get<float>();
-    return true;
-}
-
-bool ObjectBuilder::readVec2(const json& v, Vec2& out, const std::string& file,
-                             const std::string& path, const std::string& field) {
-    if (!v.is_array() || v.size() != 2) {
-        problem(file, path, field, "expected two numbers [x, y]");
-        return false;
-    }
-    Vec2 value;
-    if (!readNumber(v[0], value.x, file, path, field) ||
-        !readNumber(v[1], value.y, file, path, field)) {
-        return false;
-    }
-    out = value;
-    return true;
-}
-
-void ObjectBuilder::checkSprite(const std::string& name, const std::string& file,
-                                const std::string& path, const std::string& field) {
-    if (!AssetPaths::isSafeName(name)) {
-        problem(file, path, field, "\"" + name + "\" is not a sprite name");
-    } else if (checkSprites_ && !assets_.sprite(name)) {
-        problem(file, path, field, "no sprite \"" + name + "\" (art/" + name + ".svg or .png)");
+    if (j.contains("children")) {
+        addChildren(j["children"], o, at, base);
     }
 }
 
-void ObjectBuilder::applyCommon(const json& j, SceneObject& o, const std::string& file,
-                                const std::string& path) {
+void ObjectBuilder::applyCommon(const json& j, SceneObject& o, const Where& at) {
     if (bool active = true;
-        j.contains("active") && readBool(j["active"], active, file, path, "active")) {
+        j.contains("active") && readBool(j["active"], active, at.at("active"))) {
         // Built objects are not in an engine yet, so this wakes nothing.
         o.setActive(active);
     }
     if (j.contains("position")) {
-        readVec2(j["position"], o.transform.position, file, path, "position");
+        readVec2(j["position"], o.transform.position, at.at("position"));
     }
     if (j.contains("size")) {
-        readVec2(j["size"], o.transform.size, file, path, "size");
+        readVec2(j["size"], o.transform.size, at.at("size"));
     }
     if (j.contains("scale")) {
-        readNumber(j["scale"], o.transform.scale, file, path, "scale");
+        readNumber(j["scale"], o.transform.scale, at.at("scale"));
     }
     if (j.contains("rotation")) {
-        readNumber(j["rotation"], o.transform.rotation, file, path, "rotation");
+        readNumber(j["rotation"], o.transform.rotation, at.at("rotation"));
     }
     if (j.contains("alpha")) {
-        readNumber(j["alpha"], o.transform.alpha, file, path, "alpha");
+        readNumber(j["alpha"], o.transform.alpha, at.at("alpha"));
     }
     if (j.contains("tags")) {
         const json& tags = j["tags"];
@@ -291,189 +330,51 @@ void ObjectBuilder::applyCommon(const json& j, SceneObject& o, const std::string
         if (texts) {
             o.tags = tags.get<std::vector<std::string>>();
         } else {
-            problem(file, path, "tags", "expected a list of words");
+            problem(at.at("tags"), "expected a list of words");
         }
     }
     if (j.contains("sprite")) {
         if (j["sprite"].is_string()) {
             o.sprite = j["sprite"].get<std::string>();
-            checkSprite(o.sprite, file, path, "sprite");
+            checkSprite(o.sprite, at.at("sprite"));
         } else {
-            problem(file, path, "sprite", "expected a sprite name");
+            problem(at.at("sprite"), "expected a sprite name");
         }
     }
 }
 
-void ObjectBuilder::applyParts(const json& j, SceneObject& o, const std::string& file,
-                               const std::string& path, const std::string& base) {
-    if (j.contains("shownWhile")) {
-        if (j["shownWhile"].is_string() && !j["shownWhile"].get<std::string>().empty()) {
-            followers_.push_back({&o,
-                                  joinPath(base, j["shownWhile"].get<std::string>()),
-                                  {file, path, "shownWhile", ""}});
-        } else {
-            problem(file, path, "shownWhile", "expected an object path");
-        }
-    }
-    if (j.contains("button")) {
-        const json& b = j["button"];
-        if (!b.is_object()) {
-            problem(file, path, "button", "expected an object");
-        } else {
-            if (!o.button) {
-                o.button = std::make_unique<Button>();
-                o.button->owner = &o;
-            }
-            if (b.contains("interactable")) {
-                readBool(b["interactable"], o.button->interactable, file, path,
-                         "button.interactable");
-            }
-            if (b.contains("back")) {
-                readBool(b["back"], o.button->back, file, path, "button.back");
-            }
-            if (b.contains("onClick")) {
-                const json& list = b["onClick"];
-                if (!list.is_array()) {
-                    problem(file, path, "button.onClick", "expected a list of bindings");
-                } else {
-                    for (std::size_t i = 0; i < list.size(); ++i) {
-                        const std::string field = "button.onClick[" + std::to_string(i) + "]";
-                        const json& bindingJson = list[i];
-                        // "live": true binds to the class's live instance at click time
-                        // (e.g. a surviving object that no scene file holds).
-                        const bool live = bindingJson.is_object() && bindingJson.contains("live") &&
-                                          bindingJson["live"] == true &&
-                                          !bindingJson.contains("target");
-                        if (!live && (!bindingJson.is_object() || !bindingJson.contains("target") ||
-                                      !bindingJson["target"].is_string())) {
-                            problem(file, path, field + ".target", "expected an object path");
-                            continue;
-                        }
-                        o.button->bindings.push_back({});
-                        bindings_.push_back(
-                            {o.button.get(),
-                             o.button->bindings.size() - 1,
-                             live ? std::string()
-                                  : joinPath(base, bindingJson["target"].get<std::string>()),
-                             bindingJson,
-                             {file, path, field, ""}});
-                    }
-                }
-            }
-            for (const auto& [key, value] : b.items()) {
-                if (key != "interactable" && key != "onClick" && key != "back") {
-                    problem(file, path, "button." + key, "unknown key");
-                }
-            }
-        }
-    }
-    if (j.contains("collider")) {
-        const json& c = j["collider"];
-        auto collider = std::make_unique<Collider2D>();
-        collider->owner = &o;
-        bool ok = c.is_object();
-        if (ok && c.contains("box")) {
-            collider->shape = ColliderShape::Box;
-            ok = readVec2(c["box"], collider->size, file, path, "collider.box");
-        } else if (ok && c.contains("circle")) {
-            collider->shape = ColliderShape::Circle;
-            ok = readNumber(c["circle"], collider->radius, file, path, "collider.circle");
-        } else {
-            problem(file, path, "collider", "expected { \"box\": [w, h] } or { \"circle\": r }");
-            ok = false;
-        }
-        if (ok && c.contains("offset")) {
-            ok = readVec2(c["offset"], collider->offset, file, path, "collider.offset");
-        }
-        if (ok) {
-            o.collider = std::move(collider);
-        }
-    }
-    if (j.contains("camera")) {
-        const json& c = j["camera"];
-        if (!c.is_object()) {
-            problem(file, path, "camera", "expected an object");
-        } else {
-            o.camera = std::make_unique<Camera>();
-            o.camera->owner = &o;
-            if (c.contains("main")) {
-                readBool(c["main"], o.camera->main, file, path, "camera.main");
-            }
-        }
-    }
-    if (j.contains("particles")) {
-        const json& p = j["particles"];
-        if (!p.is_object()) {
-            problem(file, path, "particles", "expected an object");
-        } else {
-            o.particles = std::make_unique<ParticleEffect>();
-            o.particles->owner = &o;
-            ParticleSettings& s = o.particles->settings;
-            const std::map<std::string, float*> numbers{
-                {"rate", &s.rate},       {"duration", &s.duration},     {"lifetime", &s.lifetime},
-                {"speed", &s.speed},     {"spread", &s.spread},         {"startSize", &s.startSize},
-                {"endSize", &s.endSize}, {"startAlpha", &s.startAlpha}, {"endAlpha", &s.endAlpha},
-                {"gravity", &s.gravity}};
-            for (const auto& [key, value] : p.items()) {
-                const std::string field = "particles." + key;
-                if (auto it = numbers.find(key); it != numbers.end()) {
-                    readNumber(value, *it->second, file, path, field);
-                } else if (key == "burst") {
-                    if (value.is_number_integer() && value.get<long long>() >= 0 &&
-                        value.get<long long>() <= 1000) {
-                        s.burst = value.get<int>();
-                    } else {
-                        problem(file, path, field, "expected a whole number from 0 to 1000");
-                    }
-                } else if (key == "sprite") {
-                    if (value.is_string()) {
-                        s.sprite = value.get<std::string>();
-                        checkSprite(s.sprite, file, path, field);
-                    } else {
-                        problem(file, path, field, "expected a sprite name");
-                    }
-                } else if (key == "playOnAwake") {
-                    readBool(value, s.playOnAwake, file, path, field);
-                } else {
-                    problem(file, path, field, "unknown key");
-                }
-            }
-        }
-    }
-    if (j.contains("animator")) {
-        o.animator = std::make_unique<Animator>();
-        o.animator->owner = &o;
-        LoadProblem where{file, path, "animator", ""};
-        if (animatorParser) {
-            animatorParser(j["animator"], o, where, problems_);
-        } else if (!j["animator"].is_object()) {
-            problem(file, path, "animator", "expected an object");
+void ObjectBuilder::applyParts(const json& j, SceneObject& o, const Where& at,
+                               const std::string& base) {
+    base_ = base;
+    for (const PartReader& part : parts_) {
+        if (j.contains(part.key)) {
+            part.read(j[part.key], o, at.at(part.key), *this);
         }
     }
 }
 
-void ObjectBuilder::addScripts(const json& list, SceneObject& o, const std::string& file,
-                               const std::string& path, const std::string& base) {
+void ObjectBuilder::addScripts(const json& list, SceneObject& o, const Where& at,
+                               const std::string& base) {
     if (!list.is_array()) {
-        problem(file, path, "scripts", "expected a list of scripts");
+        problem(at.at("scripts"), "expected a list of scripts");
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "scripts[" + std::to_string(i) + "]";
+        const Where entryAt = at.at("scripts[" + std::to_string(i) + "]");
         const json& entry = list[i];
         if (!entry.is_object() || !entry.contains("class") || !entry["class"].is_string()) {
-            problem(file, path, at + ".class", "expected a script class name");
+            problem(entryAt.at("class"), "expected a script class name");
             continue;
         }
         const std::string className = entry["class"].get<std::string>();
         const ScriptClass* scriptClass = registry_.find(className);
         if (!scriptClass) {
-            problem(file, path, at + ".class", "unknown script class \"" + className + "\"");
+            problem(entryAt.at("class"), "unknown script class \"" + className + "\"");
             continue;
         }
         for (const auto& [key, value] : entry.items()) {
             if (key != "class" && key != "fields") {
-                problem(file, path, at + "." + key, "unknown key");
+                problem(entryAt.at(key), "unknown key");
             }
         }
         Script& script = o.addScript(registry_.create(*scriptClass));
@@ -482,40 +383,40 @@ void ObjectBuilder::addScripts(const json& list, SceneObject& o, const std::stri
         }
         const json& fields = entry["fields"];
         if (!fields.is_object()) {
-            problem(file, path, at + ".fields", "expected an object of field values");
+            problem(entryAt.at("fields"), "expected an object of field values");
             continue;
         }
         for (const auto& [name, value] : fields.items()) {
-            const std::string fieldLabel = className + "." + name;
+            // Fields are named "CLASS.FIELD", as tools and check print them.
+            const Where fieldAt = at.at(className + "." + name);
             const FieldInfo* field = scriptClass->findField(name);
             if (!field) {
-                problem(file, path, fieldLabel,
-                        scriptClass->findStatic(name)
-                            ? "class-level state cannot be set from scene data"
-                            : "unknown field of " + className);
+                problem(fieldAt, scriptClass->findStatic(name)
+                                     ? "class-level state cannot be set from scene data"
+                                     : "unknown field of " + className);
                 continue;
             }
-            setField(script, *field, 0, value, {file, path, fieldLabel, ""}, base);
+            setField(script, *field, 0, value, fieldAt, base);
         }
     }
 }
 
-void ObjectBuilder::addChildren(const json& list, SceneObject& o, const std::string& file,
-                                const std::string& path, const std::string& base) {
+void ObjectBuilder::addChildren(const json& list, SceneObject& o, const Where& at,
+                                const std::string& base) {
     if (!list.is_array()) {
-        problem(file, path, "children", "expected a list of objects");
+        problem(at.at("children"), "expected a list of objects");
         return;
     }
     // The children would lie childDepth_ + 2 levels down, counting roots as level 1.
     if (childDepth_ + 1 == kDeepestObjectNesting) {
-        problem(file, path, "children",
-                "objects nested deeper than " + std::to_string(kDeepestObjectNesting) +
-                    " levels (prefab contents count)");
+        problem(at.at("children"), "objects nested deeper than " +
+                                       std::to_string(kDeepestObjectNesting) +
+                                       " levels (prefab contents count)");
         return;
     }
     ++childDepth_;
     for (const json& child : list) {
-        if (auto built = build(child, file, path, base)) {
+        if (auto built = build(child, at.file, at.objectPath, base)) {
             o.adoptChild(std::move(built));
         }
     }
@@ -525,12 +426,8 @@ void ObjectBuilder::addChildren(const json& list, SceneObject& o, const std::str
 // ---- field values ---------------------------------------------------------------------------
 
 void ObjectBuilder::setField(Script& script, const FieldInfo& field, std::size_t element,
-                             const json& value, const LoadProblem& where, const std::string& base) {
-    auto fail = [&](const std::string& message) {
-        LoadProblem p = where;
-        p.message = message;
-        problems_.push_back(std::move(p));
-    };
+                             const json& value, const Where& where, const std::string& base) {
+    auto fail = [&](const std::string& message) { problem(where, message); };
     switch (field.type) {
     case FieldType::Records: {
         if (!value.is_array()) {
@@ -541,12 +438,10 @@ void ObjectBuilder::setField(Script& script, const FieldInfo& field, std::size_t
         records.resize(script, value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             const json& item = value[i];
-            const std::string at = where.field + "[" + std::to_string(i) + "]";
+            const Where at{where.file, where.objectPath,
+                           where.field + "[" + std::to_string(i) + "]"};
             if (!item.is_object()) {
-                LoadProblem p = where;
-                p.field = at;
-                p.message = "expected an object";
-                problems_.push_back(p);
+                problem(at, "expected an object");
                 continue;
             }
             for (const auto& [key, sub] : item.items()) {
@@ -556,11 +451,9 @@ void ObjectBuilder::setField(Script& script, const FieldInfo& field, std::size_t
                         elementField = &f;
                     }
                 }
-                LoadProblem subWhere = where;
-                subWhere.field = at + "." + key;
+                const Where subWhere = at.at(key);
                 if (!elementField || elementField->type == FieldType::Opaque) {
-                    subWhere.message = "unknown field";
-                    problems_.push_back(subWhere);
+                    problem(subWhere, "unknown field");
                     continue;
                 }
                 setField(script, *elementField, i, sub, subWhere, base);
@@ -612,7 +505,7 @@ void ObjectBuilder::setField(Script& script, const FieldInfo& field, std::size_t
     case FieldType::Sprite:
         if (value.is_string()) {
             std::get<SpriteRef*>(slot)->name = value.get<std::string>();
-            checkSprite(value.get<std::string>(), where.file, where.objectPath, where.field);
+            checkSprite(value.get<std::string>(), where);
         } else {
             fail("expected a sprite name");
         }
@@ -645,22 +538,27 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
     for (const auto& root : roots) {
         root->visit([&](SceneObject& o) { byPath.emplace(o.path(), &o); });
     }
-    auto lookup = [&](const std::string& path) -> SceneObject* {
-        auto it = byPath.find(path);
-        return it == byPath.end() ? nullptr : it->second;
-    };
+    resolveReferences(byPath);
+    for (const auto& ref : partReferences_) {
+        if (const auto found = byPath.find(ref.path); found != byPath.end()) {
+            ref.refer(found->second);
+        } else {
+            problem(ref.where, "no object at path \"" + ref.path + "\"");
+        }
+    }
+    resolveBindings(byPath);
+    runLaterChecks(byPath);
+}
 
+void ObjectBuilder::resolveReferences(const std::map<std::string, SceneObject*>& byPath) {
     for (const auto& ref : references_) {
-        auto fail = [&](const std::string& message) {
-            LoadProblem p = ref.where;
-            p.message = message;
-            problems_.push_back(std::move(p));
-        };
-        SceneObject* target = lookup(ref.path);
-        if (!target) {
+        auto fail = [&](const std::string& message) { problem(ref.where, message); };
+        const auto found = byPath.find(ref.path);
+        if (found == byPath.end()) {
             fail("no object at path \"" + ref.path + "\"");
             continue;
         }
+        SceneObject* target = found->second;
         FieldSlot slot = ref.field->slot(ref.script, ref.element);
         auto needPart = [&](auto* part, const char* what, auto** where) {
             if (!part) {
@@ -692,88 +590,58 @@ void ObjectBuilder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roo
             break;
         }
     }
+}
 
-    for (const auto& follower : followers_) {
-        if (SceneObject* target = lookup(follower.path)) {
-            follower.object->shownWhile = target;
-        } else {
-            LoadProblem p = follower.where;
-            p.message = "no object at path \"" + follower.path + "\"";
-            problems_.push_back(std::move(p));
-        }
-    }
+// The same guard for every binding, as for every clip event: CallCheck.h.
+void ObjectBuilder::resolveBindings(const std::map<std::string, SceneObject*>& byPath) {
     for (const auto& binding : bindings_) {
-        auto fail = [&](const std::string& field, const std::string& message) {
-            LoadProblem p = binding.where;
-            p.field += field;
-            p.message = message;
-            problems_.push_back(std::move(p));
-        };
-        const json& bindingJson = binding.bindingJson;
-        const bool live = binding.targetPath.empty();
-        SceneObject* target = live ? nullptr : lookup(binding.targetPath);
-        if (!live && !target) {
-            fail(".target", "no object at path \"" + binding.targetPath + "\"");
-            continue;
-        }
-        if (!bindingJson.contains("class") || !bindingJson["class"].is_string()) {
-            fail(".class", "expected a script class name");
-            continue;
-        }
-        const std::string className = bindingJson["class"].get<std::string>();
-        const ScriptClass* scriptClass = registry_.find(className);
-        if (!scriptClass) {
-            fail(".class", "unknown script class \"" + className + "\"");
-            continue;
-        }
-        if (!bindingJson.contains("op") || !bindingJson["op"].is_string()) {
-            fail(".op", "expected an operation name");
-            continue;
-        }
-        const std::string opName = bindingJson["op"].get<std::string>();
-        const OpInfo* op = scriptClass->findOp(opName);
-        if (!op) {
-            fail(".op", className + " has no operation \"" + opName + "\"");
-            continue;
-        }
-        bool holdsClass = live;
-        if (target) {
-            for (const auto& s : target->scripts()) {
-                holdsClass = holdsClass || &s->scriptClass() == scriptClass;
-            }
-        }
-        if (!holdsClass) {
-            fail(".target", "object \"" + binding.targetPath + "\" holds no " + className);
-            continue;
-        }
-        std::optional<int> argument;
-        if (bindingJson.contains("arg")) {
-            const json& a = bindingJson["arg"];
-            if (!a.is_number_integer() || a.get<long long>() < INT32_MIN ||
-                a.get<long long>() > INT32_MAX) {
-                fail(".arg", "expected a whole number (32-bit)");
+        SceneObject* target = nullptr;
+        if (!binding.targetPath.empty()) {
+            const auto found = byPath.find(binding.targetPath);
+            if (found == byPath.end()) {
+                problem(binding.where.at("target"),
+                        "no object at path \"" + binding.targetPath + "\"");
                 continue;
             }
-            argument = a.get<int>();
+            target = found->second;
         }
-        if (op->takesInt != argument.has_value()) {
-            fail(".arg", op->takesInt ? className + "." + opName + " takes one whole number"
-                                      : className + "." + opName + " takes no argument");
+        if (const CallCheck checked = checkCall(registry_, binding.call, target);
+            !checked.valid()) {
+            problem(binding.where.at(checked.field()), checked.message);
             continue;
         }
-        for (const auto& [key, value] : bindingJson.items()) {
-            if (key != "target" && key != "class" && key != "op" && key != "arg" && key != "live") {
-                fail("." + key, "unknown key");
-            }
-        }
-        binding.button->bindings[binding.index] = {target, className, opName, argument};
+        binding.bind(target);
     }
 }
 
-std::vector<std::unique_ptr<SceneObject>> buildRoots(const ScriptRegistry& registry,
-                                                     const AssetPaths& assets, bool checkSprites,
-                                                     const std::string& file, const json& document,
-                                                     std::vector<LoadProblem>& problems) {
+void ObjectBuilder::runLaterChecks(const std::map<std::string, SceneObject*>& byPath) {
+    for (const LaterCheck& later : laterChecks_) {
+        if (!later.isCall) {
+            if (!later.owner->findPath(later.path)) {
+                problem(later.where, "no child at path \"" + later.path + "\"");
+            }
+            continue;
+        }
+        const SceneObject* target = nullptr;
+        if (!later.live) {
+            const auto it = later.path.empty() ? byPath.end() : byPath.find(later.path);
+            target = later.path.empty() ? later.owner : it == byPath.end() ? nullptr : it->second;
+            // A prefab built alone cannot know the objects of the scene it will sit in.
+            if (!target && wholeScene_) {
+                problem(later.where, "no object at path \"" + later.path + "\"");
+                continue;
+            }
+        }
+        if (const CallCheck checked = checkCall(registry_, later.call, target); !checked.valid()) {
+            problem(later.where, checked.message);
+        }
+    }
+}
+
+std::vector<std::unique_ptr<SceneObject>>
+buildRoots(const ScriptRegistry& registry, const AssetPaths& assets,
+           const std::vector<PartReader>& parts, bool checkSprites, bool wholeScene,
+           const std::string& file, const json& document, std::vector<LoadProblem>& problems) {
     std::vector<std::unique_ptr<SceneObject>> roots;
     const std::size_t before = problems.size();
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
@@ -785,7 +653,7 @@ std::vector<std::unique_ptr<SceneObject>> buildRoots(const ScriptRegistry& regis
             problems.push_back({file, "", key, "unknown key"});
         }
     }
-    ObjectBuilder builder(registry, assets, checkSprites, problems);
+    ObjectBuilder builder(registry, assets, parts, checkSprites, wholeScene, problems);
     for (const json& j : document["objects"]) {
         if (auto object = builder.build(j, file, "", "")) {
             roots.push_back(std::move(object));
@@ -800,14 +668,14 @@ std::vector<std::unique_ptr<SceneObject>> buildRoots(const ScriptRegistry& regis
 
 } // namespace
 
-void setAnimatorParser(PartParser parser) {
-    animatorParser = parser;
-}
-
 // ---- SceneLoader ----------------------------------------------------------------------------
 
-SceneLoader::SceneLoader(const ScriptRegistry& registry, AssetPaths assets)
-    : registry_(registry), assets_(std::move(assets)) {}
+SceneLoader::SceneLoader(const ScriptRegistry& registry, AssetPaths assets,
+                         std::vector<PartReader> parts)
+    : registry_(registry), assets_(std::move(assets)), parts_(coreParts()) {
+    // The modules' parts after core's own.
+    parts_.insert(parts_.end(), parts.begin(), parts.end());
+}
 
 std::vector<std::unique_ptr<SceneObject>>
 SceneLoader::loadScene(const std::string& name, std::vector<LoadProblem>& problems) const {
@@ -839,14 +707,14 @@ SceneLoader::loadSceneText(const std::string& file, const std::string& text,
         problems.push_back({file, "", "", std::string("not valid JSON: ") + e.what()});
         return {};
     }
-    return buildRoots(registry_, assets_, checkSprites_, file, document, problems);
+    return buildRoots(registry_, assets_, parts_, checkSprites_, true, file, document, problems);
 }
 
 std::unique_ptr<SceneObject> SceneLoader::loadPrefab(const std::string& name,
                                                      std::vector<LoadProblem>& problems) const {
     json document = {{"objects", json::array({{{"name", name}, {"prefab", name}}})}};
-    auto roots = buildRoots(registry_, assets_, checkSprites_, "prefabs/" + name + ".json",
-                            document, problems);
+    auto roots = buildRoots(registry_, assets_, parts_, checkSprites_, false,
+                            "prefabs/" + name + ".json", document, problems);
     return roots.empty() ? nullptr : std::move(roots.front());
 }
 

@@ -8,15 +8,11 @@
 //   OBJECT = { "name": "Play", "active": true, "position": [x, y], "size": [w, h],
 //              "scale": 1, "rotation": 0, "alpha": 1, "sprite": "ui/play",
 //              "prefab": "girl",                       // content from assets/prefabs/girl.json
-//              "button": { "interactable": true,
-//                          "onClick": [ { "target": "Logic", "class": "Scenescripte",
-//                                         "op": "ToMain2", "arg": 1 } ] },
-//                          (a binding { "live": true, "class": C, "op": O } without a target calls
-//                          the live instance of C at click time, e.g. a surviving object)
+//              "button": ...     (platform/ui/ButtonReader.h)
 //              "collider": { "box": [w, h] } or { "circle": r }, with "offset": [x, y],
-//              "camera": { "main": true },
-//              "particles": { ParticleSettings keys },
-//              "animator": { "parameters": { "istrue": false }, ... },
+//              "camera": { "main": true },           (both platform/core/CoreParts.h)
+//              "particles": ...  (platform/fx/ParticleReader.h)
+//              "animator": ...   (platform/fx/Animator.h, read by AnimatorReader.h)
 //              "scripts": [ { "class": "audiomanager", "fields": { "volume1": 0.5 } } ],
 //              "children": [ OBJECT, ... ] }
 // A prefab file is one OBJECT; object references inside it are paths relative to its root.
@@ -24,8 +20,10 @@
 #pragma once
 
 #include "platform/core/Assets.h"
+#include "platform/core/CallCheck.h"
 #include "platform/core/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -45,18 +43,82 @@ struct LoadProblem {
     std::string text() const;
 };
 
-// Reads the authored form of a part that another module owns (animators): fills the part of
-// the object from the JSON value and adds a problem for anything it cannot use. `where` is the
-// problem template (file and object path set, field "animator").
-using PartParser = void (*)(const nlohmann::json& value, SceneObject& object,
-                            const LoadProblem& where, std::vector<LoadProblem>& problems);
+// Where in the content a value sits: the file, the object path and the field, as a problem
+// names them. Readers pass one down instead of three strings.
+struct Where {
+    std::string file;
+    std::string objectPath;
+    std::string field;
 
-// Installs the reader of "animator" values (the animation module does this once).
-void setAnimatorParser(PartParser parser);
+    // The same place, one field further in: at("clip") of "animator" is "animator.clip".
+    Where at(const std::string& subField) const;
+
+    // A problem at this place.
+    LoadProblem problem(std::string message) const;
+};
+
+// What a part reader may ask of the load that runs it: problems, the value readers every part
+// shares, and checks and bindings that need the whole scene, run once every object exists.
+class PartLoad {
+  public:
+    // Adds a problem.
+    virtual void problem(const Where& where, std::string message) = 0;
+
+    // Checks a call once every object of the scene exists, as button bindings are checked:
+    // `targetPath` is a path from the scene's roots ("" for the owner itself), ignored for a
+    // live call. A problem is reported at `where` with the validator's message (CallCheck.h).
+    virtual void checkCallLater(const Where& where, SceneObject& owner,
+                                const std::string& targetPath, bool live,
+                                const OperationCall& call) = 0;
+
+    // Checks that a child path below the owner exists once the object is complete.
+    virtual void checkChildLater(const Where& where, SceneObject& owner,
+                                 const std::string& childPath) = 0;
+
+    // A button binding: once every object exists, the target path (relative to where the
+    // object's references start, as script fields are; "" for a live call) is found and the
+    // call checked (CallCheck.h); a problem names where.target, .class, .op or .arg, and a
+    // valid call hands `bind` its target (null for a live call).
+    virtual void bindLater(const Where& where, const std::string& targetPath,
+                           const OperationCall& call,
+                           std::function<void(SceneObject* target)> bind) = 0;
+
+    // An object reference: once every object exists, the path (relative to where the object's
+    // references start, as script fields are) is found and handed to `refer`, or it is a
+    // problem at `where`.
+    virtual void referLater(const Where& where, const std::string& path,
+                            std::function<void(SceneObject* target)> refer) = 0;
+
+    // A sprite name: a problem when it cannot name a sprite, or (with sprite checks on) when
+    // no sprite file has it.
+    virtual void checkSprite(const std::string& name, const Where& where) = 0;
+
+    // The value readers of every part: true and `out` set when the value fits, otherwise a
+    // problem at `where` and `out` left alone.
+    bool readBool(const nlohmann::json& value, bool& out, const Where& where);
+    bool readNumber(const nlohmann::json& value, float& out, const Where& where); // +-1e6
+    bool readVec2(const nlohmann::json& value, Vec2& out, const Where& where);
+
+  protected:
+    ~PartLoad() = default;
+};
+
+// The reader of one part, in the module that owns the part (the button's in platform/ui, the
+// animator's in platform/fx): the loader hands it the value under `key` of every object that
+// has one, in the order the readers were given. `where` names the key.
+struct PartReader {
+    std::string key;
+    void (*read)(const nlohmann::json& value, SceneObject& object, const Where& where,
+                 PartLoad& load) = nullptr;
+};
 
 class SceneLoader {
   public:
-    SceneLoader(const ScriptRegistry& registry, AssetPaths assets);
+    // `parts` are the readers of the parts that modules above core own (an engine's are
+    // Engine::sceneLoader's, or Engine::standardPartReaders()); core's own parts (collider,
+    // camera) are always read, and a key that no reader knows is an unknown key.
+    SceneLoader(const ScriptRegistry& registry, AssetPaths assets,
+                std::vector<PartReader> parts = {});
 
     // Whether missing sprite files are problems (on for the game and `check`).
     void setCheckSprites(bool check) { checkSprites_ = check; }
@@ -77,6 +139,7 @@ class SceneLoader {
   private:
     const ScriptRegistry& registry_;
     AssetPaths assets_;
+    std::vector<PartReader> parts_;
     bool checkSprites_ = true;
 };
 

@@ -103,6 +103,10 @@ struct ScriptClass {
     const FieldInfo* findField(const std::string& fieldName) const;
     const FieldInfo* findStatic(const std::string& fieldName) const;
     const OpInfo* findOp(const std::string& opName) const;
+
+    // The instance field of a script whose value lives at an address (&script.Dress[3] gives
+    // "Dress3"), or null; lets a script name the field of a value it was handed.
+    const FieldInfo* fieldAt(Script& script, const void* address) const;
 };
 
 namespace detail {

@@ -51,6 +51,28 @@ const FieldInfo* findIn(const std::vector<FieldInfo>& fields, const std::string&
 }
 } // namespace
 
+const FieldInfo* ScriptClass::fieldAt(Script& script, const void* address) const {
+    for (const FieldInfo& f : fields) {
+        if (f.type == FieldType::Records || f.type == FieldType::Opaque) {
+            continue;
+        }
+        const FieldSlot slot = f.slot(&script, 0);
+        const void* at = std::visit(
+            [](auto where) -> const void* {
+                if constexpr (std::is_pointer_v<decltype(where)>) {
+                    return where;
+                } else {
+                    return nullptr;
+                }
+            },
+            slot);
+        if (at == address) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
 const FieldInfo* ScriptClass::findField(const std::string& fieldName) const {
     return findIn(fields, fieldName);
 }

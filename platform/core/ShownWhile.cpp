@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void ShownWhile::apply(Engine& engine) {
@@ -21,6 +23,24 @@ void ShownWhile::advance(Engine& engine, float /*dt*/) {
 
 void ShownWhile::sceneLoaded(Engine& engine) {
     apply(engine);
+}
+
+namespace {
+
+void readShownWhile(const nlohmann::json& value, SceneObject& o, const Where& where,
+                    PartLoad& load) {
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        load.problem(where, "expected an object path");
+        return;
+    }
+    load.referLater(where, value.get<std::string>(),
+                    [&o](SceneObject* target) { o.shownWhile = target; });
+}
+
+} // namespace
+
+PartReader shownWhileReader() {
+    return {"shownWhile", &readShownWhile};
 }
 
 } // namespace engine

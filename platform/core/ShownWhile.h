@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/FrameSystem.h"
+#include "platform/core/SceneLoader.h"
 
 namespace engine {
 
@@ -20,5 +21,9 @@ class ShownWhile : public FrameSystem {
     // Sets every follower of the engine's scene (objects with SceneObject::shownWhile).
     static void apply(Engine& engine);
 };
+
+// The reader of "shownWhile": PATH (an object path, like a script field's); one of core's own
+// parts (CoreParts.h), which every loader reads.
+PartReader shownWhileReader();
 
 } // namespace engine

@@ -9,15 +9,11 @@ namespace engine {
 
 class AnimationSystem : public FrameSystem {
   public:
-    // Also makes the scene loader read "animator" values (AnimatorReader.h).
-    AnimationSystem();
-
     // Advances every controller of the scene, in scene order.
     void advance(Engine& engine, float dt) override;
 
-    // Checks what a file could not: track paths and event targets, classes and operations;
-    // each problem is an error line naming the object.
-    void sceneLoaded(Engine& engine) override;
+    // The reader of "animator" values (AnimatorReader.h).
+    void addPartReaders(std::vector<PartReader>& readers) const override;
 };
 
 } // namespace engine

@@ -135,9 +135,9 @@ void Animator::enterState(std::size_t index) {
     clipEnded_ = clip.length <= 0;
     valuesSettled_ = clipEnded_;
     activeKeys_.assign(clip.tracks.size(), std::numeric_limits<std::size_t>::max());
-    if (owner && owner->engine()) {
-        owner->engine()->trace().push_back("animator state " + owner->path() + " " +
-                                           graph_->states[index].name);
+    if (owner && owner->engine() && owner->engine()->tracing()) {
+        owner->engine()->addTrace("animator state " + owner->path() + " " +
+                                  graph_->states[index].name);
     }
     writeValues(clip);
     fireEvents(clip, -1, 0);
@@ -184,18 +184,14 @@ bool Animator::fireEvents(const AnimationClip& clip, double after, double upTo) 
         if (e.time <= after + kTimeSlack || e.time > upTo + kTimeSlack) {
             continue;
         }
-        const std::string what =
-            owner->path() + ": animator event " + e.className + "." + e.operation + ": ";
+        // The loader checked the call (CallCheck.h); Engine::callOperation checks it again, as
+        // scripts may have changed the scene since.
         SceneObject* target = e.target.empty() ? owner : engine->find(e.target);
-        const ScriptClass* scriptClass = engine->registry().find(e.className);
-        const OpInfo* op = scriptClass ? scriptClass->findOp(e.operation) : nullptr;
-        if (op && op->takesInt != e.argument.has_value()) {
-            // As with button bindings, an operation is only called the way it is declared.
-            log::error(what + (op->takesInt ? "needs a whole number" : "takes no argument"));
-        } else if (e.live) {
+        if (e.live) {
             engine->callLiveOperation(e.className, e.operation, e.argument);
         } else if (!target) {
-            log::error(what + "no object at path \"" + e.target + "\"");
+            log::error(owner->path() + ": animator event " + e.className + "." + e.operation +
+                       ": no object at path \"" + e.target + "\"");
         } else {
             engine->callOperation(*target, e.className, e.operation, e.argument);
         }

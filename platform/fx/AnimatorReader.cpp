@@ -31,18 +31,16 @@ constexpr double kLargestValue = 1.0e6;
 
 class GraphReader {
   public:
-    GraphReader(const LoadProblem& where, std::vector<LoadProblem>& problems)
-        : where_(where), problems_(problems) {}
+    GraphReader(SceneObject& owner, const Where& where, PartLoad& load)
+        : owner_(owner), where_(where), load_(load) {}
 
     // Reads the whole value into a graph and the initial parameters.
     void read(const json& value, AnimatorGraph& graph, std::map<std::string, bool>& parameters);
 
   private:
+    Where place(const std::string& field) const { return {where_.file, where_.objectPath, field}; }
     void problem(const std::string& field, const std::string& message) {
-        LoadProblem p = where_;
-        p.field = field;
-        p.message = message;
-        problems_.push_back(std::move(p));
+        load_.problem(place(field), message);
     }
     // Reports every key of an object that is not in the list.
     void onlyKeys(const json& object, const std::string& field,
@@ -65,8 +63,9 @@ class GraphReader {
     bool readEase(const json& v, Ease& out, const std::string& field);
     void readEvent(const json& v, ClipEvent& event, const std::string& field);
 
-    const LoadProblem& where_;
-    std::vector<LoadProblem>& problems_;
+    SceneObject& owner_;
+    const Where& where_;
+    PartLoad& load_;
 };
 
 std::string at(const std::string& field, std::size_t index) {
@@ -303,6 +302,10 @@ void GraphReader::readClip(const json& v, AnimationClip& clip, const std::string
                 AnimationTrack track;
                 readTrack(list[i], track, at(field + ".tracks", i));
                 if (!track.keys.empty()) {
+                    if (!track.path.empty()) {
+                        load_.checkChildLater(place(at(field + ".tracks", i) + ".path"), owner_,
+                                              track.path);
+                    }
                     lastTime = std::max(lastTime, track.keys.back().time);
                     clip.tracks.push_back(std::move(track));
                 }
@@ -327,6 +330,9 @@ void GraphReader::readClip(const json& v, AnimationClip& clip, const std::string
                     continue;
                 }
                 lastTime = std::max(lastTime, event.time);
+                load_.checkCallLater(place(at(field + ".events", i)), owner_, event.target,
+                                     event.live,
+                                     {event.className, event.operation, event.argument});
                 clip.events.push_back(std::move(event));
                 eventFields.push_back(at(field + ".events", i));
             }
@@ -532,23 +538,21 @@ void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& 
 
 // ---- entry points ---------------------------------------------------------------------------
 
-void readAnimator(const json& value, SceneObject& object, const LoadProblem& where,
-                  std::vector<LoadProblem>& problems) {
-    if (!object.animator) {
-        object.animator = std::make_unique<Animator>();
-        object.animator->owner = &object;
-    }
+void readAnimator(const json& value, SceneObject& object, const Where& where, PartLoad& load) {
+    // A prefab instance's animator replaces the prefab's.
+    object.animator = std::make_unique<Animator>();
+    object.animator->owner = &object;
     auto graph = std::make_shared<AnimatorGraph>();
     std::map<std::string, bool> parameters;
-    GraphReader(where, problems).read(value, *graph, parameters);
+    GraphReader(object, where, load).read(value, *graph, parameters);
     for (const auto& [name, initial] : parameters) {
         object.animator->setBool(name, initial);
     }
     object.animator->setGraph(graph->states.empty() ? nullptr : std::move(graph));
 }
 
-void installAnimatorReader() {
-    setAnimatorParser(&readAnimator);
+PartReader animatorReader() {
+    return {"animator", &readAnimator};
 }
 
 } // namespace engine

@@ -6,17 +6,19 @@
 #include "platform/core/SceneLoader.h"
 
 #include <nlohmann/json_fwd.hpp>
-#include <vector>
 
 namespace engine {
 
 class SceneObject;
 
 // Fills the object's animator from the JSON value; `where` names the file and object path.
-void readAnimator(const nlohmann::json& value, SceneObject& object, const LoadProblem& where,
-                  std::vector<LoadProblem>& problems);
+// Track paths and clip events are checked by the load once the whole scene exists, with the
+// same validator as button bindings (CallCheck.h).
+void readAnimator(const nlohmann::json& value, SceneObject& object, const Where& where,
+                  PartLoad& load);
 
-// Makes the scene loader read "animator" values with readAnimator (safe to call again).
-void installAnimatorReader();
+// The reader of "animator" values, to hand to a SceneLoader (AnimationSystem does for the
+// engine's loads; tools without an engine take Engine::standardPartReaders()).
+PartReader animatorReader();
 
 } // namespace engine

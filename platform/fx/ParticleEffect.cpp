@@ -58,8 +58,8 @@ void ParticleEffect::setEmitting(bool emitting, const char* what) {
         }
         return;
     }
-    if (Engine* e = owner->engine()) {
-        e->trace().push_back(std::string("particle ") + what + " " + owner->path());
+    if (Engine* e = owner->engine(); e && e->tracing()) {
+        e->addTrace(std::string("particle ") + what + " " + owner->path());
     }
     owner->visit([&](SceneObject& o) {
         if (o.particles) {

@@ -1,6 +1,7 @@
 #include "platform/fx/ParticleSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/fx/ParticleReader.h"
 
 namespace engine {
 
@@ -10,6 +11,10 @@ void ParticleSystem::advance(Engine& engine, float dt) {
             o->particles->advance(dt, o->worldPosition());
         }
     }
+}
+
+void ParticleSystem::addPartReaders(std::vector<PartReader>& readers) const {
+    readers.push_back(particleReader());
 }
 
 } // namespace engine

@@ -10,6 +10,9 @@ class ParticleSystem : public FrameSystem {
   public:
     // Advances every active effect, in scene order, emitting from its object's world position.
     void advance(Engine& engine, float dt) override;
+
+    // The reader of "particles" values (ParticleReader.h).
+    void addPartReaders(std::vector<PartReader>& readers) const override;
 };
 
 } // namespace engine

@@ -14,8 +14,7 @@ void HeadlessRunner::frames(int n) {
 }
 
 Vec2 HeadlessRunner::toWindow(Vec2 design) const {
-    const Viewport& v = engine_.viewport();
-    return design * v.scale + v.offset;
+    return designToWindow(design, engine_.viewport());
 }
 
 void HeadlessRunner::press(Vec2 design) {

@@ -2,8 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/sdl/SpriteCache.h"
-#include "platform/services/AdvertOverlay.h"
-#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,15 +84,13 @@ void SceneRenderer::collectFrame(const Engine& engine) {
     for (const SceneObject* root : engine.roots()) {
         collect(*root, Vec2{}, 1, 0, 1);
     }
-    // The full-screen advert covers the scene while it is up (it is no scene object).
-    if (services::advertOverlay().isShown()) {
-        using services::AdvertOverlay;
-        addScreenQuad(services::advertOverlay().cardSprite(), AdvertOverlay::kCard.x,
-                      AdvertOverlay::kCard.y, AdvertOverlay::kCard.width,
-                      AdvertOverlay::kCard.height);
-        addScreenQuad(AdvertOverlay::kCloseSprite, AdvertOverlay::kCloseButton.x,
-                      AdvertOverlay::kCloseButton.y, AdvertOverlay::kCloseButton.width,
-                      AdvertOverlay::kCloseButton.height);
+    // The layers above the scene (the advert while it is up), which are no scene objects.
+    layerQuads_.clear();
+    for (const SceneLayer* layer : engine.layers()) {
+        layer->addQuads(engine, layerQuads_);
+    }
+    for (const LayerQuad& q : layerQuads_) {
+        addScreenQuad(q.sprite.c_str(), q.x, q.y, q.width, q.height);
     }
     leaveOutHidden();
 }

@@ -3,8 +3,8 @@
 // world position (centre) with its size times its world scale, its rotation and its alpha
 // multiplied down the tree, then the live particles of its effect. Design space is
 // letterboxed into the window through the engine's viewport and the scene's main camera.
-// A non-interactable button is drawn dimmed, a button held down slightly smaller. The
-// full-screen advert (platform/services/AdvertOverlay.h) is drawn over the scene while it is up.
+// A non-interactable button is drawn dimmed, a button held down slightly smaller. The layers
+// above the scene (platform/core/SceneLayer.h: the advert while it is up) are drawn over it.
 //
 // A frame is built as a list of quads first and then handed to SDL, so the draw loop does no
 // lookups beyond the sprite cache and allocates nothing once the list has grown. Sprites the
@@ -16,6 +16,7 @@
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/SceneLayer.h"
 
 #include <SDL.h>
 #include <vector>
@@ -84,6 +85,7 @@ class SceneRenderer : public FrameSystem {
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
     std::vector<DrawCall> calls_;
+    std::vector<LayerQuad> layerQuads_; // kept: the frame allocates nothing once grown
     Frame frame_;
     float rasterScale_ = 0;  // 0 until the first frame
     float pendingScale_ = 0; // a new window scale waiting to settle

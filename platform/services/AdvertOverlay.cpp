@@ -1,22 +1,13 @@
 #include "platform/services/AdvertOverlay.h"
 
 #include "platform/core/Engine.h"
-#include "platform/ui/ButtonInput.h"
 
 namespace engine::services {
-
-namespace {
-// The design-space point under a window point, through the letterbox.
-Vec2 toDesign(const Viewport& viewport, Vec2 window) {
-    return (window - viewport.offset) * (1.0f / viewport.scale);
-}
-} // namespace
 
 void AdvertOverlay::show(Content content) {
     shown_ = true;
     content_ = std::move(content);
     pressed_ = Region::None; // the tap that asked for the show is not a tap on the advert
-    ButtonInput::setInputCaptured(true);
 }
 
 void AdvertOverlay::close() {
@@ -34,7 +25,6 @@ void AdvertOverlay::clear() {
     shown_ = false;
     content_ = {};
     pressed_ = Region::None;
-    ButtonInput::setInputCaptured(false);
 }
 
 AdvertOverlay::Region AdvertOverlay::regionAt(Vec2 design) {
@@ -44,16 +34,29 @@ AdvertOverlay::Region AdvertOverlay::regionAt(Vec2 design) {
     return kCard.contains(design) ? Region::Card : Region::None;
 }
 
-void AdvertOverlay::deliverInput(Engine& engine) {
-    if (&engine != engine_ || !shown_) {
+bool AdvertOverlay::holdsInput(const Engine& engine) const {
+    return shown_ && &engine == engine_;
+}
+
+void AdvertOverlay::addQuads(const Engine& engine, std::vector<LayerQuad>& quads) const {
+    if (!holdsInput(engine)) {
+        return;
+    }
+    quads.push_back({cardSprite(), kCard.x, kCard.y, kCard.width, kCard.height, ""});
+    quads.push_back({kCloseSprite, kCloseButton.x, kCloseButton.y, kCloseButton.width,
+                     kCloseButton.height, "advert close button"});
+}
+
+void AdvertOverlay::takeInput(Engine& engine) {
+    if (!holdsInput(engine)) {
         return;
     }
     Pointer& pointer = engine.pointer();
     if (pointer.wentDown()) {
-        pressed_ = regionAt(toDesign(engine.viewport(), pointer.downPosition()));
+        pressed_ = regionAt(windowToDesign(pointer.downPosition(), engine.viewport()));
     }
     const bool released = pointer.wentUp();
-    const Region releasedOn = regionAt(toDesign(engine.viewport(), pointer.position()));
+    const Region releasedOn = regionAt(windowToDesign(pointer.position(), engine.viewport()));
     // Nothing under the advert may see this frame's press or release.
     pointer.reset();
     if (!released) {

@@ -1,20 +1,20 @@
-// The full-screen advert, drawn above the scene. It is platform state, not a scene object, so
-// it stays up through the scene load that usually follows a show. While it is up it takes all
-// input: buttons get no clicks (ButtonInput::setInputCaptured) and the pointer's presses are
+// The full-screen advert, a layer above the scene (platform/core/SceneLayer.h). It is platform
+// state, not a scene object, so it stays up through the scene load that usually follows a
+// show. While it is up it takes all input: buttons get no clicks and the pointer's presses are
 // cleared before scripts that read the pointer directly (tap panels) see them.
 //
 // A tap (down and up on the same part) on the close button closes it at once; a tap anywhere
 // else on the advert is a click.
 //
-// What the renderer draws, after the scene, in design space (720 x 1280, origin at the top
-// left, y down), while isShown():
+// The quads it adds after the scene, in design space (720 x 1280, origin at the top left,
+// y down), while isShown():
 //   1. kCard: the advert's creative, cardSprite() (720 x 1280, kCardSprite unless the advert
 //      names another), over the whole screen; every creative carries the "AD" mark
 //   2. kCloseButton: sprite kCloseSprite ("ui/close"), in the top-right corner
 #pragma once
 
-#include "platform/core/FrameSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/SceneLayer.h"
 
 #include <functional>
 
@@ -33,7 +33,7 @@ struct DesignRect {
     }
 };
 
-class AdvertOverlay : public FrameSystem {
+class AdvertOverlay : public SceneLayer {
   public:
     static constexpr DesignRect kCard{0, 0, kDesignSize.x, kDesignSize.y};
     static constexpr DesignRect kCloseButton{600, 24, 96, 96};
@@ -62,8 +62,14 @@ class AdvertOverlay : public FrameSystem {
     // Takes the advert off screen without running anything (a new process).
     void clear();
 
+    // True while shown in the engine it runs in.
+    bool holdsInput(const Engine& engine) const override;
+
     // Turns this frame's taps on the advert into a close or a click; swallows all input.
-    void deliverInput(Engine& engine) override;
+    void takeInput(Engine& engine) override;
+
+    // The card and the close button while shown.
+    void addQuads(const Engine& engine, std::vector<LayerQuad>& quads) const override;
 
     // The engine whose input the overlay takes; other engines' frames are ignored.
     void runIn(Engine* engine) { engine_ = engine; }

@@ -116,10 +116,11 @@ OfflineAdNetwork::~OfflineAdNetwork() = default;
 
 void OfflineAdNetwork::initialize(Engine& mainLoop, InitializationHandler done) {
     ++initializations_;
-    // Join (again) at the end of this engine's systems; removing first keeps it there once.
-    mainLoop.removeSystem(overlay_);
+    // Join (again) at the end of this engine's systems and layers; removing first keeps each
+    // there once.
+    mainLoop.removeLayer(overlay_);
     mainLoop.removeSystem(queue_);
-    mainLoop.addSystem(overlay_);
+    mainLoop.addLayer(overlay_);
     mainLoop.addSystem(queue_);
     overlay_.runIn(&mainLoop);
     queue_.runIn(&mainLoop);

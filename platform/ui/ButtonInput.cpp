@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonInput.h"
 
 #include "platform/core/Engine.h"
+#include "platform/ui/ButtonReader.h"
 
 #include <cmath>
 
@@ -14,13 +15,9 @@ bool rectContains(const SceneObject& object, Vec2 world) {
 }
 
 namespace {
-bool captured = false;
 
 Vec2 toWorld(Engine& engine, Vec2 windowPoint) {
-    if (Camera* camera = engine.mainCamera()) {
-        return camera->screenToWorld(windowPoint, engine.viewport());
-    }
-    return Camera{}.screenToWorld(windowPoint, engine.viewport());
+    return designToWorld(windowToDesign(windowPoint, engine.viewport()), engine.mainCamera());
 }
 } // namespace
 
@@ -58,18 +55,10 @@ void ButtonInput::click(Engine& engine, SceneObject& button) {
     }
 }
 
-void ButtonInput::setInputCaptured(bool value) {
-    captured = value;
-}
-
-bool ButtonInput::inputCaptured() {
-    return captured;
-}
-
 void ButtonInput::deliverInput(Engine& engine) {
     // Taken even while a layer holds the input, so a back press never waits for a later frame.
     const bool back = engine.takeBackPress();
-    if (captured) {
+    if (engine.inputTakenByLayer()) {
         setPressed(nullptr);
         return;
     }
@@ -114,6 +103,10 @@ void ButtonInput::setPressed(SceneObject* button) {
 
 void ButtonInput::sceneUnloading(Engine&) {
     setPressed(nullptr);
+}
+
+void ButtonInput::addPartReaders(std::vector<PartReader>& readers) const {
+    readers.push_back(buttonReader());
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 // Button clicks: a click is a pointer-down and a pointer-up on the same button, which must be
-// active in hierarchy and interactable when it goes down and when it comes up. The topmost
+// active in hierarchy and interactable when it goes down and when it comes up. While a layer
+// above the scene (the advert overlay) takes the input, buttons take no clicks and a press
+// made before it came up is dropped. The topmost
 // button under the pointer (the last in scene order) takes it. A click runs the button's
 // bindings in order. A release is tested where the pointer went up, and a release that ended
 // an earlier press is handled before a press that came after it in the same frame.
@@ -20,6 +22,9 @@ class ButtonInput : public FrameSystem {
     // Forgets a press whose button goes with the scene.
     void sceneUnloading(Engine& engine) override;
 
+    // The reader of "button" values (ButtonReader.h).
+    void addPartReaders(std::vector<PartReader>& readers) const override;
+
     // The topmost active, interactable button whose rectangle holds the window point.
     static SceneObject* buttonAt(Engine& engine, Vec2 windowPoint);
 
@@ -32,13 +37,6 @@ class ButtonInput : public FrameSystem {
 
     // Runs a button's bindings in order, as a click does.
     static void click(Engine& engine, SceneObject& button);
-
-    // While a full-screen layer above the scene (the advert overlay) holds the input, buttons
-    // take no clicks and a press made before it came up is dropped. Process-wide, like it.
-    static void setInputCaptured(bool captured);
-
-    // True while a full-screen layer holds the input.
-    static bool inputCaptured();
 
   private:
     void press(Engine& engine, Vec2 windowPoint);

@@ -5,7 +5,7 @@
 // is caught here.
 #include "platform/core/FrameSystem.h"
 #include "platform/core/ScriptRegistry.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "platform/services/AdvertOverlay.h"
 #include "platform/services/GameSettings.h"
 #include "platform/services/Services.h"
+#include "platform/ui/BoundButtons.h"
 #include "platform/ui/ButtonInput.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ bool ShippedGame::shown(const std::string& className, const std::string& fieldNa
 }
 
 void ShippedGame::tapObject(const engine::SceneObject& object) {
-    runner().tap(testing_support::designCentre(object));
+    runner().tap(engine::designCentre(engine(), object));
 }
 
 void ShippedGame::closeAdvertIfShown() {
@@ -90,11 +91,10 @@ void setStaticFlag(const std::string& className, const std::string& name, bool v
 std::vector<int> tappableLevels(TestGame& game) {
     std::vector<int> open;
     for (int level = 1; level <= 8; ++level) {
-        engine::SceneObject* button = testing_support::boundButton(
-            game.engine(), "forsceen", "ToLevel" + std::to_string(level));
-        if (button && engine::ButtonInput::buttonAt(
-                          game.engine(), game.runner().toWindow(
-                                             testing_support::designCentre(*button))) == button) {
+        engine::SceneObject* button =
+            engine::boundButton(game.engine(), "forsceen", "ToLevel" + std::to_string(level));
+        if (button && engine::buttonAtDesign(
+                          game.engine(), engine::designCentre(game.engine(), *button)) == button) {
             open.push_back(level);
         }
     }

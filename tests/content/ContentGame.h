@@ -3,8 +3,8 @@
 // cover), all by the authored names that the scene files use.
 #pragma once
 
-#include "tests/support/ButtonPress.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/ButtonPress.h"
+#include "tests/support/game/TestGame.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 // the button that ends the level.
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/BoundButtons.h"
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,7 @@ TEST_P(MakeupLevels, AnItemOnTheOpenStripGoesOnAndComesOff) {
     EXPECT_FALSE(game.shown("OperationLevel1", "eyeshade4"));
     EXPECT_TRUE(game.shown("OperationLevel1", "eyeshade0"));
     // Items of a closed strip cannot be reached.
-    EXPECT_EQ(testing_support::boundButton(game.engine(), "OperationLevel1", "lips2click"),
-              nullptr);
+    EXPECT_EQ(engine::boundButton(game.engine(), "OperationLevel1", "lips2click"), nullptr);
 }
 
 TEST_P(MakeupLevels, ThreeTabTapsBringDoneWhichShowsTheResult) {

@@ -2,6 +2,7 @@
 // button opens level 1, and after each finished level exactly the levels that the progress
 // flags open take a tap, with the light on the next one.
 #include "platform/core/Engine.h"
+#include "platform/ui/BoundButtons.h"
 #include "platform/ui/ButtonInput.h"
 #include "tests/content/ContentGame.h"
 
@@ -27,8 +28,7 @@ TEST(MenuMap, EachLockSitsOnItsOwnLevel) {
     game.enter("Menu");
     for (int level = 1; level <= 8; ++level) {
         const std::string k = std::to_string(level);
-        engine::SceneObject* button =
-            testing_support::boundButton(game.engine(), "forsceen", "ToLevel" + k);
+        engine::SceneObject* button = engine::boundButton(game.engine(), "forsceen", "ToLevel" + k);
         ASSERT_NE(button, nullptr) << level;
         engine::SceneObject* lock = game.field("OperationMenu", "lockBTlevel" + k);
         engine::SceneObject* light = game.field("OperationMenu", "lightbt" + k);
@@ -109,8 +109,8 @@ TEST(MenuMap, TheSettingsPanelOpensAndItsBoardTakesTheTapsOverTheMap) {
     ASSERT_TRUE(board->activeSelf());
     // The board lies over the map: no level button under it takes a tap.
     for (int level : tappableLevels(game)) {
-        engine::SceneObject* button = testing_support::boundButton(
-            game.engine(), "forsceen", "ToLevel" + std::to_string(level));
+        engine::SceneObject* button =
+            engine::boundButton(game.engine(), "forsceen", "ToLevel" + std::to_string(level));
         EXPECT_FALSE(engine::rectContains(*board, button->worldPosition())) << level;
     }
     ASSERT_TRUE(game.pressed("managerparametre", "SoundButton"));

@@ -3,6 +3,7 @@
 // done, the map after each return, the finale wearing the outfits made, and a relaunch that
 // starts locked again.
 #include "platform/core/Engine.h"
+#include "platform/ui/BoundButtons.h"
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST_F(PlayThrough, FromTheTitleToTheFinaleAndBack) {
         ASSERT_TRUE(game.pressed("SelectionGame", "ChangeCar", 1));
         EXPECT_TRUE(game.object("Board/Cards/Card" + std::to_string(card))->activeSelf());
     }
-    EXPECT_EQ(testing_support::boundButton(game.engine(), "SelectionGame", "ChangeCar", 1), nullptr)
+    EXPECT_EQ(engine::boundButton(game.engine(), "SelectionGame", "ChangeCar", 1), nullptr)
         << "next is dimmed on the last card";
     ASSERT_TRUE(game.pressed("Scenescripte", "ToMenu"));
     game.frames(kSettleFrames);

@@ -25,7 +25,8 @@ std::string baseName(const std::string& sprite) {
 class EveryScene : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, LoadsWithEverySpriteFound) {
-    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
+    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
+                               engine::Engine::standardPartReaders());
     loader.setCheckSprites(true);
     std::vector<engine::LoadProblem> problems;
     auto roots = loader.loadScene(GetParam(), problems);
@@ -92,7 +93,8 @@ TEST_P(EveryScene, ItsBackdropBleedsAndEveryButtonStaysInsideDesignSpace) {
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
-    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed());
+    engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
+                               engine::Engine::standardPartReaders());
     loader.setCheckSprites(true);
     for (const std::string name : {"girl", "girl_garden", "girl_dusk", "girl_b_seaside",
                                    "girl_ballroom", "girl_winter", "face"}) {

@@ -4,7 +4,7 @@
 // class-level state read through the registry by class and name.
 #pragma once
 
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 // Every dress-up play class as `wardrobe classes` lists it: each field, class-level field and
 // operation under its authored name, with its type, in declared order.
 #include "platform/core/ScriptRegistry.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -2,7 +2,7 @@
 // click played in the scene being left.
 #include "game/flow/OperationMenu.h"
 #include "platform/core/Log.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ TEST(Navigation, ForsceenIsSilentAndWritesNothing) {
     game.loadSceneText("Here", navigationScene());
     game.frames(1);
     const Flags before = Flags::now();
-    game.engine().trace().clear();
+    game.engine().clearTrace();
     for (const char* op : {"ToMenu", "ToLevel1", "ToLevel8"}) {
         game.engine().callOperation(*game.object("Nav"), "forsceen", op, std::nullopt);
     }

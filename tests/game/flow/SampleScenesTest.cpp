@@ -1,8 +1,8 @@
 // The shipped launch scene loads, runs headless and leads to the how-to scene by its button.
 #include "game/audio/audiomanager.h"
 #include "game/flow/OperationMain2.h"
-#include "tests/support/ButtonPress.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/ButtonPress.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

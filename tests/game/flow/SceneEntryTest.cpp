@@ -1,8 +1,9 @@
 // Leaving a scene and entering the next: the flags and the click happen in the scene being
 // left, before any script of the new scene starts; the entry scripts' own order; a relaunch.
+#include "game/audio/SoundPlayer.h"
 #include "game/audio/audiomanager.h"
 #include "game/flow/OperationMenu.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(SceneEntry, ClickAndFlagsHappenInTheSceneBeingLeftThenEntryScriptsRunInThei
     TestGame game;
     game.loadSceneText("Level2", leavingScene());
     game.frames(1);
-    game.engine().trace().clear();
+    game.engine().clearTrace();
     // Pretend the finale's button took the tap: the operation runs during frame input.
     game.engine().callOperation(*game.object("Nav"), "Scenescripte", "ToMenuLevel2", std::nullopt);
     game.engine().requestLoad("Arrival"); // the test's own arrival scene replaces "Menu"
@@ -46,7 +47,11 @@ TEST(SceneEntry, ARelaunchStartsWithEveryFlagFalseAndTrmenuZero) {
         OperationMenu::level3isok = true;
         OperationMenu::replay = true;
         OperationMenu::trmenu = 5;
-        game::audiomanager::playRequests().push_back("click");
+        first.loadSceneText("Sounds",
+                            testing_support::sceneJson(testing_support::registryObject()));
+        first.frames(1);
+        game::playSound(first.engine(), "click");
+        ASSERT_FALSE(first.soundsPlayed().empty());
     }
     TestGame relaunched;
     for (int n = 1; n <= 7; ++n) {

@@ -7,7 +7,7 @@
 #include "platform/services/OfflineAdNetwork.h"
 #include "platform/services/Services.h"
 #include "tests/platform/services/ServiceTestSettings.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

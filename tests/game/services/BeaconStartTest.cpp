@@ -3,11 +3,12 @@
 // log or the scene files.
 #include "game/services/BeaconStart.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
 #include "platform/services/Services.h"
 #include "tests/platform/services/ServiceTestSettings.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ TEST_F(BeaconStartTest, SetsTheUsersAttributesAndTheSdkOptions) {
 
 TEST_F(BeaconStartTest, SceneDataCannotSetTheKey) {
     std::vector<engine::LoadProblem> problems;
-    engine::SceneLoader loader(testing_support::gameRegistry(), game.engine().assets());
+    engine::SceneLoader loader(testing_support::gameRegistry(), game.engine().assets(),
+                               engine::Engine::standardPartReaders());
     loader.loadSceneText("Title",
                          sceneJson(R"({"name": "Beacon", "scripts": [{"class": "BeaconStart",
                                         "fields": {"BEACON_API_KEY": "SCENEKEY0123456789AB"}}]})"),

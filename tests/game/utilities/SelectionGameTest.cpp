@@ -2,7 +2,7 @@
 // steps through the bound integer argument, and no clamping past either end.
 #include "game/utilities/SelectionGame.h"
 
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Show, hide and animation triggers: each sets its one object's own flag or its controller's
 // "istrue", whatever the state was; repeating changes nothing further.
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
 

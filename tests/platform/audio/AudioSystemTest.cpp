@@ -6,7 +6,7 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/audio/audiomanager.h"
 #include "tests/platform/audio/TestSounds.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/game/TestGame.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

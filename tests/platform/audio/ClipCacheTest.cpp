@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "tests/platform/audio/TestSounds.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/fx/AnimatorReader.h"
 
 #include "platform/core/Engine.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,22 +12,43 @@ namespace {
 
 using nlohmann::json;
 
+// The reader's own problems; the checks it asks of the load (track paths, event calls) are
+// the loader's, tested with it and in AnimatorTest.
+class ReaderProblems final : public engine::PartLoad {
+  public:
+    void problem(const engine::Where& where, std::string message) override {
+        problems.push_back(where.problem(std::move(message)));
+    }
+    void checkCallLater(const engine::Where&, engine::SceneObject&, const std::string&, bool,
+                        const engine::OperationCall&) override {}
+    void checkChildLater(const engine::Where&, engine::SceneObject&, const std::string&) override {}
+    void bindLater(const engine::Where&, const std::string&, const engine::OperationCall&,
+                   std::function<void(engine::SceneObject*)>) override {}
+    void referLater(const engine::Where&, const std::string&,
+                    std::function<void(engine::SceneObject*)>) override {}
+    void checkSprite(const std::string&, const engine::Where&) override {}
+
+    std::vector<engine::LoadProblem> problems;
+};
+
 class AnimatorReaderTest : public testing::Test {
   protected:
-    void SetUp() override { engine::installAnimatorReader(); }
-
-    // Loads one object "Panel" with the given animator value; the problems come back.
+    // Reads the given animator value onto one object "Panel"; the problems come back.
     std::vector<engine::LoadProblem> load(const std::string& animator) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(registry, testing_support::fixtureAssets());
-        roots = loader.loadSceneText(
-            "scenes/Test.json",
-            testing_support::sceneJson(R"({"name": "Panel", "animator": )" + animator + "}"),
-            problems);
-        return problems;
+        roots.clear();
+        if (!json::accept(animator)) {
+            return {{"scenes/Test.json", "", "", "not valid JSON"}};
+        }
+        roots.push_back(std::make_unique<engine::SceneObject>("Panel"));
+        ReaderProblems load;
+        const json value = json::parse(animator);
+        engine::readAnimator(value, *roots.back(), {"scenes/Test.json", "Panel", "animator"}, load);
+        if (!load.problems.empty()) {
+            roots.clear(); // as the loader builds nothing from a file with problems
+        }
+        return load.problems;
     }
 
-    engine::ScriptRegistry registry;
     std::vector<std::unique_ptr<engine::SceneObject>> roots;
 };
 

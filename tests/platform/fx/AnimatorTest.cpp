@@ -5,7 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +48,14 @@ class AnimatorTest : public testing::Test {
     // Builds a scene of objects (JSON text) with a Recorder on "Logic".
     void build(const std::string& objects) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(recorderRegistry(), game.assets());
+        engine::SceneLoader loader(recorderRegistry(), game.assets(),
+                                   engine::Engine::standardPartReaders());
         auto roots = loader.loadSceneText(
             "Anim",
             sceneJson(R"({"name": "Logic", "scripts": [{"class": "Recorder"}]}, )" + objects),
             problems);
         ASSERT_TRUE(problems.empty()) << problems.front().text();
+        game.setTracing(true); // the tests count state entries
         game.setScene("Anim", std::move(roots));
     }
     void frames(int n) {
@@ -258,25 +260,36 @@ TEST_F(AnimatorTest, AfterClipWaitsForTheEndOfTheClip) {
     EXPECT_EQ(animator("Intro").stateName(), "idle");
 }
 
-TEST_F(AnimatorTest, EventProblemsAreReportedWhenTheSceneLoads) {
-    build(R"({"name": "Broken", "animator": {"states": [{"name": "s", "clip": {
+// Clip events and track paths are checked when the scene loads, as button bindings are, so
+// a bad one keeps the scene from loading (and `check` says the same).
+TEST_F(AnimatorTest, EventProblemsAreProblemsOfTheLoad) {
+    std::vector<engine::LoadProblem> problems;
+    engine::SceneLoader loader(recorderRegistry(), game.assets(),
+                               engine::Engine::standardPartReaders());
+    auto roots = loader.loadSceneText("Anim", sceneJson(R"(
+        {"name": "Logic", "scripts": [{"class": "Recorder"}]},
+        {"name": "Broken", "animator": {"states": [{"name": "s", "clip": {
         "tracks": [{"path": "Missing", "property": "alpha", "keys": [{"time": 0, "value": 1}]}],
         "events": [{"time": 0, "target": "Nowhere", "class": "Recorder", "op": "hit"},
                    {"time": 0, "target": "Logic", "class": "Recorder", "op": "nothing"},
-                   {"time": 0, "target": "Logic", "class": "Recorder", "op": "hitWith"}]}}]}})");
-    std::vector<std::string> errors;
-    for (const auto& line : engine::log::lines()) {
-        errors.push_back(line.text);
+                   {"time": 0, "target": "Logic", "class": "Recorder", "op": "hitWith"},
+                   {"time": 0, "class": "Recorder", "op": "hit"},
+                   {"time": 0, "live": true, "class": "Recorder", "op": "hit", "arg": 2}]}}]}})"),
+                                      problems);
+    std::vector<std::string> texts;
+    for (const auto& p : problems) {
+        texts.push_back(p.text());
     }
-    const std::string at = "Anim: Broken: animator state \"s\": ";
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          at + "no child at path \"Missing\"",
-                          at + "event Recorder.hit: no object at path \"Nowhere\"",
-                          at + "event Recorder.nothing: Recorder has no operation \"nothing\"",
-                          at + "event Recorder.hitWith: Recorder.hitWith takes one whole number",
-                      }));
-    frames(3); // and running it is safe
-    EXPECT_TRUE(Recorder::calls().empty());
+    const std::string at = "Anim: Broken: animator.states[0].clip.";
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         at + "tracks[0].path: no child at path \"Missing\"",
+                         at + "events[0]: no object at path \"Nowhere\"",
+                         at + "events[1]: Recorder has no operation \"nothing\"",
+                         at + "events[2]: Recorder.hitWith takes one whole number",
+                         at + "events[3]: object \"Broken\" holds no Recorder",
+                         at + "events[4]: Recorder.hit takes no argument",
+                     }));
+    EXPECT_TRUE(roots.empty());
 }
 
 struct EaseCase {

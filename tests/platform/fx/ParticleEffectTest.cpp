@@ -1,7 +1,7 @@
 // Particle effects: bursts and rates from the emitter's world position, stop letting live
 // particles run out, emission time, size and alpha over life, the per-effect cap, odd
 // settings, effects of inactive objects, and the same particles in every run.
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 namespace {
 
 using testing_support::sceneJson;
-using testing_support::TestGame;
+using testing_support::TestEngine;
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -27,7 +27,7 @@ class ParticleEffectTest : public testing::Test {
         game.loadSceneText("Fx", starScene(settings));
         return *game.object("Holder/Stars")->particles;
     }
-    TestGame game;
+    TestEngine game;
 };
 
 TEST_F(ParticleEffectTest, PlayEmitsItsBurstFromTheWorldPosition) {
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Runs a burst scene for a while and returns every particle, in order.
 std::vector<engine::Particle> runBurst(const std::string& name) {
-    TestGame game;
+    TestEngine game;
     game.loadSceneText("Fx", sceneJson(R"({"name": ")" + name +
                                        R"(", "particles": {"burst": 20, "rate": 30,
                                           "duration": 0, "lifetime": 2, "gravity": 50}})"));
@@ -230,7 +230,7 @@ TEST(ParticleDeterminismTest, TheSameEffectMakesTheSameParticlesInEveryRun) {
 }
 
 TEST(ParticleDeterminismTest, EachPlayDrawsANewPattern) {
-    TestGame game;
+    TestEngine game;
     game.loadSceneText("Fx", sceneJson(R"({"name": "S", "particles": {"burst": 8}})"));
     engine::ParticleEffect& fx = *game.object("S")->particles;
     fx.play();

@@ -117,6 +117,8 @@ TEST_F(SceneRendererTest, AdvertOverlayCoversTheSceneWhileItIsUp) {
         {"name": "A", "size": [10, 10], "sprite": "test/square"})"));
     // A wide window: design space starts 180 pixels from the left, at scale 0.5.
     t.game.engine().viewport() = engine::Viewport::fit({720, 640});
+    // The advert network puts its overlay above the scene of the engine it starts in.
+    engine::services::offlineAdNetwork().initialize(t.game.engine(), {});
     engine::services::offlineAdNetwork().overlay().show({});
     t.renderer.draw(t.game.engine());
     engine::services::resetAdverts();

@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/ui/ButtonInput.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ class AdvertOverlayTest : public testing::Test {
         pressesSeen = 0;
         engine::log::setEcho(false);
         build("Under");
-        engine.addSystem(overlay);
+        engine.addLayer(overlay);
         overlay.runIn(&engine);
         runner.frames(1);
     }
@@ -65,7 +65,8 @@ class AdvertOverlayTest : public testing::Test {
 
     void build(const std::string& name) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets());
+        engine::SceneLoader loader(probeRegistry(), engine.assets(),
+                                   engine::Engine::standardPartReaders());
         auto roots = loader.loadSceneText(name, kSceneUnderTheAdvert, problems);
         ASSERT_TRUE(problems.empty()) << problems.front().text();
         engine.setScene(name, std::move(roots));
@@ -100,7 +101,7 @@ TEST_F(AdvertOverlayTest, TapsAnywhereReachNothingUnderTheAdvert) {
     EXPECT_EQ(buttonClicks, 0);
     EXPECT_EQ(pressesSeen, 0);
     EXPECT_TRUE(overlay.isShown());
-    EXPECT_TRUE(engine::ButtonInput::inputCaptured());
+    EXPECT_TRUE(engine.layerHoldsInput());
 }
 
 TEST_F(AdvertOverlayTest, CloseButtonClosesInTheFrameOfTheTap) {
@@ -113,7 +114,7 @@ TEST_F(AdvertOverlayTest, CloseButtonClosesInTheFrameOfTheTap) {
     runner.frames(1);
     EXPECT_FALSE(overlay.isShown());
     EXPECT_EQ(closedInFrame, engine.frameCount());
-    EXPECT_FALSE(engine::ButtonInput::inputCaptured());
+    EXPECT_FALSE(engine.layerHoldsInput());
     EXPECT_EQ(buttonClicks, 0) << "the closing tap is the advert's";
     runner.tap({100, 100});
     EXPECT_EQ(buttonClicks, 1) << "buttons work again after the close";

@@ -3,7 +3,7 @@
 #include "platform/services/MainThreadQueue.h"
 
 #include "platform/core/Engine.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
 #include "tests/platform/services/ServiceTestSettings.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +287,7 @@ TEST_F(OfflineAdNetworkTest, ResetDropsPendingResultsReleasesAdvertsAndTakesTheO
     load(pending);
     resetAdverts();
     EXPECT_FALSE(network().overlay().isShown());
-    EXPECT_FALSE(engine::ButtonInput::inputCaptured());
+    EXPECT_FALSE(engine.layerHoldsInput());
     EXPECT_EQ(network().liveAdverts(), 0u);
     EXPECT_FALSE(held->canShowAd());
     runner.frames(5);

@@ -1,0 +1,77 @@
+#include "tests/support/platform/TestEngine.h"
+
+#include "platform/core/FreshStart.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+const engine::ScriptRegistry& emptyRegistry() {
+    static const engine::ScriptRegistry registry;
+    return registry;
+}
+
+engine::AssetPaths fixtureAssets() {
+    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "assets",
+            engine::AssetPaths::installed().sounds};
+}
+
+TestEngine::TestEngine(const engine::ScriptRegistry& registry, engine::AssetPaths assets) {
+    engine::startAfresh(registry);
+    engine::log::setEcho(false);
+    engine_ = std::make_unique<engine::Engine>(registry, std::move(assets));
+    runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
+    // Tests look at the order of sounds and effects.
+    engine_->setTracing(true);
+}
+
+void TestEngine::loadSceneText(const std::string& name, const std::string& text) {
+    std::vector<engine::LoadProblem> problems;
+    auto roots = engine_->sceneLoader().loadSceneText(name, text, problems);
+    for (const auto& p : problems) {
+        ADD_FAILURE() << p.text();
+    }
+    if (problems.empty()) {
+        engine_->setScene(name, std::move(roots));
+    }
+}
+
+void TestEngine::loadScene(const std::string& name) {
+    auto problems = engine_->loadSceneNow(name);
+    for (const auto& p : problems) {
+        ADD_FAILURE() << p.text();
+    }
+}
+
+engine::SceneObject* TestEngine::object(const std::string& path) {
+    engine::SceneObject* found = engine_->find(path);
+    EXPECT_NE(found, nullptr) << "no object at " << path;
+    return found;
+}
+
+std::vector<std::string> TestEngine::traced(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& e : engine_->trace()) {
+        if (e.rfind(prefix, 0) == 0) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> TestEngine::errors() const {
+    std::vector<std::string> out;
+    for (const auto& l : engine::log::lines()) {
+        if (l.level == engine::LogLevel::Error) {
+            out.push_back(l.text);
+        }
+    }
+    return out;
+}
+
+std::string sceneJson(const std::string& objects) {
+    return "{\"objects\": [" + objects + "]}";
+}
+
+} // namespace testing_support
