@@ -50,15 +50,6 @@ double framePeriod(SDL_Window* window) {
     return 1.0 / 60;
 }
 
-std::filesystem::path screenshotName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "wardrobe-%Y%m%d-%H%M%S.png", &local);
-    return name;
-}
-
 double secondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -163,7 +154,7 @@ void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit)
             } else if (pointerInput.handle(event, engine.pointer(), output, window)) {
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
                        !event.key.repeat) {
-                requestScreenshot(screenshotName());
+                requestScreenshot(screenshotName("", std::time(nullptr)));
             } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
                        (event.key.keysym.sym == SDLK_ESCAPE ||
                         event.key.keysym.sym == SDLK_AC_BACK)) {
@@ -194,7 +185,8 @@ void GameWindow::run(Engine& engine, AudioPause audio, std::uint64_t frameLimit)
         last = frameStart;
         engine.runFrame(static_cast<float>(dt));
         if (screenshot_) {
-            if (savePng(renderer_, *screenshot_)) {
+            // Keep: a name taken since it was chosen is never written over.
+            if (savePng(renderer_, *screenshot_, ExistingFile::Keep)) {
                 log::info("wardrobe: screenshot written to " + screenshot_->string());
             }
             screenshot_.reset();

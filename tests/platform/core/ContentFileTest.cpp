@@ -13,6 +13,7 @@
 #include "tests/support/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +97,16 @@ TEST(ContentFile, MissingFileAndFolderAreToldApart) {
 
     EXPECT_TRUE(engine::contentFileExists(folder.root() / "scenes/Title.json/inside.json"));
     EXPECT_FALSE(engine::contentFileExists(folder.root() / "absent.json"));
+}
+
+TEST(ContentFile, APipeIsRefusedWithoutWaitingForAWriter) {
+    testing_support::ScratchFolder folder;
+    const auto pipe = folder.root() / "Title.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Opened, this would wait for a writer for ever.
+    const auto read = readContentFile(pipe, 1000);
+    EXPECT_EQ(read.failure, ContentReadFailure::Unreadable);
+    EXPECT_EQ(read.error, "cannot read " + pipe.string() + ": a pipe, not a file");
 }
 
 TEST(ContentFile, SizesInMessagesUseWholeUnits) {

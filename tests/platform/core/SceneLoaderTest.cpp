@@ -6,6 +6,7 @@
 #include "game/flow/showcanave2.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/Log.h"
 #include "tests/support/game/TestGame.h"
 #include "tests/support/platform/ScratchFolder.h"
 
@@ -208,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
             "scenes/Test.json: not valid JSON: [json.exception.parse_error.101] parse error at "
             "line 1, "
             "column 26: syntax error while parsing object - unexpected end of input; expected '}'"},
+        // nlohmann keeps the last of two keys silently: half the scene would vanish.
+        BadFile{"two objects lists", R"({"objects": [{"name": "A"}], "objects": [{"name": "B"}]})",
+                "scenes/Test.json: not valid JSON: duplicate key \"objects\""},
+        BadFile{"a key twice in an object",
+                sceneJson(R"({"name": "A", "size": [1, 1], "name": "B"})"),
+                "scenes/Test.json: not valid JSON: duplicate key \"name\""},
         BadFile{"no objects list", R"({"things": []})",
                 "scenes/Test.json: objects: a scene file needs a list \"objects\""},
         BadFile{"unknown class", sceneJson(R"({"name": "A", "scripts": [{"class": "Nope"}]})"),
@@ -394,6 +401,35 @@ TEST(SceneLoader, ALiveBindingCallsTheLiveInstanceOfItsClassAtClickTime) {
     game.object("Later")->setActive(true);
     game.runner().tap({360, 640});
     EXPECT_EQ(game.soundsPlayed(), std::vector<std::string>{"click"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(SceneLoaderLinks, ASceneLinkedFromOutsideTheAssetsIsReadAndSaidSo) {
+    testing_support::ScratchFolder assets;
+    testing_support::ScratchFolder elsewhere;
+    elsewhere.write("Title.json", R"({"objects": [{"name": "A"}]})");
+    std::filesystem::create_directories(assets.root() / "scenes");
+    std::filesystem::create_symlink(elsewhere.root() / "Title.json",
+                                    assets.root() / "scenes/Title.json");
+    engine::log::clear();
+    engine::log::setEcho(false);
+    engine::SceneLoader loader(testing_support::gameRegistry(),
+                               {assets.root(), assets.root() / "generated"});
+    std::vector<engine::LoadProblem> problems;
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_EQ(loader.loadScene("Title", problems).size(), 1u);
+    }
+    EXPECT_TRUE(problems.empty());
+    // One line, not one per load.
+    ASSERT_EQ(engine::log::lines().size(), 1u);
+    EXPECT_NE(engine::log::lines()[0].text.find("scenes/Title.json is a link out of the assets "
+                                                "folder, to " +
+                                                (elsewhere.root() / "Title.json").string()),
+              std::string::npos)
+        << engine::log::lines()[0].text;
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 // Headless screenshots: the demo scene drawn with the software renderer on an offscreen
 // surface and written to a PNG of design size that shows something.
+#include "platform/core/Log.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
 
 namespace {
 
@@ -137,6 +142,89 @@ TEST_F(ScreenshotTest, UnwritableFileIsAnErrorNotACrash) {
     EXPECT_FALSE(t.canvas.savePng("/nonexistent-folder/shot.png"));
     ASSERT_EQ(t.game.errors().size(), 1u);
     EXPECT_NE(t.game.errors()[0].find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+// The bytes of a file, "" when it cannot be read.
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Files in the folder other than the ones named (a temporary file left behind).
+std::vector<std::string> strayFiles(const std::filesystem::path& folder,
+                                    const std::vector<std::filesystem::path>& expected) {
+    std::vector<std::string> stray;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (std::find(expected.begin(), expected.end(), entry.path()) == expected.end() &&
+            entry.path().filename().string().find(".tmp-") != std::string::npos) {
+            stray.push_back(entry.path().string());
+        }
+    }
+    return stray;
+}
+
+TEST_F(ScreenshotTest, AShotThatCannotBeWrittenWholeLeavesTheFileThereAsItWas) {
+    sdl_testing::OffscreenGame t;
+    t.game.loadSceneText("One", testing_support::sceneJson(R"(
+        {"name": "A", "size": [720, 1280], "sprite": "test/square"})"));
+    t.renderer.draw(t.game.engine());
+    const auto shot = file("kept");
+    std::ofstream(shot, std::ios::binary) << "the good file already there";
+    // Files may grow to 1 KiB only, as on a full disk: the write fails part way (EFBIG; the
+    // signal that would end the process is ignored meanwhile).
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1024;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = t.canvas.savePng(shot);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(contents(shot), "the good file already there");
+    ASSERT_EQ(t.game.errors().size(), 1u);
+    EXPECT_NE(t.game.errors()[0].find("cannot write the screenshot " + shot.string()),
+              std::string::npos)
+        << t.game.errors()[0];
+    EXPECT_TRUE(strayFiles(shot.parent_path(), written).empty());
+}
+
+TEST_F(ScreenshotTest, ATargetThatIsNoRegularFileIsRefused) {
+    sdl_testing::OffscreenGame t;
+    t.renderer.draw(t.game.engine());
+    // A device (the full disk's stand-in) and a folder: neither is written to nor replaced.
+    for (const std::filesystem::path& target :
+         {std::filesystem::path("/dev/full"), std::filesystem::temp_directory_path()}) {
+        engine::log::clear();
+        EXPECT_FALSE(t.canvas.savePng(target)) << target;
+        ASSERT_EQ(t.game.errors().size(), 1u) << target;
+        EXPECT_NE(t.game.errors()[0].find(target.string() + ": not a regular file"),
+                  std::string::npos)
+            << t.game.errors()[0];
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST_F(ScreenshotTest, ScreenshotNamesInOneSecondNeverCollide) {
+    const auto folder = file("names").parent_path() / ("names-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::time_t when = 1767052800; // any second will do
+    std::vector<std::filesystem::path> names;
+    for (int i = 0; i < 3; ++i) {
+        names.push_back(engine::screenshotName(folder, when));
+        std::ofstream(names.back()) << i;
+    }
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_NE(names[1], names[2]);
+    EXPECT_EQ(names[1].filename().string(), names[0].stem().string() + "-2.png");
+    // Writing over a name taken since it was chosen fails instead (F12 keeps what is there).
+    sdl_testing::OffscreenGame t;
+    t.renderer.draw(t.game.engine());
+    EXPECT_FALSE(engine::savePng(t.canvas.renderer(), names[2], engine::ExistingFile::Keep));
+    EXPECT_EQ(contents(names[2]), "2");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
