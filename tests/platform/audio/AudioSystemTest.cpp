@@ -5,7 +5,7 @@
 
 #include "game/audio/SoundPlayer.h"
 #include "game/audio/audiomanager.h"
-#include "tests/platform/audio/TestSounds.h"
+#include "tests/support/platform/TestSounds.h"
 #include "tests/support/game/TestGame.h"
 
 #include <cmath>
