@@ -1,5 +1,6 @@
-// What the SDL back end's tests share: their own small art folder, and a scene drawn on an
-// offscreen canvas of design size with SDL's software renderer (no display needed).
+// What the SDL back end's tests share: their own small art folder, a scene drawn on an
+// offscreen canvas of design size with SDL's software renderer (no display needed), and the
+// colours of a written PNG. The content suite draws the shipped scenes with it too.
 #pragma once
 
 #include "platform/sdl/GameWindow.h"
