@@ -1,6 +1,7 @@
 // The `wardrobe` executable: plays the game, or runs one of the tools for authors and testers.
 #include "app/Commands.h"
 #include "game/GameScripts.h"
+#include "platform/core/MemoryPolicy.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/sdl/EntryPoint.h"
 
@@ -32,6 +33,7 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::memory::returnLargeBlocksWhenFreed();
     engine::ScriptRegistry registry;
     game::registerGameScripts(registry);
     const std::string name = argc > 1 ? argv[1] : "play";

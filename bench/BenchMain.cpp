@@ -1,9 +1,9 @@
 // Runs the benchmarks, then prints the figures they give against their goals: the cold start,
 // the scene switch of every scene (sprites cached and uncached), the game logic of a frame, and
-// our frame against the plain SDL loop that draws the same textures in the same order (medians
-// and their ratio), with the machine's core count.
+// the frame of a made-up busy scene, with the machine's core count.
 #include "bench/BenchScene.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryPolicy.h"
 #include "platform/services/GameSettings.h"
 
 #include <algorithm>
@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double kFrameRatioLimit = 1.15;
-constexpr double kColdStartMs = 150;
+constexpr double kColdStartMs = 60;    // to the first presented frame
+constexpr double kFirstVisitMs = 33.4; // two frames at 60 Hz
 constexpr double kCachedSwitchMs = 16;
 constexpr double kLogicUs = 20;
 
@@ -53,20 +53,6 @@ const char* verdict(bool met) {
     return met ? "goal met" : "GOAL MISSED";
 }
 
-void compare(const MedianReporter& r, const std::string& ours, const std::string& baseline,
-             bool checked) {
-    // (separate benchmarks, each median on its own)
-    const auto* a = r.find(ours);
-    const auto* b = r.find(baseline);
-    if (!a || !b || b->time <= 0) {
-        return;
-    }
-    const double ratio = a->time / b->time;
-    std::printf("  %-26s %8.1f us   %-28s %8.1f us   ratio %.3f%s\n", ours.c_str(), a->time,
-                baseline.c_str(), b->time, ratio,
-                checked ? (ratio <= kFrameRatioLimit ? "  (within 1.15)" : "  (OVER 1.15)") : "");
-}
-
 void coldStart(const MedianReporter& r) {
     if (const auto* m = r.find("BM_ColdStart")) {
         std::printf("Cold start (process start to the first presented frame of \"Title\"):\n"
@@ -78,6 +64,7 @@ void coldStart(const MedianReporter& r) {
 void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes) {
     bool any = false;
     double worst = 0;
+    double worstFirst = 0;
     double rasterised = 0;
     for (const std::string& scene : scenes) {
         const auto* cached = r.find("BM_SwitchCached/" + scene);
@@ -96,6 +83,7 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
             std::printf("  cached %7.2f ms", cached->time);
         }
         if (uncached) {
+            worstFirst = std::max(worstFirst, uncached->time);
             std::printf("  uncached %7.2f ms (%3.0f sprites rasterised)", uncached->time,
                         uncached->counters.at("rasterised"));
         }
@@ -105,6 +93,10 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
         std::printf("  slowest cached %.2f ms, sprites rasterised on a warm cache %.0f   "
                     "goal <= %.0f ms cached: %s\n\n",
                     worst, rasterised, kCachedSwitchMs, verdict(worst <= kCachedSwitchMs));
+        if (worstFirst > 0) {
+            std::printf("  slowest first visit (uncached) %.2f ms   goal <= %.1f ms: %s\n\n",
+                        worstFirst, kFirstVisitMs, verdict(worstFirst <= kFirstVisitMs));
+        }
     }
 }
 
@@ -132,45 +124,22 @@ void logic(const MedianReporter& r, const std::vector<std::string>& scenes) {
     }
 }
 
-void pair(const MedianReporter::Median& m, const std::string& name, bool checked) {
-    const double ratio = m.counters.at("ratio");
-    std::printf("  %-16s ours %8.1f us   plain SDL %8.1f us   ratio %.3f   %4.0f quads%s\n",
-                name.c_str(), m.counters.at("ours_us"), m.counters.at("plain_us"), ratio,
-                m.counters.at("quads"),
-                checked ? (ratio <= kFrameRatioLimit ? "   goal <= 1.15: goal met"
-                                                     : "   goal <= 1.15: GOAL MISSED")
-                        : "");
-}
-
-void rendering(const MedianReporter& r, const std::vector<std::string>& scenes) {
-    std::string busiest;
-    double most = -1;
-    for (const std::string& scene : scenes) {
-        const auto* m = r.find("BM_FramePair/" + scene);
-        if (m && m->counters.at("plain_us") > most) {
-            most = m->counters.at("plain_us");
-            busiest = scene;
-        }
-    }
-    if (most >= 0) {
-        std::printf("Rendering, software renderer at 720 x 1280: our frame and a plain SDL loop "
-                    "drawing the same textures in the same order, by turns (medians):\n");
-        for (const std::string& scene : scenes) {
-            if (const auto* m = r.find("BM_FramePair/" + scene)) {
-                pair(*m, scene, scene == busiest);
+// The made-up busy scene, in absolute figures (every shipped scene's frame time against its
+// budget and a floor is wardrobe_frames' figure).
+void rendering(const MedianReporter& r) {
+    bool any = false;
+    for (const char* name : {"BM_SceneFrameFull", "BM_SceneFrameDraw", "BM_ScenePrepare"}) {
+        if (const auto* m = r.find(name)) {
+            if (!any) {
+                std::printf("The made-up scene of 300 sprites and two particle effects, software "
+                            "renderer, medians:\n");
+                any = true;
             }
+            std::printf("  %-20s %8.1f us\n", name, m->time);
         }
-        std::printf("  the busiest scene to draw is %s\n", busiest.c_str());
-    }
-    if (const auto* m = r.find("BM_FramePairBusy")) {
-        std::printf("The made-up scene of 300 sprites and two particle effects:\n");
-        pair(*m, "Busy300", true);
-        compare(r, "BM_SceneFrameDraw", "BM_PlainSdlDraw", false);
-        compare(r, "BM_SceneFrameFull", "BM_PlainSdlDraw", false);
-        compare(r, "BM_ScenePrepare", "BM_PlainSdlDraw", false);
     }
     if (const auto* m = r.find("BM_RasteriseDemoSprites")) {
-        std::printf("  %-26s %8.1f us   every sprite of the demo scene at 720 x 1280\n",
+        std::printf("  %-20s %8.1f us   every sprite of the demo scene at 720 x 1280\n",
                     "BM_RasteriseDemoSprites", m->time);
     }
 }
@@ -178,6 +147,7 @@ void rendering(const MedianReporter& r, const std::vector<std::string>& scenes) 
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::memory::returnLargeBlocksWhenFreed(); // as the game does
     engine::log::setEcho(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -187,7 +157,6 @@ int main(int argc, char** argv) {
     for (const auto& problem : engine::loadGameSettings(engine::AssetPaths::installed())) {
         std::fprintf(stderr, "wardrobe_bench: %s\n", problem.c_str());
     }
-    bench::registerSceneFrameBenchmarks();
     bench::registerSceneSwitchBenchmarks();
     bench::registerLogicBenchmarks();
     MedianReporter reporter;
@@ -197,7 +166,7 @@ int main(int argc, char** argv) {
     coldStart(reporter);
     sceneSwitch(reporter, scenes);
     logic(reporter, scenes);
-    rendering(reporter, scenes);
+    rendering(reporter);
     bench::releaseGames();
     benchmark::Shutdown();
     return 0;

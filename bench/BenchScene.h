@@ -28,9 +28,7 @@ std::vector<std::string> shippedScenes();
 void buildBusyScene(engine::Engine& engine);
 
 // Benchmarks made for every shipped scene (bench/BenchMain.cpp registers them before running):
-// the frame drawn by our renderer and by the plain SDL loop, the scene switch with sprites
-// cached and uncached, and the game logic of a frame.
-void registerSceneFrameBenchmarks();
+// the scene switch with sprites cached and uncached, and the game logic of a frame.
 void registerSceneSwitchBenchmarks();
 void registerLogicBenchmarks();
 

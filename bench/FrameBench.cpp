@@ -1,6 +1,6 @@
-// Frame time in the software renderer: our scene renderer drawing a busy scene (300 sprites,
-// two particle effects), and every shipped scene, against a plain SDL loop that draws the same
-// textures, with the same rectangles, angles and alpha, in the same order, in the same process.
+// Frame time in the software renderer of a made-up busy scene (300 sprites, two particle
+// effects): the whole frame, the draw alone and the walk that builds the quads. Every shipped
+// scene's frame time is wardrobe_frames' figure (bench/FrameTimes.cpp).
 #include "bench/BenchScene.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
@@ -8,8 +8,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -119,7 +117,7 @@ void BM_SceneFrameDraw(benchmark::State& state) {
     counters(state, f.renderer.lastFrame().size());
 }
 
-// What our renderer adds to the plain loop: walking the scene into the frame's quads.
+// Walking the scene into the frame's quads, without drawing them.
 void BM_ScenePrepare(benchmark::State& state) {
     BusyFrame& f = busy();
     for (auto _ : state) {
@@ -141,153 +139,14 @@ void BM_SceneFrameFull(benchmark::State& state) {
     counters(state, f.renderer.lastFrame().size());
 }
 
-// The baseline: a plain SDL program with the quads in an array, drawn as our renderer draws
-// them (clear, the stage, the clip, then each texture with its blend mode, colour and alpha).
-struct PlainQuad {
-    SDL_Texture* texture;
-    SDL_FRect rect;
-    double angle;
-    Uint8 alpha;
-    Uint8 shade;
-    SDL_BlendMode blend;
-};
-
-void plainSdlFrame(SDL_Renderer* r, const std::vector<PlainQuad>& quads) {
-    const SDL_Rect stage{0, 0, 720, 1280};
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 28, 22, 38, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, 250, 242, 246, 255);
-    SDL_RenderFillRect(r, &stage);
-    SDL_RenderSetClipRect(r, &stage);
-    for (const PlainQuad& q : quads) {
-        SDL_SetTextureBlendMode(q.texture, q.blend);
-        SDL_SetTextureColorMod(q.texture, q.shade, q.shade, q.shade);
-        SDL_SetTextureAlphaMod(q.texture, q.alpha);
-        if (q.angle == 0) {
-            SDL_RenderCopyF(r, q.texture, nullptr, &q.rect);
-        } else {
-            SDL_RenderCopyExF(r, q.texture, nullptr, &q.rect, q.angle, nullptr, SDL_FLIP_NONE);
-        }
-    }
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderFlush(r);
-}
-
-// The plain program's own copy of a frame's quads.
-std::vector<PlainQuad> plainQuads(const std::vector<engine::DrawCall>& frame) {
-    std::vector<PlainQuad> quads;
-    for (const engine::DrawCall& c : frame) {
-        quads.push_back({c.texture, c.rect, c.angle, c.alpha, c.shade, c.blend});
-    }
-    return quads;
-}
-
-void plainSdlLoop(benchmark::State& state, SDL_Renderer* r,
-                  const std::vector<engine::DrawCall>& frame) {
-    const std::vector<PlainQuad> quads = plainQuads(frame);
-    for (auto _ : state) {
-        plainSdlFrame(r, quads);
-    }
-}
-
-void BM_PlainSdlDraw(benchmark::State& state) {
-    BusyFrame& f = busy();
-    plainSdlLoop(state, f.canvas.renderer(), f.renderer.lastFrame());
-    counters(state, f.renderer.lastFrame().size());
-}
-
-// A shipped scene after 1.5 s of play (its entry animations settled), drawn by our renderer
-// and by the plain loop from the same quads: one pair of benchmarks per scene.
-struct SceneFrame {
-    explicit SceneFrame(const std::string& scene) : game(false) {
-        loaded = game.load(scene);
-        game.frames(90);
-        game.renderer.draw(game.game);
-    }
-    OffscreenGame game;
-    bool loaded = false;
-};
-
-SceneFrame& sceneFrame(const std::string& scene) {
-    static std::map<std::string, std::unique_ptr<SceneFrame>> frames;
-    if (frames.empty()) {
-        atRelease([] { frames.clear(); });
-    }
-    auto& f = frames[scene];
-    if (!f) {
-        f = std::make_unique<SceneFrame>(scene);
-    }
-    return *f;
-}
-
-// Our renderer and the plain loop draw a frame by turns, one each per iteration, each timed
-// on its own clock: whatever else the machine does falls on both alike. The time reported is
-// ours; the counters hold both means and their ratio.
-void framePair(benchmark::State& state, engine::SceneRenderer& renderer, const engine::Engine& game,
-               SDL_Renderer* r) {
-    renderer.draw(game);
-    const std::vector<PlainQuad> quads = plainQuads(renderer.lastFrame());
-    using Clock = std::chrono::steady_clock;
-    double ours = 0;
-    double plain = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        renderer.draw(game);
-        SDL_RenderFlush(r);
-        const auto t1 = Clock::now();
-        plainSdlFrame(r, quads);
-        const auto t2 = Clock::now();
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        plain += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ours_us"] = n > 0 ? ours / n * 1e6 : 0;
-    state.counters["plain_us"] = n > 0 ? plain / n * 1e6 : 0;
-    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
-    state.counters["quads"] = static_cast<double>(quads.size());
-}
-
-void sceneFramePair(benchmark::State& state, const std::string& scene) {
-    SceneFrame& f = sceneFrame(scene);
-    if (!f.loaded) {
-        state.SkipWithError("the scene cannot be loaded");
-        return;
-    }
-    framePair(state, f.game.renderer, f.game.game, f.game.canvas.renderer());
-}
-
-void BM_FramePairBusy(benchmark::State& state) {
-    BusyFrame& f = busy();
-    framePair(state, f.renderer, f.game, f.canvas.renderer());
-}
-
 } // namespace
 
-void registerSceneFrameBenchmarks() {
-    for (const std::string& scene : shippedScenes()) {
-        benchmark::RegisterBenchmark(("BM_FramePair/" + scene).c_str(), sceneFramePair, scene)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseManualTime()
-            ->MinTime(0.1)
-            ->Repetitions(15)
-            ->ReportAggregatesOnly();
-    }
-}
-
 // bench/run interleaves the repetitions at random, so machine load falls on all three alike.
-BENCHMARK(BM_PlainSdlDraw)->Unit(benchmark::kMicrosecond)->Repetitions(25)->ReportAggregatesOnly();
 BENCHMARK(BM_SceneFrameDraw)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(25)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_ScenePrepare)->Unit(benchmark::kMicrosecond)->Repetitions(25)->ReportAggregatesOnly();
-BENCHMARK(BM_FramePairBusy)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Repetitions(15)
-    ->ReportAggregatesOnly();
 BENCHMARK(BM_SceneFrameFull)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(25)

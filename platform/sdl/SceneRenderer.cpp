@@ -1,10 +1,13 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/WorkerPool.h"
+#include "platform/sdl/QuadResampler.h"
 #include "platform/sdl/SpriteCache.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -36,7 +39,28 @@ Uint8 toByte(float unit) {
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
-    : renderer_(renderer), sprites_(sprites) {}
+    : renderer_(renderer), sprites_(sprites) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+        std::strcmp(info.name, "software") == 0) {
+        setResampling(true);
+    }
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::setResampling(bool on) {
+    if (!on) {
+        resampler_.reset();
+        pool_.reset();
+        return;
+    }
+    if (!resampler_) {
+        pool_ = std::make_unique<WorkerPool>(WorkerPool::coresBesidesCaller(),
+                                             [] { SDL_TLSCleanup(); });
+        resampler_ = std::make_unique<QuadResampler>(renderer_, *pool_);
+    }
+}
 
 void SceneRenderer::updateRasterScale(float scale) {
     if (rasterScale_ == 0 || scale == rasterScale_) {
@@ -68,9 +92,19 @@ void SceneRenderer::prepare(const Engine& engine) {
     frame_.stageOrigin = viewport.offset;
     frame_.windowHeight = viewport.windowSize.y;
 
+    const bool newScene = engine.sceneName() != sceneName_;
+    if (newScene) {
+        sceneName_ = engine.sceneName();
+        sprites_.beginScene();
+    }
     sprites_.setDeferring(true);
     collectFrame(engine);
     sprites_.setDeferring(false);
+    if (newScene) {
+        // The new scene's cached sprites are marked as its own now; older ones may go, before
+        // the sprites it lacks are made.
+        sprites_.trimToBudget();
+    }
     if (sprites_.rasteriseNoted() > 0) {
         // Every sprite of the frame is cached now; the lookups were counted the first time.
         sprites_.setUncounted(true);
@@ -208,7 +242,8 @@ void SceneRenderer::addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float r
     const SDL_BlendMode blend =
         a == 255 && sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     calls_.push_back(DrawCall{texture, SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h},
-                              static_cast<double>(rotation), a, shade, blend});
+                              static_cast<double>(rotation), a, shade, blend, SDL_Rect{},
+                              SDL_FPoint{w / 2, h / 2}});
 }
 
 void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w, float h) {
@@ -219,19 +254,60 @@ void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w,
     if (texture) {
         calls_.push_back(DrawCall{
             texture, SDL_FRect{topLeft.x, topLeft.y, w * frame_.scale, h * frame_.scale}, 0, 255,
-            255, sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
+            255, sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, SDL_Rect{},
+            SDL_FPoint{w * frame_.scale / 2, h * frame_.scale / 2}});
+    }
+}
+
+// A quad whose sprite has clear margins draws the rest only, turning about the same point.
+void SceneRenderer::cropToContent() {
+    cropped_.clear();
+    for (const DrawCall& c : calls_) {
+        const SDL_Rect* content = sprites_.contentOf(c.texture);
+        if (!content) {
+            cropped_.push_back(c);
+            continue;
+        }
+        if (content->w == 0 || content->h == 0) {
+            continue; // nothing to see
+        }
+        int tw = 0;
+        int th = 0;
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+        const float kx = c.rect.w / static_cast<float>(tw);
+        const float ky = c.rect.h / static_cast<float>(th);
+        DrawCall part = c;
+        part.source = *content;
+        part.rect =
+            SDL_FRect{c.rect.x + static_cast<float>(content->x) * kx,
+                      c.rect.y + static_cast<float>(content->y) * ky,
+                      static_cast<float>(content->w) * kx, static_cast<float>(content->h) * ky};
+        part.pivot =
+            SDL_FPoint{c.pivot.x - (part.rect.x - c.rect.x), c.pivot.y - (part.rect.y - c.rect.y)};
+        cropped_.push_back(part);
     }
 }
 
 void SceneRenderer::submit() {
-    for (const DrawCall& c : calls_) {
+    cropToContent();
+    const std::vector<DrawCall>* calls = &cropped_;
+    if (resampler_) {
+        // Resampled textures made from sprites the cache has dropped since are stale.
+        if (sprites_.generation() != spriteGeneration_) {
+            resampler_->clear();
+            spriteGeneration_ = sprites_.generation();
+        }
+        calls = &resampler_->resample(cropped_, visibleRect());
+    }
+    for (const DrawCall& c : *calls) {
+        const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
         SDL_SetTextureBlendMode(c.texture, c.blend);
         SDL_SetTextureColorMod(c.texture, c.shade, c.shade, c.shade);
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
         if (c.angle == 0) {
-            SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.rect);
+            SDL_RenderCopyF(renderer_, c.texture, source, &c.rect);
         } else {
-            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.rect, c.angle, nullptr,
+            SDL_RenderCopyExF(renderer_, c.texture, source, &c.rect, c.angle, &c.pivot,
                               SDL_FLIP_NONE);
         }
     }

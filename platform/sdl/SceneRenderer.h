@@ -11,7 +11,9 @@
 // cache lacks are noted while the list is built and rasterised together (on worker threads,
 // see SpriteCache.h) before it is built again. A quad whose texture is opaque throughout and
 // that is drawn at full alpha is copied without blending, which gives the same pixels faster,
-// and the quads under such a quad that covers the whole stage are left out.
+// and the quads under such a quad that covers the whole stage are left out. Each quad draws only
+// the part of its sprite that is not clear (a character layer is mostly clear space), which
+// saves filling those pixels on every renderer.
 #pragma once
 
 #include "platform/core/FrameSystem.h"
@@ -19,6 +21,9 @@
 #include "platform/core/SceneLayer.h"
 
 #include <SDL.h>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -26,6 +31,8 @@ namespace engine {
 class Engine;
 class SceneObject;
 class SpriteCache;
+class QuadResampler;
+class WorkerPool;
 
 // One textured quad as the renderer hands it to SDL.
 struct DrawCall {
@@ -35,6 +42,8 @@ struct DrawCall {
     Uint8 alpha = 255; // 0..255
     Uint8 shade = 255; // colour multiplier: 255 as drawn, less for dimmed buttons
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND; // none for an opaque texture at full alpha
+    SDL_Rect source{};                         // texels drawn; empty for the whole texture
+    SDL_FPoint pivot{}; // what the quad turns about, from rect's top-left corner (window pixels)
 };
 
 class SceneRenderer : public FrameSystem {
@@ -47,6 +56,9 @@ class SceneRenderer : public FrameSystem {
 
     // Draws with this renderer, taking sprites from the cache (both outlive the renderer).
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Frame step 7: draws the frame (the caller presents it).
     void render(Engine& engine) override { draw(engine); }
@@ -58,8 +70,13 @@ class SceneRenderer : public FrameSystem {
     // first; benchmarks time it alone).
     void prepare(const Engine& engine);
 
-    // The quads of the last draw, in drawing order.
+    // The quads of the last draw, in drawing order, as the scene placed them.
     const std::vector<DrawCall>& lastFrame() const { return calls_; }
+
+    // With SDL's software renderer, scaled and turned quads are resampled by us (see
+    // QuadResampler.h); off, SDL scales and turns them. True when it is on.
+    bool resampling() const { return resampler_ != nullptr; }
+    void setResampling(bool on);
 
   private:
     struct Frame {
@@ -80,11 +97,17 @@ class SceneRenderer : public FrameSystem {
     void addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation, float alpha,
                  Uint8 shade);
     void addScreenQuad(const char* sprite, float x, float y, float w, float h);
+    void cropToContent();
     void submit();
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
+    std::unique_ptr<WorkerPool> pool_;         // software renderer only
+    std::unique_ptr<QuadResampler> resampler_; // software renderer only
+    std::uint64_t spriteGeneration_ = 0;
+    std::string sceneName_; // the scene of the last frame, to tell the sprite cache of a new one
     std::vector<DrawCall> calls_;
+    std::vector<DrawCall> cropped_; // calls_ drawing only their sprites' parts that are not clear
     std::vector<LayerQuad> layerQuads_; // kept: the frame allocates nothing once grown
     Frame frame_;
     float rasterScale_ = 0;  // 0 until the first frame

@@ -2,6 +2,7 @@
 
 #include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryPolicy.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -85,6 +87,60 @@ bool everyPixelOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+// A streaming texture with the surface's pixels, in the renderer's own 32-bit format: SDL's
+// software renderer hands its pixels out through SDL_LockTexture. The pixels are converted
+// straight into the texture (one pass, no copy in between).
+SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const bool converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(texture);
+    if (!converted) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent (empty if none).
+SDL_Rect contentRect(SDL_Surface* s) {
+    const SDL_Rect whole{0, 0, s->w, s->h};
+    if (!s->format->Amask || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
+        return whole;
+    }
+    const Uint32 mask = s->format->Amask;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] & mask) == 0) {
+            ++first;
+        }
+        if (first == s->w) {
+            continue;
+        }
+        int last = s->w - 1;
+        while ((row[last] & mask) == 0) {
+            --last;
+        }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    SDL_UnlockSurface(s);
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
            text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -100,20 +156,28 @@ std::size_t SpriteCache::KeyHash::operator()(const KeyView& k) const {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, AssetPaths assets)
-    : renderer_(renderer), assets_(std::move(assets)) {}
+    : renderer_(renderer), assets_(std::move(assets)) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                std::string_view(info.name) == "software";
+}
 
 SpriteCache::~SpriteCache() {
     clear();
 }
 
 void SpriteCache::clear() {
+    generation_ += textures_.empty() ? 0 : 1;
     for (auto& [key, texture] : textures_) {
         if (texture) {
             SDL_DestroyTexture(texture);
         }
     }
     textures_.clear();
+    uses_.clear();
+    bytes_ = 0;
     opaque_.clear();
+    content_.clear();
     noted_.clear();
 }
 
@@ -122,6 +186,7 @@ SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
     h = h < 1 ? 1 : h;
     if (auto it = textures_.find(KeyView{name, w, h}); it != textures_.end()) {
         hits_ += uncounted_ ? 0 : 1;
+        noteUse(it->second);
         return it->second;
     }
     if (deferring_) {
@@ -136,7 +201,7 @@ SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
     ++misses_;
     std::string owned(name);
     SDL_Texture* texture = make(owned, rasterise(owned, w, h));
-    textures_.emplace(Key{std::move(owned), w, h}, texture);
+    remember(Key{std::move(owned), w, h}, texture);
     return texture;
 }
 
@@ -173,9 +238,74 @@ std::size_t SpriteCache::rasteriseNoted() {
     for (std::size_t i = 0; i < noted.size(); ++i) {
         ++misses_;
         SDL_Texture* texture = make(noted[i].name, std::move(rasters[i]));
-        textures_.emplace(std::move(noted[i]), texture);
+        remember(std::move(noted[i]), texture);
     }
     return noted.size();
+}
+
+void SpriteCache::remember(Key key, SDL_Texture* texture) {
+    textures_.emplace(std::move(key), texture);
+    if (texture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        uses_[texture] = Use{bytes, scene_};
+        bytes_ += bytes;
+    }
+}
+
+void SpriteCache::noteUse(SDL_Texture* texture) {
+    if (auto it = uses_.find(texture); it != uses_.end()) {
+        it->second.scene = scene_;
+    }
+}
+
+void SpriteCache::trimToBudget() {
+    // The sprites noted for rasterising will need room too: making it first keeps the peak low.
+    std::size_t incoming = 0;
+    for (const Key& k : noted_) {
+        incoming += static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h) * 4;
+    }
+    const std::size_t budget = budget_ > incoming ? budget_ - incoming : 0;
+    if (bytes_ <= budget) {
+        return;
+    }
+    // Oldest scene first; within a scene, the order does not matter.
+    std::vector<std::pair<std::uint64_t, SDL_Texture*>> older;
+    for (const auto& [texture, use] : uses_) {
+        if (use.scene < scene_) {
+            older.emplace_back(use.scene, texture);
+        }
+    }
+    std::sort(older.begin(), older.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::set<SDL_Texture*> dropped;
+    std::size_t freed = 0;
+    for (const auto& [scene, texture] : older) {
+        if (bytes_ - freed <= budget) {
+            break;
+        }
+        freed += uses_[texture].bytes;
+        dropped.insert(texture);
+    }
+    if (dropped.empty()) {
+        return;
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (dropped.count(it->second) != 0) {
+            SDL_DestroyTexture(it->second);
+            uses_.erase(it->second);
+            opaque_.erase(it->second);
+            content_.erase(it->second);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    bytes_ -= freed;
+    ++generation_;
+    memory::trimHeap();
 }
 
 SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
@@ -191,7 +321,9 @@ SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
     if (!surface) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = software_ ? readableTexture(renderer_, surface)
+                                     : SDL_CreateTextureFromSurface(renderer_, surface);
+    const bool wholeContent = raster.content.w == surface->w && raster.content.h == surface->h;
     SDL_FreeSurface(surface);
     if (!texture) {
         reportOnce(name, "cannot make a texture for sprite \"" + name + "\": " + SDL_GetError());
@@ -201,6 +333,9 @@ SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
     SDL_SetTextureScaleMode(texture, placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (raster.opaque) {
         opaque_.insert(texture);
+    }
+    if (!placeholder && !wholeContent) {
+        content_.emplace(texture, raster.content);
     }
     return texture;
 }
@@ -229,6 +364,7 @@ SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h
         return r;
     }
     r.opaque = everyPixelOpaque(r.surface);
+    r.content = r.opaque ? SDL_Rect{0, 0, r.surface->w, r.surface->h} : contentRect(r.surface);
     return r;
 }
 

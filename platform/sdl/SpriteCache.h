@@ -9,11 +9,13 @@
 // sprites side by side on worker threads (the textures are made on the calling thread). The
 // scene renderer does this, so a scene's first frame waits for its slowest sprite rather than
 // for all of them in turn. Each texture knows whether every pixel of it is opaque, so that it
-// can be drawn without blending.
+// can be drawn without blending. With SDL's software renderer the textures are streaming ones,
+// so that the scene renderer can read their pixels to resample them (QuadResampler.h).
 #pragma once
 
 #include "platform/core/Assets.h"
 
+#include <SDL_rect.h>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -43,6 +45,13 @@ class SpriteCache {
     // True when the texture (one of this cache's) has no pixel that is not fully opaque.
     bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
 
+    // The texels of the texture (one of this cache's) that are not all clear, when that is
+    // less than the whole texture; null when it is the whole. An empty rectangle: all clear.
+    const SDL_Rect* contentOf(SDL_Texture* texture) const {
+        auto it = content_.find(texture);
+        return it == content_.end() ? nullptr : &it->second;
+    }
+
     // While on, get() notes the sprites it lacks instead of rasterising them one by one.
     void setDeferring(bool deferring) { deferring_ = deferring; }
 
@@ -57,6 +66,23 @@ class SpriteCache {
     // Drops every texture (e.g. when the window size changes); the counters stay.
     void clear();
 
+    // The texture budget: pixel bytes the cache may hold (32 MiB unless set). Over it,
+    // trimToBudget() drops the textures of the scenes least recently shown first.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t budget() const { return budget_; }
+
+    // Starts a new scene: lookups from now on mark their textures as the current scene's.
+    void beginScene() { ++scene_; }
+
+    // Drops textures of earlier scenes, least recently used first, until the cache and the
+    // sprites noted for rasterising fit its budget, and hands the freed memory back to the
+    // system. The current scene's textures (looked up since beginScene) are never dropped,
+    // whatever the budget.
+    void trimToBudget();
+
+    // Pixel bytes of the textures held now.
+    std::size_t bytes() const { return bytes_; }
+
     // Lookups answered from the cache.
     std::uint64_t hits() const { return hits_; }
 
@@ -65,6 +91,9 @@ class SpriteCache {
 
     // Textures held now.
     std::size_t size() const { return textures_.size(); }
+
+    // Counts up whenever textures are dropped, so that what was made from them can be too.
+    std::uint64_t generation() const { return generation_; }
 
   private:
     struct Key {
@@ -97,22 +126,37 @@ class SpriteCache {
     struct Raster {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
+        SDL_Rect content{}; // texels not fully transparent
         std::string error;
     };
     Raster rasterise(const std::string& name, int w, int h) const;
     SDL_Texture* make(const std::string& name, Raster raster);
     void reportOnce(const std::string& name, const std::string& message);
+    void remember(Key key, SDL_Texture* texture);
+    void noteUse(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    bool software_ = false; // SDL's software renderer: textures are made readable
     AssetPaths assets_;
     std::unordered_map<Key, SDL_Texture*, KeyHash, KeyEqual> textures_;
     std::set<SDL_Texture*> opaque_;
+    std::unordered_map<SDL_Texture*, SDL_Rect> content_; // only where smaller than the texture
     std::vector<Key> noted_;
     bool deferring_ = false;
     bool uncounted_ = false;
     std::set<std::string> reported_;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;
+    std::uint64_t generation_ = 0;
+    // The texture budget: the pixel bytes of each texture and the scene that last used it.
+    struct Use {
+        std::size_t bytes = 0;
+        std::uint64_t scene = 0;
+    };
+    std::unordered_map<SDL_Texture*, Use> uses_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = std::size_t{32} << 20;
+    std::uint64_t scene_ = 0;
 };
 
 } // namespace engine

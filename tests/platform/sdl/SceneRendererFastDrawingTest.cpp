@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FastDrawing, OpaqueCopyGivesTheBlendedPixels) {
     // The same scene drawn twice, the second time with every quad blended: no pixel differs.
+    // SDL scales the quads both times (resampling is tested in QuadResamplerTest.cpp).
     OffscreenGame t;
+    t.renderer.setResampling(false);
     t.game.loadSceneText("Copy", testing_support::sceneJson(R"(
         {"name": "Back", "size": [300, 300], "sprite": "test/dot"},
         {"name": "Square", "position": [40, 30], "size": [200, 120], "sprite": "test/square"},

@@ -38,6 +38,50 @@ TEST(SpriteCache, DrawnSizeOfAnotherAspectIsCoveredNotStretchedUp) {
     EXPECT_EQ(flat.y, 50);
 }
 
+TEST(SpriteCache, KnowsThePartOfASpriteThatIsNotClear) {
+    OffscreenGame t;
+    // test/dot: a circle of radius 40 about the middle of 100 x 100; at 250 x 250, 25..225.
+    const SDL_Rect* dot = t.sprites.contentOf(t.sprites.get("test/dot", 250, 250));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_NEAR(dot->x, 25, 1);
+    EXPECT_NEAR(dot->y, 25, 1);
+    EXPECT_NEAR(dot->w, 200, 2);
+    EXPECT_NEAR(dot->h, 200, 2);
+    // Opaque to the edges: the whole texture.
+    EXPECT_EQ(t.sprites.contentOf(t.sprites.get("test/square", 100, 100)), nullptr);
+}
+
+TEST(SpriteCache, OverBudgetDropsTheLeastRecentlyShownScenesSpritesNeverTheCurrentOnes) {
+    OffscreenGame t;
+    constexpr std::size_t kSquare = 100 * 100 * 4; // bytes of a 100 x 100 texture
+    t.sprites.setBudget(2 * kSquare);
+    t.sprites.beginScene(); // scene 1 shows a
+    t.sprites.get("test/square", 100, 100);
+    t.sprites.beginScene(); // scene 2 shows b
+    t.sprites.get("test/dot", 100, 100);
+    t.sprites.beginScene(); // scene 3 shows c and b again
+    SDL_Texture* c = t.sprites.get("test/dot", 101, 99);
+    SDL_Texture* b = t.sprites.get("test/dot", 100, 100);
+    const std::size_t cBytes = static_cast<std::size_t>(textureSize(c).x * textureSize(c).y) * 4;
+    EXPECT_EQ(t.sprites.bytes(), 2 * kSquare + cBytes);
+    const std::uint64_t generation = t.sprites.generation();
+    t.sprites.trimToBudget();
+    // a (scene 1) goes; b and c are the current scene's.
+    EXPECT_EQ(t.sprites.size(), 2u);
+    EXPECT_EQ(t.sprites.bytes(), kSquare + cBytes);
+    EXPECT_GT(t.sprites.generation(), generation);
+    EXPECT_EQ(t.sprites.get("test/dot", 100, 100), b);
+    EXPECT_EQ(t.sprites.get("test/dot", 101, 99), c);
+    const std::uint64_t misses = t.sprites.misses();
+    t.sprites.get("test/square", 100, 100); // made again
+    EXPECT_EQ(t.sprites.misses(), misses + 1);
+
+    // A scene larger than the budget keeps all of its own.
+    t.sprites.setBudget(kSquare / 2);
+    t.sprites.trimToBudget();
+    EXPECT_EQ(t.sprites.size(), 3u);
+}
+
 TEST(SpriteCache, PngIsLoadedAsItIs) {
     OffscreenGame t;
     SDL_Texture* texture = t.sprites.get("test/red", 30, 30);
