@@ -3,8 +3,8 @@
 #include "platform/audio/ClipCache.h"
 
 #include "platform/core/Log.h"
-#include "tests/platform/audio/TestSounds.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestSounds.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

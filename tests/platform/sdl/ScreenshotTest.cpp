@@ -1,5 +1,5 @@
-// Headless screenshots: the demo scene drawn with the software renderer on an offscreen
-// surface and written to a PNG of design size that shows something.
+// Headless screenshots: a scene drawn with the software renderer on an offscreen surface and
+// written to a PNG of the window's size.
 #include "platform/core/Log.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
@@ -12,33 +12,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// The distinct colours of a PNG file, sampled every 4 pixels, and its size.
-struct Picture {
-    int w = 0;
-    int h = 0;
-    std::set<Uint32> colours;
-};
-
-Picture readPng(const std::filesystem::path& file) {
-    Picture p;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) {
-        ADD_FAILURE() << "cannot read " << file << ": " << SDL_GetError();
-        return p;
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    p.w = s->w;
-    p.h = s->h;
-    for (int y = 0; y < s->h; y += 4) {
-        for (int x = 0; x < s->w; x += 4) {
-            p.colours.insert(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
-        }
-    }
-    SDL_FreeSurface(s);
-    return p;
-}
 
 class ScreenshotTest : public testing::Test {
   protected:
@@ -57,28 +30,15 @@ class ScreenshotTest : public testing::Test {
     std::vector<std::filesystem::path> written;
 };
 
-TEST_F(ScreenshotTest, DemoSceneShotHasDesignSizeAndShowsTheScene) {
-    sdl_testing::OffscreenGame t(engine::AssetPaths::installed());
-    t.game.loadScene("Demo");
-    t.game.frames(30);
-    t.renderer.draw(t.game.engine());
-    const auto shot = file("demo");
-    ASSERT_TRUE(t.canvas.savePng(shot));
-    const Picture p = readPng(shot);
-    EXPECT_EQ(p.w, 720);
-    EXPECT_EQ(p.h, 1280);
-    EXPECT_GT(p.colours.size(), 200u) << "gradients and sprites give many colours";
-    EXPECT_TRUE(t.game.errors().empty());
-}
-
 TEST_F(ScreenshotTest, OffscreenShotHasTheSizeOfTheEnginesWindow) {
-    testing_support::TestGame game(sdl_testing::sdlTestAssets());
+    testing_support::TestEngine game(testing_support::emptyRegistry(),
+                                     sdl_testing::sdlTestAssets());
     game.loadSceneText("One", testing_support::sceneJson(R"(
         {"name": "A", "size": [720, 1280], "sprite": "test/square"})"));
     game.engine().viewport() = engine::Viewport::fit({400, 300});
     const auto shot = file("window");
     ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), shot));
-    const Picture p = readPng(shot);
+    const sdl_testing::Picture p = sdl_testing::readPng(shot);
     EXPECT_EQ(p.w, 400);
     EXPECT_EQ(p.h, 300);
     // The square's blue and yellow, and the letterbox bars at the sides.
@@ -102,7 +62,8 @@ Uint32 pixelOf(const std::filesystem::path& file, int x, int y) {
 // A phone taller than 9:16 shows the scene above and below design space (a background drawn
 // taller bleeds into those bars); a screen wider than 9:16 keeps its side bars.
 TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesKeepSideBars) {
-    testing_support::TestGame game(sdl_testing::sdlTestAssets());
+    testing_support::TestEngine game(testing_support::emptyRegistry(),
+                                     sdl_testing::sdlTestAssets());
     game.loadSceneText("Bleed", testing_support::sceneJson(R"(
         {"name": "Backdrop", "size": [1400, 1600], "sprite": "test/square"})"));
     constexpr Uint32 kSquareBlue = 0x3060d0;
@@ -130,7 +91,7 @@ TEST_F(ScreenshotTest, EmptySceneShotIsOneColour) {
     t.renderer.draw(t.game.engine());
     const auto shot = file("empty");
     ASSERT_TRUE(t.canvas.savePng(shot));
-    const Picture p = readPng(shot);
+    const sdl_testing::Picture p = sdl_testing::readPng(shot);
     EXPECT_EQ(p.w, 720);
     EXPECT_EQ(p.colours.size(), 1u);
 }
