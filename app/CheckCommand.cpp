@@ -1,6 +1,8 @@
 #include "app/Commands.h"
 #include "app/ContentFolder.h"
+#include "app/check/ContentCheck.h"
 #include "app/check/SceneCheck.h"
+#include "platform/core/PrintableText.h"
 
 #include <cstdio>
 
@@ -25,12 +27,16 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args) {
         return 1;
     }
     const engine::AssetPaths& assets = *content;
+    // The rest of the content folder is checked with the whole of it (no names given).
     std::vector<engine::LoadProblem> problems;
+    if (names.empty()) {
+        problems = checkContentFiles(assets);
+    }
     const CheckTargets targets = names.empty() ? allTargets(assets, problems) : namedTargets(names);
     const auto found = checkAssets(registry, assets, targets);
     problems.insert(problems.end(), found.begin(), found.end());
     for (const auto& p : problems) {
-        std::printf("%s\n", p.text().c_str());
+        std::printf("%s\n", engine::printable(p.text()).c_str());
     }
     const std::size_t files = targets.scenes.size() + targets.prefabs.size();
     const char* filesWord = files == 1 ? "file" : "files";

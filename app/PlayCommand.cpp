@@ -4,6 +4,7 @@
 #include "game/GameScripts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/services/GameSettings.h"
@@ -66,7 +67,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
     }
     const auto settingsProblems = engine::loadGameSettings(*assets);
     for (const auto& problem : settingsProblems) {
-        std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
+        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
     }
     if (!settingsProblems.empty()) {
         return 1;
@@ -84,7 +85,8 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
     // Before the first scene, so that its music is heard; silent when there is no device.
     engine::SdlAudioDevice audio(game);
     if (!game.loadSceneNow(scene).empty()) {
-        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", scene.c_str());
+        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
+                     engine::printable(scene).c_str());
         return 1;
     }
     window->run(

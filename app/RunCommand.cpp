@@ -4,6 +4,7 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/services/GameSettings.h"
 
@@ -39,10 +40,11 @@ bool readText(const std::string& file, std::string& text) {
 // "FILE:LINE: STEP: message"; the implicit launch has no line of its own.
 void report(const std::string& file, const Step& step, const std::string& message) {
     if (step.line == 0) {
-        std::fprintf(stderr, "%s: %s: %s\n", file.c_str(), step.written.c_str(), message.c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", engine::printable(file).c_str(),
+                     engine::printable(step.written).c_str(), engine::printable(message).c_str());
     } else {
-        std::fprintf(stderr, "%s:%d: %s: %s\n", file.c_str(), step.line, step.written.c_str(),
-                     message.c_str());
+        std::fprintf(stderr, "%s:%d: %s: %s\n", engine::printable(file).c_str(), step.line,
+                     engine::printable(step.written).c_str(), engine::printable(message).c_str());
     }
 }
 
@@ -78,7 +80,7 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
     // unit, analytics keys); fixture assets without one keep the built-in defaults.
     if (engine::contentFileExists(assets.settings())) {
         for (const std::string& problem : engine::loadGameSettings(assets)) {
-            std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
+            std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
         }
     }
 
@@ -93,17 +95,19 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
     for (const std::string& name : names) {
         std::string text;
         if (!readText(name, text)) {
-            std::fprintf(stderr, "wardrobe run: cannot read \"%s\"\n", name.c_str());
+            std::fprintf(stderr, "wardrobe run: cannot read \"%s\"\n",
+                         engine::printable(name).c_str());
             return 2;
         }
         ScenarioFile file{name, parseScenario(text)};
         if (const auto& e = file.parsed.error) {
             if (e->written.empty()) {
-                std::fprintf(stderr, "%s:%d: not a step: %s\n", name.c_str(), e->line,
-                             e->message.c_str());
+                std::fprintf(stderr, "%s:%d: not a step: %s\n", engine::printable(name).c_str(),
+                             e->line, engine::printable(e->message).c_str());
             } else {
-                std::fprintf(stderr, "%s:%d: %s: not a step: %s\n", name.c_str(), e->line,
-                             e->written.c_str(), e->message.c_str());
+                std::fprintf(stderr, "%s:%d: %s: not a step: %s\n", engine::printable(name).c_str(),
+                             e->line, engine::printable(e->written).c_str(),
+                             engine::printable(e->message).c_str());
             }
             return 2;
         }

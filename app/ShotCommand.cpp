@@ -3,6 +3,7 @@
 #include "app/ContentFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/services/GameSettings.h"
@@ -74,14 +75,15 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
     // The scene's scripts run as in the game, with the game's settings.
     const auto settingsProblems = engine::loadGameSettings(*assets);
     for (const auto& problem : settingsProblems) {
-        std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
+        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
     }
     if (!settingsProblems.empty()) {
         return 1;
     }
     engine::Engine game(registry, *assets);
     if (!game.loadSceneNow(args[0]).empty()) {
-        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n", args[0].c_str());
+        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
+                     engine::printable(args[0]).c_str());
         return 1;
     }
     game.viewport() =

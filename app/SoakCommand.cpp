@@ -2,6 +2,7 @@
 #include "app/ContentFolder.h"
 #include "app/soak/SoakRunner.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/services/GameSettings.h"
 
 #include <charconv>
@@ -63,7 +64,7 @@ int soak(const engine::ScriptRegistry& registry, const Arguments& args) {
     // The services run as in the game, with the game's settings.
     const auto settingsProblems = engine::loadGameSettings(assets);
     for (const auto& problem : settingsProblems) {
-        std::fprintf(stderr, "wardrobe: %s\n", problem.c_str());
+        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
     }
     if (!settingsProblems.empty()) {
         return 2;
@@ -72,7 +73,7 @@ int soak(const engine::ScriptRegistry& registry, const Arguments& args) {
     const SoakReport report = runSoak(registry, assets, settings);
     const auto& failures = report.distinctFailures();
     for (std::size_t i = 0; i < failures.size() && i < kFailuresShown; ++i) {
-        std::printf("soak: failed at %s\n", failures[i].text().c_str());
+        std::printf("soak: failed at %s\n", engine::printable(failures[i].text()).c_str());
     }
     if (failures.size() > kFailuresShown) {
         std::printf("soak: and %zu more distinct failures\n", failures.size() - kFailuresShown);

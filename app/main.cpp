@@ -2,6 +2,7 @@
 #include "app/Commands.h"
 #include "game/GameScripts.h"
 #include "platform/core/MemoryPolicy.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/sdl/EntryPoint.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     const std::string name = argc > 1 ? argv[1] : "play";
     auto it = commands().find(name);
     if (it == commands().end()) {
-        std::fprintf(stderr, "wardrobe: unknown command \"%s\"\n", name.c_str());
+        std::fprintf(stderr, "wardrobe: unknown command \"%s\"\n", engine::printable(name).c_str());
         return usage();
     }
     app::Arguments args(argv + (argc > 1 ? 2 : 1), argv + argc);

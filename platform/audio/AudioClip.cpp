@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/ClipBudget.h"
 #include "platform/core/ContentFile.h"
 
 #include <SDL.h>
@@ -9,18 +10,72 @@ namespace engine {
 
 namespace {
 
-// Largest WAV file read: the 16 s music loop is well under 2 MiB.
-constexpr std::size_t kLargestWavFile = 32 * 1024 * 1024;
+// Converts SDL's decoded samples to float at kMixRate, within the clip budgets.
+std::optional<AudioClip> convert(const SDL_AudioSpec& wavFormat, const Uint8* data, Uint32 length,
+                                 std::string& error) {
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+    if (frameBytes == 0) {
+        error = "no samples in its format";
+        return std::nullopt;
+    }
+    const Uint32 frames = length / frameBytes;
+    // Checked before the conversion buffer is made: its size grows with the ratio of rates.
+    if (auto refused = clipFormatProblem(wavFormat.freq, wavFormat.channels, frames, kMixRate)) {
+        error = *refused;
+        return std::nullopt;
+    }
+    AudioClip clip;
+    clip.channels = wavFormat.channels == 1 ? 1 : 2;
+    if (frames == 0) {
+        return clip; // an empty data chunk: nothing to convert (and no samples to copy from)
+    }
+    // SDL_AudioCVT rather than SDL_AudioStream: the stream of SDL 2.26 loses the last part of
+    // a resampled clip on flush (a 0.1 s click came out 0.079 s long).
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(clip.channels), kMixRate) < 0) {
+        error = std::string("cannot convert to float at 48 kHz: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    cvt.len = static_cast<int>(frames * frameBytes);
+    std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) *
+                              static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), data, static_cast<std::size_t>(cvt.len));
+    cvt.buf = buffer.data();
+    if (SDL_ConvertAudio(&cvt) < 0) {
+        error = std::string("cannot convert to float at 48 kHz: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    const std::size_t converted = static_cast<std::size_t>(cvt.len_cvt) /
+                                  (sizeof(float) * static_cast<std::size_t>(clip.channels));
+    clip.samples.resize(converted * static_cast<std::size_t>(clip.channels));
+    if (!clip.samples.empty()) {
+        std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(float));
+    }
+    return clip;
+}
 
 } // namespace
 
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string& error) {
-    const ContentBytes bytes = readContentFile(path, kLargestWavFile);
-    if (!bytes.ok()) {
-        error = bytes.error;
+    const ContentBytes read = readContentFile(path, kLargestClipFile);
+    if (!read.ok()) {
+        error = read.error;
         return std::nullopt;
     }
-    SDL_RWops* file = SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
+    return decodeWav(read.bytes.data(), read.bytes.size(), error);
+}
+
+std::optional<AudioClip> decodeWav(const void* bytes, std::size_t size, std::string& error) {
+    if (auto tooLarge = clipFileSizeProblem(size)) {
+        error = *tooLarge;
+        return std::nullopt;
+    }
+    if (auto refused = wavChunkProblem(bytes, size)) {
+        error = *refused;
+        return std::nullopt;
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!file) {
         error = SDL_GetError();
         return std::nullopt;
@@ -32,32 +87,8 @@ std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string&
         error = SDL_GetError();
         return std::nullopt;
     }
-    AudioClip clip;
-    clip.channels = wavFormat.channels == 1 ? 1 : 2;
-    // SDL_AudioCVT rather than SDL_AudioStream: the stream of SDL 2.26 loses the last part of
-    // a resampled clip on flush (a 0.1 s click came out 0.079 s long).
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(clip.channels), kMixRate) < 0) {
-        error = std::string("cannot convert to float at 48 kHz: ") + SDL_GetError();
-        SDL_FreeWAV(data);
-        return std::nullopt;
-    }
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
-    cvt.len = static_cast<int>(length / frameBytes * frameBytes);
-    std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) *
-                              static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(buffer.data(), data, static_cast<std::size_t>(cvt.len));
+    auto clip = convert(wavFormat, data, length, error);
     SDL_FreeWAV(data);
-    cvt.buf = buffer.data();
-    if (SDL_ConvertAudio(&cvt) < 0) {
-        error = std::string("cannot convert to float at 48 kHz: ") + SDL_GetError();
-        return std::nullopt;
-    }
-    const std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) /
-                               (sizeof(float) * static_cast<std::size_t>(clip.channels));
-    clip.samples.resize(frames * static_cast<std::size_t>(clip.channels));
-    std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(float));
     return clip;
 }
 

@@ -21,7 +21,11 @@ struct AudioClip {
 };
 
 // Reads a WAV file and converts it to float at kMixRate; mono stays mono, anything with more
-// channels becomes stereo. None when it cannot (the reason in `error`).
+// channels becomes stereo. None when it cannot or when the file is past a clip budget
+// (ClipBudget.h), the reason in `error`. An empty data chunk is an empty (silent) clip.
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string& error);
+
+// The same for a WAV file's bytes.
+std::optional<AudioClip> decodeWav(const void* bytes, std::size_t size, std::string& error);
 
 } // namespace engine

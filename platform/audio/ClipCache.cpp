@@ -5,10 +5,28 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <thread>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// A clip decoded, or why not. Nothing escapes: on the decoding worker an exception would end
+// the game, so running out of memory is one more reason a clip plays silent.
+ClipCache::Decoded decode(const std::filesystem::path& file) {
+    ClipCache::Decoded decoded;
+    try {
+        decoded.clip = loadWav(file, decoded.error);
+    } catch (const std::bad_alloc&) {
+        decoded.clip.reset();
+        decoded.error = "out of memory converting it";
+    }
+    return decoded;
+}
+
+} // namespace
 
 ClipCache::ClipCache(AssetPaths assets)
     : assets_(std::move(assets)), silent_(std::make_shared<const AudioClip>()) {}
@@ -37,9 +55,7 @@ std::shared_ptr<const AudioClip> ClipCache::get(const std::string& name) {
         clips_.emplace(name, silent_);
         return silent_;
     }
-    Decoded decoded;
-    decoded.clip = loadWav(assets_.sound(name), decoded.error);
-    return keep(name, std::move(decoded));
+    return keep(name, decode(assets_.sound(name)));
 }
 
 std::shared_ptr<const AudioClip> ClipCache::getIfReady(const std::string& name) {
@@ -82,9 +98,7 @@ void ClipCache::preload(const std::vector<std::string>& names) {
     }
     workers_.emplace_back([promises, wanted = std::move(wanted)] {
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            Decoded decoded;
-            decoded.clip = loadWav(wanted[i].second, decoded.error);
-            (*promises)[i].set_value(std::move(decoded));
+            (*promises)[i].set_value(decode(wanted[i].second));
         }
         // SDL keeps an error text per thread; a thread SDL did not start must free its own.
         SDL_TLSCleanup();

@@ -45,12 +45,13 @@ class ClipCache {
     ClipCache& operator=(const ClipCache&) = delete;
     ~ClipCache();
 
-  private:
+    // A clip as decoded on a worker, or why it could not be.
     struct Decoded {
         std::optional<AudioClip> clip;
         std::string error;
     };
 
+  private:
     std::shared_ptr<const AudioClip> keep(const std::string& name, Decoded decoded);
 
     AssetPaths assets_;

@@ -1,9 +1,12 @@
 #include "platform/core/Assets.h"
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/Log.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -108,6 +111,37 @@ std::optional<std::filesystem::path> AssetPaths::sprite(const std::string& name)
 
 std::filesystem::path AssetPaths::sound(const std::string& name) const {
     return sounds / (name + ".wav");
+}
+
+std::optional<std::filesystem::path>
+AssetPaths::linkedOutOfRoot(const std::filesystem::path& file) const {
+    std::error_code error;
+    const auto top = std::filesystem::weakly_canonical(root, error);
+    const auto target = error ? file : std::filesystem::weakly_canonical(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    // Inside when the target is the folder or below it.
+    const auto relative = target.lexically_relative(top);
+    if (!relative.empty() && *relative.begin() != "..") {
+        return std::nullopt;
+    }
+    return target;
+}
+
+void AssetPaths::noteLinkOut(const std::filesystem::path& file) const {
+    const auto target = linkedOutOfRoot(file);
+    if (!target) {
+        return;
+    }
+    // Sprites are read on worker threads too.
+    static std::mutex guard;
+    static std::set<std::filesystem::path> noted;
+    std::lock_guard lock(guard);
+    if (noted.insert(file).second) {
+        log::info(file.string() + " is a link out of the assets folder, to " + target->string() +
+                  "; read all the same");
+    }
 }
 
 } // namespace engine

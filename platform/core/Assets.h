@@ -54,6 +54,14 @@ struct AssetPaths {
 
     // The WAV file of a sound clip (sounds/NAME.wav).
     std::filesystem::path sound(const std::string& name) const;
+
+    // Where a file below the assets folder really is when a link takes it out of the folder
+    // (resolved, links followed); none when it stays inside or cannot be resolved.
+    std::optional<std::filesystem::path> linkedOutOfRoot(const std::filesystem::path& file) const;
+
+    // Says so in one info line, once per file, when a file about to be read is a link out of the
+    // assets folder; it is read all the same (a developer may link art in on purpose).
+    void noteLinkOut(const std::filesystem::path& file) const;
 };
 
 } // namespace engine

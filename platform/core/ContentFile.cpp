@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -25,6 +26,15 @@ ContentBytes failed(ContentReadFailure failure, std::string error) {
 
 ContentBytes readContentFile(const std::filesystem::path& path, std::size_t maxBytes) {
     const std::string name = path.string();
+    // Opening a pipe for reading waits for a writer: the game would hang on a scene or sprite
+    // that is one. (A path that is no file at all is left to SDL: an Android package's assets.)
+    std::error_code status;
+    const auto type = std::filesystem::status(path, status).type();
+    if (!status &&
+        (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket)) {
+        return failed(ContentReadFailure::Unreadable,
+                      "cannot read " + name + ": a pipe, not a file");
+    }
     errno = 0;
     SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb");
     if (!file) {

@@ -16,7 +16,7 @@ enum class ContentReadFailure {
     None,       // read whole
     CannotOpen, // missing, or not allowed to be opened
     TooLarge,   // longer than the budget it was read with
-    Unreadable, // opened, but reading failed (a folder, an I/O error)
+    Unreadable, // opened, but reading failed (a folder, an I/O error), or a pipe
 };
 
 // A content file's bytes, or why it was not read.

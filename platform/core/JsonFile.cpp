@@ -1,6 +1,10 @@
 #include "platform/core/JsonFile.h"
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/PrintableText.h"
+
+#include <set>
+#include <vector>
 
 namespace engine {
 
@@ -54,6 +58,28 @@ std::optional<std::string> jsonLimitProblem(const std::string& text) {
         return "nested deeper than " + std::to_string(kDeepestJsonNesting) + " levels";
     }
     return std::nullopt;
+}
+
+DuplicateJsonKey::DuplicateJsonKey(const std::string& key)
+    : nlohmann::json::exception(599, ("duplicate key \"" + printable(key) + "\"").c_str()) {}
+
+nlohmann::json parseJson(const std::string& text) {
+    // The keys of each object open at the moment, innermost last.
+    std::vector<std::set<std::string>> open;
+    const nlohmann::json::parser_callback_t noteKeys =
+        [&open](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            using Event = nlohmann::json::parse_event_t;
+            if (event == Event::object_start) {
+                open.emplace_back();
+            } else if (event == Event::object_end && !open.empty()) {
+                open.pop_back();
+            } else if (event == Event::key && !open.empty() &&
+                       !open.back().insert(parsed.get<std::string>()).second) {
+                throw DuplicateJsonKey(parsed.get<std::string>());
+            }
+            return true;
+        };
+    return nlohmann::json::parse(text, noteKeys);
 }
 
 } // namespace engine

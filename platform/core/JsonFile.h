@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -19,11 +20,24 @@ inline constexpr std::size_t kLargestJsonFile = 4 * 1024 * 1024;
 inline constexpr int kDeepestJsonNesting = 256;
 
 // Reads a file's bytes through the content reader, at most one more than kLargestJsonFile
-// (jsonLimitProblem then refuses it); false when the file cannot be opened or read.
+// (jsonLimitProblem then refuses it); false when the file cannot be opened or read, or is no
+// regular file (a folder, a device, a pipe).
 bool readJsonFile(const std::filesystem::path& path, std::string& text);
 
 // What makes JSON text too large or too deep to parse ("larger than 4 MiB", "nested deeper than
 // 256 levels"), or none when it is within the limits. Checked before parsing, in one pass.
 std::optional<std::string> jsonLimitProblem(const std::string& text);
+
+// A key written twice in one object. nlohmann's parser keeps the last silently, so a file with
+// two "objects" would lose the first half of its scene without a word; parseJson refuses it.
+class DuplicateJsonKey : public nlohmann::json::exception {
+  public:
+    explicit DuplicateJsonKey(const std::string& key);
+};
+
+// Parses JSON text as nlohmann::json::parse does, but throws DuplicateJsonKey (a
+// nlohmann::json::exception, whose what() is "duplicate key \"NAME\"", the name escaped) for
+// the first key that appears twice in one object.
+nlohmann::json parseJson(const std::string& text);
 
 } // namespace engine

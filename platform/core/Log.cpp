@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/PrintableText.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -32,9 +34,10 @@ void write(LogLevel level, std::string_view text) {
     }
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {
+        // Lines carry text from files: escaped, so none can drive the terminal.
         std::FILE* out = level == LogLevel::Error ? stderr : stdout;
-        std::fprintf(out, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
-                     static_cast<int>(text.size()), text.data());
+        const std::string shown = printable(text);
+        std::fprintf(out, "%s%s\n", level == LogLevel::Error ? "error: " : "", shown.c_str());
         std::fflush(out);
     }
 }

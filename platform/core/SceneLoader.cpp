@@ -258,6 +258,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
         }
         const Where prefabFile{"prefabs/" + prefab + ".json", "", ""};
         std::string text;
+        assets_.noteLinkOut(assets_.prefab(prefab));
         if (!readJsonFile(assets_.prefab(prefab), text)) {
             problem(at.at("prefab"), "no prefab file for \"" + prefab + "\"");
             return nullptr;
@@ -268,7 +269,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
         }
         json content;
         try {
-            content = json::parse(text);
+            content = parseJson(text);
         } catch (const json::exception& e) {
             problem(prefabFile, std::string("not valid JSON: ") + e.what());
             return nullptr;
@@ -684,6 +685,7 @@ SceneLoader::loadScene(const std::string& name, std::vector<LoadProblem>& proble
         return {};
     }
     std::string text;
+    assets_.noteLinkOut(assets_.scene(name));
     if (!readJsonFile(assets_.scene(name), text)) {
         problems.push_back({file, "", "", "no scene file for \"" + name + "\""});
         return {};
@@ -700,7 +702,7 @@ SceneLoader::loadSceneText(const std::string& file, const std::string& text,
     }
     json document;
     try {
-        document = json::parse(text);
+        document = parseJson(text);
     } catch (const json::exception& e) {
         problems.push_back({file, "", "", std::string("not valid JSON: ") + e.what()});
         return {};

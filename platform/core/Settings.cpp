@@ -41,7 +41,10 @@ std::optional<Settings> Settings::parse(const std::string& file, const std::stri
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = parseJson(text);
+    } catch (const DuplicateJsonKey& e) {
+        problems.push_back(file + ": " + e.what());
+        return std::nullopt;
     } catch (const nlohmann::json::parse_error& e) {
         // The position only: the parser's own message quotes the text it read, which may be a key.
         problems.push_back(file + ": not valid JSON at " + linePosition(text, e.byte));

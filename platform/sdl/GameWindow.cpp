@@ -60,15 +60,6 @@ double framePeriod(SDL_Window* window) {
     return 1.0 / 60;
 }
 
-std::filesystem::path screenshotName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "wardrobe-%Y%m%d-%H%M%S.png", &local);
-    return name;
-}
-
 double secondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -192,7 +183,7 @@ class GameWindow::FrameLoop {
             } else if (pointerInput_.handle(event, engine_.pointer(), output_, windowUnits_)) {
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
                        !event.key.repeat) {
-                window_.requestScreenshot(screenshotName());
+                window_.requestScreenshot(screenshotName("", std::time(nullptr)));
             } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
                        (event.key.keysym.sym == SDLK_ESCAPE ||
                         event.key.keysym.sym == SDLK_AC_BACK)) {
@@ -224,7 +215,8 @@ class GameWindow::FrameLoop {
             log::info("scene: " + sceneShown_);
         }
         if (window_.screenshot_) {
-            if (savePng(window_.renderer_, *window_.screenshot_)) {
+            // Keep: a name taken since it was chosen is never written over.
+            if (savePng(window_.renderer_, *window_.screenshot_, ExistingFile::Keep)) {
                 log::info("wardrobe: screenshot written to " + window_.screenshot_->string());
             }
             window_.screenshot_.reset();

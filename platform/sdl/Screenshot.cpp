@@ -7,10 +7,41 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <ctime>
+#include <string>
 
 namespace engine {
 
-bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file) {
+namespace {
+
+// An SDL stream that appends what is written to a string, so that a PNG is encoded in memory
+// and then written to disk whole.
+SDL_RWops* stringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        return nullptr;
+    }
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return SDL_RWsize(self); };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+} // namespace
+
+bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file, ExistingFile existing) {
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
@@ -19,15 +50,37 @@ bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file) {
     }
     // Three bytes a pixel: a screenshot is opaque whatever alpha the back buffer holds.
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool saved = shot &&
-                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                      shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, file.string().c_str()) == 0;
-    if (!saved) {
-        log::error("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+    std::string png;
+    SDL_RWops* out = shot ? stringWriter(png) : nullptr;
+    std::string error;
+    const bool encoded = out &&
+                         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24,
+                                              shot->pixels, shot->pitch) == 0 &&
+                         IMG_SavePNG_RW(shot, out, 0) == 0;
+    if (out) {
+        SDL_RWclose(out);
     }
     SDL_FreeSurface(shot);
-    return saved;
+    if (!encoded) {
+        error = SDL_GetError();
+    }
+    if (!encoded || !writeWholeFile(file, png, error, existing)) {
+        log::error("cannot write the screenshot " + file.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path screenshotName(const std::filesystem::path& folder, std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[64];
+    std::strftime(stamp, sizeof stamp, "wardrobe-%Y%m%d-%H%M%S", &local);
+    std::filesystem::path name = folder / (std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(name) && n < 1000; ++n) {
+        name = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+    }
+    return name;
 }
 
 bool saveOffscreenShot(const Engine& engine, const std::filesystem::path& file) {
@@ -60,7 +113,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) const {
-    return renderer_ && engine::savePng(renderer_, file);
+    return renderer_ && engine::savePng(renderer_, file, ExistingFile::Replace);
 }
 
 } // namespace engine

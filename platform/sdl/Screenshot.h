@@ -2,6 +2,9 @@
 // surface with SDL's software renderer) on which a scene is drawn without any display.
 #pragma once
 
+#include "platform/core/WholeFile.h"
+
+#include <ctime>
 #include <filesystem>
 
 struct SDL_Renderer;
@@ -11,9 +14,15 @@ namespace engine {
 
 class Engine;
 
-// Writes the renderer's current target (all of it) to a PNG file; false and an error line
-// naming the file when it cannot.
-bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file);
+// Writes the renderer's current target (all of it) to a PNG file, whole (writeWholeFile: a
+// failed write leaves an existing file as it was); false and an error line naming the file when
+// it cannot. `shot`, F12 and the scenario screenshot step all write through this.
+bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file,
+             ExistingFile existing = ExistingFile::Replace);
+
+// The name of a new F12 screenshot taken at `when` in a folder: wardrobe-YYYYMMDD-HHMMSS.png,
+// with -2, -3, ... added while that name is taken (several shots in one second).
+std::filesystem::path screenshotName(const std::filesystem::path& folder, std::time_t when);
 
 // Draws the engine's scene as it stands now on an offscreen canvas the size of the engine's
 // window (its viewport), with the software renderer and no display, and writes it to a PNG

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/AlsaQuiet.h"
 
 #include <SDL.h>
 
@@ -21,6 +22,7 @@ void SDLCALL feed(void* mixer, Uint8* stream, int bytes) {
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice(Engine& engine) : engine_(engine), system_(engine.assets()) {
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::info(std::string("no audio (") + SDL_GetError() + "); the game runs silent");
     } else {

@@ -1,11 +1,10 @@
 #include "platform/sdl/SpriteCache.h"
 
-#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
+#include "platform/sdl/SpriteRaster.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -16,9 +15,6 @@
 namespace engine {
 
 namespace {
-
-// Largest sprite file read: the shipped SVG files are a few KiB to some tens of KiB.
-constexpr std::size_t kLargestSpriteFile = 8 * 1024 * 1024;
 
 // A 4 x 4 magenta and dark grey checker, drawn stretched with nearest scaling.
 SDL_Surface* placeholderSurface() {
@@ -34,32 +30,6 @@ SDL_Surface* placeholderSurface() {
             SDL_FillRect(s, &cell, (x + y) % 2 ? dark : magenta);
         }
     }
-    return s;
-}
-
-SDL_Surface* loadSvg(const std::string& bytes, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        return nullptr;
-    }
-    // SDL_image's reader leaks the parse of a file that is no SVG at all; such a file is
-    // turned away before it is parsed.
-    if (!IMG_isSVG(rw)) {
-        SDL_RWclose(rw);
-        SDL_SetError("not an SVG file");
-        return nullptr;
-    }
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    if (s && (s->w < w - 1 || s->h < h - 1)) {
-        // The reader keeps the drawing's aspect and fits it inside w x h. When the drawn size
-        // has another aspect, rasterise to cover it instead, so the drawing is squeezed into
-        // place (sharp) rather than stretched up (blurred).
-        const bool tooShort = s->h < h - 1;
-        SDL_FreeSurface(s);
-        SDL_RWseek(rw, 0, RW_SEEK_SET);
-        s = tooShort ? IMG_LoadSizedSVG_RW(rw, 0, h) : IMG_LoadSizedSVG_RW(rw, w, 0);
-    }
-    SDL_RWclose(rw);
     return s;
 }
 
@@ -354,18 +324,17 @@ SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h
         return r;
     }
     const std::string path = file->string();
-    const ContentBytes bytes = readContentFile(path, kLargestSpriteFile);
-    if (!bytes.ok() || bytes.bytes.empty()) {
-        r.error = "sprite \"" + name + "\": " + (bytes.ok() ? path + " is empty" : bytes.error);
+    assets_.noteLinkOut(*file);
+    std::string bytes;
+    std::string why;
+    if (!readSpriteFile(*file, bytes, why)) {
+        r.error = "sprite \"" + name + "\": " + why; // the content reader's line names the file
         return r;
     }
-    r.surface =
-        endsWith(path, ".svg")
-            ? loadSvg(bytes.bytes, w, h)
-            : IMG_Load_RW(
-                  SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1);
+    const SpriteFormat format = endsWith(path, ".svg") ? SpriteFormat::Svg : SpriteFormat::Png;
+    r.surface = rasteriseSprite(bytes, format, w, h, why);
     if (!r.surface) {
-        r.error = "cannot read sprite file " + path + ": " + SDL_GetError();
+        r.error = "cannot read sprite file " + path + ": " + why;
         return r;
     }
     r.opaque = everyPixelOpaque(r.surface);

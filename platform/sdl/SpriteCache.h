@@ -1,8 +1,9 @@
 // Sprite textures for one SDL renderer, rasterised from the art files at the pixel size they
 // are drawn at and kept by name and size, so a scene load that shows the same sprites finds
-// them ready. SVG files go through SDL_image's SVG reader at that size; PNG files are loaded
-// as they are. A missing or unreadable file gives one error line naming it and a magenta
-// checker placeholder in its place, never a crash.
+// them ready. SVG files go through our guard and SDL_image's SVG reader at that size; PNG files
+// are loaded as they are (SpriteRaster.h), both within the sprite budgets (SpriteBudget.h). A
+// missing, unreadable or refused file gives one error line naming it and a magenta checker
+// placeholder in its place, never a crash.
 //
 // A frame that meets sprites the cache lacks rasterises them together: while deferring, get()
 // notes each missing sprite and answers null, and rasteriseNoted() then rasterises the noted

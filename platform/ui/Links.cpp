@@ -1,6 +1,7 @@
 #include "platform/ui/Links.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 
 #include <string_view>
 
@@ -27,6 +28,17 @@ LinkOpener& currentOpener() {
 
 bool openLink(const std::string& url) {
     constexpr std::string_view kScheme = "https://";
+    if (url.size() > kLongestLink) {
+        // Shown cut short: the line names the link, it need not hold all of it.
+        log::error("not opening \"" + printable(url.substr(0, 60)) + "...\": a link of " +
+                   std::to_string(url.size()) + " bytes, longer than " +
+                   std::to_string(kLongestLink));
+        return false;
+    }
+    if (hasControlCharacters(url)) {
+        log::error("not opening \"" + printable(url) + "\": a link holds no control characters");
+        return false;
+    }
     if (url.size() <= kScheme.size() || url.compare(0, kScheme.size(), kScheme) != 0) {
         log::error("not opening \"" + url + "\": only https:// links are opened");
         return false;

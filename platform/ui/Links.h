@@ -4,11 +4,17 @@
 // installs the system browser.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
-// Hands an https:// link to the installed opener; false (and an error line) otherwise.
+// Longest link opened, in bytes (browsers take links of some thousands of bytes; a settings
+// value of megabytes is no link).
+inline constexpr std::size_t kLongestLink = 2048;
+
+// Hands an https:// link to the installed opener; false (and an error line) otherwise, and for
+// a link longer than kLongestLink or holding control characters (never passed on verbatim).
 bool openLink(const std::string& url);
 
 // Something that opens a link; returns false when it could not.

@@ -4,8 +4,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/core/Log.h"
-#include "tests/platform/audio/TestSounds.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestSounds.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "platform/audio/ClipCache.h"
 
 #include "platform/core/Log.h"
-#include "tests/platform/audio/TestSounds.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestSounds.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -108,6 +108,87 @@ TEST_F(ClipCacheTest, TheGamesOwnSoundsLoad) {
 TEST_F(ClipCacheTest, NoClipIsSilenceWithoutComplaint) {
     EXPECT_EQ(cache.get("")->frames(), 0u);
     EXPECT_TRUE(errors().empty());
+}
+
+} // namespace
+
+namespace {
+
+struct HostileWav {
+    const char* name;
+    int rate;
+    int channels;
+    std::size_t samples;
+    const char* why; // the limit the error line names
+};
+
+class HostileClip : public testing::TestWithParam<HostileWav> {};
+
+// Decoded on the preloading worker, as the game does: past a budget the clip is one error line
+// naming the file and the limit, and silence; nothing is allocated for it first (a 1 Hz clip of
+// 80 KB ended the game with std::bad_alloc on that worker).
+TEST_P(HostileClip, IsRefusedByItsBudgetAndPlaysSilent) {
+    engine::log::clear();
+    engine::log::setEcho(false);
+    test_sounds::ScratchSounds sounds{"hostile"};
+    const HostileWav& wav = GetParam();
+    test_sounds::writeWav(sounds.file("bad"), wav.rate, wav.channels,
+                          std::vector<std::int16_t>(wav.samples, 1000));
+    engine::ClipCache cache{sounds.assets(testing_support::fixtureAssets())};
+    cache.preload({"bad"});
+    EXPECT_EQ(cache.get("bad")->frames(), 0u);
+    std::vector<std::string> errors;
+    for (const auto& line : engine::log::lines()) {
+        if (line.level == engine::LogLevel::Error) {
+            errors.push_back(line.text);
+        }
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(sounds.file("bad").string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(wav.why), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, HostileClip,
+    testing::Values(
+        HostileWav{"OneHertz", 1, 1, 40000, "sample rate 1 Hz is outside 8000-192000 Hz"},
+        HostileWav{"BelowTheLowestRate", 4000, 1, 100, "sample rate 4000 Hz is outside"},
+        HostileWav{"AboveTheHighestRate", 384000, 1, 100, "sample rate 384000 Hz is outside"},
+        // Six minutes at 8 kHz, 5.5 MiB of file: 17 M frames once at 48 kHz.
+        HostileWav{"LongerThanTheLongestClip", 8000, 1, 6 * 60 * 8000,
+                   "it lasts 360 s, longer than the longest clip (300 s)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClipCacheTest, AnEmptyDataChunkIsASilentClipWithoutComplaint) {
+    // Nothing to convert: no copy from the null block SDL gives for an empty chunk.
+    test_sounds::writeWav(sounds.file("empty"), 44100, 2, {});
+    EXPECT_EQ(cache.get("empty")->frames(), 0u);
+    EXPECT_TRUE(errors().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WavChunks, AChunkLongerThanTheFileIsRefusedBeforeSdlAllocatesIt) {
+    engine::log::clear();
+    engine::log::setEcho(false);
+    test_sounds::ScratchSounds sounds{"chunks"};
+    // 8000 samples, then the data chunk's length patched to 4 GiB (what fuzzing found: SDL's
+    // reader allocated it whole for a 16 KiB file).
+    test_sounds::writeWav(sounds.file("liar"), 24000, 1, std::vector<std::int16_t>(8000, 5));
+    {
+        std::fstream f(sounds.file("liar"), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(40);
+        f.write("\xa0\x41\xff\xff", 4);
+    }
+    engine::ClipCache cache{sounds.assets(testing_support::fixtureAssets())};
+    EXPECT_EQ(cache.get("liar")->frames(), 0u);
+    ASSERT_EQ(engine::log::lines().size(), 1u);
+    EXPECT_NE(engine::log::lines()[0].text.find(
+                  "its \"data\" chunk says 4294918560 bytes, but only 16000 follow"),
+              std::string::npos)
+        << engine::log::lines()[0].text;
 }
 
 } // namespace

@@ -1,18 +1,14 @@
 // The one reader of content files: a file is read whole within its budget and refused past
 // it, holding no more than one byte beyond it, even from a stream that never ends; a missing
 // file and a folder are told apart, each error naming the file. And the content folder the
-// game finds from this build's programs is the staged one, and a relative content root (as in
-// an Android package) reads it all.
+// game finds from this build's programs is the staged one.
 #include "platform/core/ContentFile.h"
 
-#include "platform/audio/ClipCache.h"
 #include "platform/core/Assets.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneLoader.h"
-#include "tests/support/game/TestGame.h"
 #include "tests/support/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +94,16 @@ TEST(ContentFile, MissingFileAndFolderAreToldApart) {
     EXPECT_FALSE(engine::contentFileExists(folder.root() / "absent.json"));
 }
 
+TEST(ContentFile, APipeIsRefusedWithoutWaitingForAWriter) {
+    testing_support::ScratchFolder folder;
+    const auto pipe = folder.root() / "Title.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Opened, this would wait for a writer for ever.
+    const auto read = readContentFile(pipe, 1000);
+    EXPECT_EQ(read.failure, ContentReadFailure::Unreadable);
+    EXPECT_EQ(read.error, "cannot read " + pipe.string() + ": a pipe, not a file");
+}
+
 TEST(ContentFile, SizesInMessagesUseWholeUnits) {
     EXPECT_EQ(engine::byteSizeText(4 * 1024 * 1024), "4 MiB");
     EXPECT_EQ(engine::byteSizeText(512 * 1024), "512 KiB");
@@ -116,25 +122,6 @@ TEST(ContentFolder, ThisBuildsProgramsFindTheStagedContentWithItsSounds) {
     EXPECT_TRUE(engine::contentFileExists(found->scene("Title")));
     EXPECT_TRUE(engine::contentFileExists(found->sound("music")));
     EXPECT_TRUE(found->sprite("bg/title").has_value());
-}
-
-// In an Android package the content is the package's assets, which SDL opens by relative
-// paths. Here the working folder stands in for them: a relative root reads everything.
-TEST(ContentFolder, ARelativeRootReadsTheContentFromTheWorkingFolder) {
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(WARDROBE_STAGED_CONTENT);
-    const engine::AssetPaths relative = engine::AssetPaths::at("");
-    EXPECT_EQ(relative.scene("Title"), std::filesystem::path("scenes/Title.json"));
-    std::vector<engine::LoadProblem> problems;
-    const auto roots = engine::SceneLoader(testing_support::gameRegistry(), relative,
-                                           engine::Engine::standardPartReaders())
-                           .loadScene("Title", problems);
-    EXPECT_FALSE(roots.empty());
-    EXPECT_TRUE(problems.empty()) << problems.front().text();
-    EXPECT_EQ(relative.sprite("bg/title"), std::filesystem::path("art/bg/title.svg"));
-    engine::ClipCache clips(relative);
-    EXPECT_GT(clips.get("music")->frames(), 48000u) << "the music loop, read and decoded";
-    std::filesystem::current_path(before);
 }
 
 } // namespace

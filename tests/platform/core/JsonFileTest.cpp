@@ -75,4 +75,21 @@ TEST(JsonFile, ReadsASmallFileWholeAndAHugeOneOnlyJustPastTheLimit) {
     EXPECT_FALSE(engine::readJsonFile(folder.root() / "missing.json", text));
 }
 
+TEST(ParseJson, AKeyTwiceInOneObjectIsRefusedAndTheSameKeyInOthersIsNot) {
+    EXPECT_NO_THROW(engine::parseJson(R"({"a": {"a": 1}, "b": [{"a": 1}, {"a": 2}], "c": {}})"));
+    const std::pair<const char*, const char*> twice[] = {
+        {R"({"a": 1, "a": 2})", "duplicate key \"a\""},
+        {R"({"x": [{"k": 1, "j": {"k": 2}, "k": 3}]})", "duplicate key \"k\""},
+        {R"({"e\u001b": 1, "e\u001b": 2})", "duplicate key \"e\\x1b\""},
+    };
+    for (const auto& [text, what] : twice) {
+        try {
+            engine::parseJson(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const nlohmann::json::exception& e) {
+            EXPECT_EQ(std::string(e.what()), what) << text;
+        }
+    }
+}
+
 } // namespace

@@ -2,12 +2,12 @@
 // one clear problem that each kind of bad file gives.
 #include "platform/core/SceneLoader.h"
 
-#include "game/audio/audiomanager.h"
-#include "game/flow/showcanave2.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonFile.h"
-#include "tests/support/game/TestGame.h"
+#include "platform/core/Log.h"
+#include "platform/core/ScriptRegistry.h"
 #include "tests/support/platform/ScratchFolder.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,12 +17,92 @@
 namespace {
 
 using testing_support::fixtureAssets;
-using testing_support::gameRegistry;
 using testing_support::sceneJson;
+
+// The loader's own script classes, each with the kinds of fields and operations it reads.
+
+// Two object fields.
+class Panel : public engine::Script {
+  public:
+    engine::SceneObject* first = nullptr;
+    engine::SceneObject* second = nullptr;
+    static void describe(engine::ClassBuilder<Panel>& c) {
+        c.field("first", &Panel::first).field("second", &Panel::second);
+    }
+};
+
+// One entry of a Sounds list.
+struct Entry {
+    std::string name;
+    engine::ClipRef clip;
+    bool loop = false;
+};
+
+// A list of records, a decimal and a whole number, a class-level field and an operation that
+// takes a whole number.
+class Sounds : public engine::Script {
+  public:
+    std::vector<Entry> entries;
+    float level = 0;
+    int count = 0;
+    static inline int shared = 0;
+    void add(int n) { count += n; }
+    static void describe(engine::ClassBuilder<Sounds>& c) {
+        engine::RecordBuilder<Entry> entry;
+        entry.field("name", &Entry::name).field("clip", &Entry::clip).field("loop", &Entry::loop);
+        c.records("entries", "entries", &Sounds::entries, entry)
+            .field("level", &Sounds::level)
+            .field("count", &Sounds::count)
+            .staticField("shared", &shared)
+            .opInt("add", &Sounds::add);
+    }
+};
+
+// Operations that ask for a scene, counting the presses of the first.
+class Go : public engine::Script {
+  public:
+    static inline int presses = 0;
+    void ToMain2() {
+        ++presses;
+        engine().requestLoad("Main2");
+    }
+    void ToMenu() { engine().requestLoad("Menu"); }
+    static void describe(engine::ClassBuilder<Go>& c) {
+        c.op("ToMain2", &Go::ToMain2).op("ToMenu", &Go::ToMenu);
+    }
+};
+
+// Counts its taps.
+class Counter : public engine::Script {
+  public:
+    static inline int taps = 0;
+    void tap() { ++taps; }
+    static void describe(engine::ClassBuilder<Counter>& c) { c.op("tap", &Counter::tap); }
+};
+
+// A class that no object of the test scenes holds.
+class Other : public engine::Script {
+  public:
+    void ToMenu() {}
+    static void describe(engine::ClassBuilder<Other>& c) { c.op("ToMenu", &Other::ToMenu); }
+};
+
+const engine::ScriptRegistry& loaderRegistry() {
+    static const engine::ScriptRegistry r = [] {
+        engine::ScriptRegistry registry;
+        registry.add<Panel>("Panel");
+        registry.add<Sounds>("Sounds");
+        registry.add<Go>("Go");
+        registry.add<Counter>("Counter");
+        registry.add<Other>("Other");
+        return registry;
+    }();
+    return r;
+}
 
 std::vector<std::unique_ptr<engine::SceneObject>>
 build(const std::string& text, std::vector<engine::LoadProblem>& problems) {
-    engine::SceneLoader loader(gameRegistry(), fixtureAssets(),
+    engine::SceneLoader loader(loaderRegistry(), fixtureAssets(),
                                engine::Engine::standardPartReaders());
     return loader.loadSceneText("scenes/Test.json", text, problems);
 }
@@ -30,11 +110,11 @@ build(const std::string& text, std::vector<engine::LoadProblem>& problems) {
 TEST(SceneLoader, BuildsObjectsPartsFieldsAndBindings) {
     std::vector<engine::LoadProblem> problems;
     auto roots = build(sceneJson(R"(
-        {"name": "Logic", "scripts": [{"class": "Scenescripte"},
-                                      {"class": "showcanave2", "fields": {"GMobject1": "Box/Inner", "GMobject2": null}}]},
+        {"name": "Logic", "scripts": [{"class": "Go"},
+                                      {"class": "Panel", "fields": {"first": "Box/Inner", "second": null}}]},
         {"name": "Box", "active": false, "position": [10, -20], "size": [100, 50], "sprite": "test/dot",
          "collider": {"circle": 30}, "particles": {"burst": 5, "sprite": "test/dot"},
-         "button": {"interactable": false, "onClick": [{"target": "Logic", "class": "Scenescripte", "op": "ToMain2"}]},
+         "button": {"interactable": false, "onClick": [{"target": "Logic", "class": "Go", "op": "ToMain2"}]},
          "children": [{"name": "Inner"}]})"),
                        problems);
     ASSERT_TRUE(problems.empty()) << problems.front().text();
@@ -50,9 +130,9 @@ TEST(SceneLoader, BuildsObjectsPartsFieldsAndBindings) {
     ASSERT_EQ(box.button->bindings.size(), 1u);
     EXPECT_EQ(box.button->bindings[0].target, roots[0].get());
     EXPECT_EQ(box.button->bindings[0].operation, "ToMain2");
-    auto& panel = static_cast<game::showcanave2&>(*roots[0]->scripts()[1]);
-    EXPECT_EQ(panel.GMobject1, box.child(0));
-    EXPECT_EQ(panel.GMobject2, nullptr);
+    auto& panel = static_cast<Panel&>(*roots[0]->scripts()[1]);
+    EXPECT_EQ(panel.first, box.child(0));
+    EXPECT_EQ(panel.second, nullptr);
 }
 
 TEST(SceneLoader, TagsAreReadAsWordsAndAnythingElseIsAProblem) {
@@ -70,29 +150,32 @@ TEST(SceneLoader, TagsAreReadAsWordsAndAnythingElseIsAProblem) {
 
 TEST(SceneLoader, PrefabReferencesStartAtTheInstanceAndInstanceKeysOverride) {
     std::vector<engine::LoadProblem> problems;
-    auto roots =
-        build(sceneJson(R"({"name": "Left", "prefab": "panel", "position": [5, 5], "active": false},
-                                    {"name": "Right", "prefab": "panel"})"),
-              problems);
+    auto roots = build(
+        sceneJson(R"({"name": "Left", "prefab": "test_panel", "position": [5, 5], "active": false},
+                                    {"name": "Right", "prefab": "test_panel"})"),
+        problems);
     ASSERT_TRUE(problems.empty()) << problems.front().text();
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(roots[0]->name(), "Left");
     EXPECT_FALSE(roots[0]->activeSelf());
     EXPECT_EQ(roots[0]->transform.position, (engine::Vec2{5, 5}));
-    auto& right = static_cast<game::showcanave2&>(*roots[1]->scripts()[0]);
-    EXPECT_EQ(right.GMobject1, roots[1]->findChild("First"));
-    EXPECT_EQ(right.GMobject2->path(), "Right/Second");
+    auto& right = static_cast<Panel&>(*roots[1]->scripts()[0]);
+    EXPECT_EQ(right.first, roots[1]->findChild("First"));
+    EXPECT_EQ(right.second->path(), "Right/Second");
 }
 
 TEST(SceneLoader, RecordArraysFillEveryEntry) {
     std::vector<engine::LoadProblem> problems;
-    auto roots = build(sceneJson(testing_support::registryObject({"music", "click"})), problems);
+    auto roots = build(sceneJson(R"({"name": "Audio", "scripts": [{"class": "Sounds", "fields": {
+        "entries": [{"name": "music", "clip": "music", "loop": true},
+                    {"name": "click", "clip": "click", "loop": false}]}}]})"),
+                       problems);
     ASSERT_TRUE(problems.empty());
-    auto& registry = static_cast<game::audiomanager&>(*roots[0]->scripts()[0]);
-    ASSERT_EQ(registry.sounds.size(), 2u);
-    EXPECT_EQ(registry.sounds[1].name, "click");
-    EXPECT_EQ(registry.sounds[1].clip.name, "click");
-    EXPECT_TRUE(registry.sounds[0].loop);
+    auto& registry = static_cast<Sounds&>(*roots[0]->scripts()[0]);
+    ASSERT_EQ(registry.entries.size(), 2u);
+    EXPECT_EQ(registry.entries[1].name, "click");
+    EXPECT_EQ(registry.entries[1].clip.name, "click");
+    EXPECT_TRUE(registry.entries[0].loop);
 }
 
 struct BadFile {
@@ -142,16 +225,17 @@ class ScratchScenes {
     std::filesystem::path root_;
 };
 
-// The running game meets the bad file as the scene its Go button loads (Scenescripte.ToMain2):
+// The running game meets the bad file as the scene its Go button loads (Go.ToMain2):
 // the load is refused with the file's problem in the log, and the game stays in its scene and
 // plays on, so the same button can be pressed again.
 TEST_P(BadSceneFile, TheRunningGameLogsItAndStaysInItsScene) {
     const ScratchScenes scratch;
     scratch.write("Main2", GetParam().text);
-    scratch.write("Start", sceneJson(testing_support::registryObject() + R"(,
-        {"name": "Logic", "scripts": [{"class": "Scenescripte"}]},
-        {"name": "Go", "size": [200, 100], "button": {"onClick": [{"target": "Logic", "class": "Scenescripte", "op": "ToMain2"}]}})"));
-    testing_support::TestGame game(scratch.assets());
+    scratch.write("Start", sceneJson(R"(
+        {"name": "Logic", "scripts": [{"class": "Go"}]},
+        {"name": "Go", "size": [200, 100], "button": {"onClick": [{"target": "Logic", "class": "Go", "op": "ToMain2"}]}})"));
+    Go::presses = 0;
+    testing_support::TestEngine game(loaderRegistry(), scratch.assets());
     game.loadScene("Start");
     game.frames(1);
     for (int press = 0; press < 2; ++press) {
@@ -159,7 +243,7 @@ TEST_P(BadSceneFile, TheRunningGameLogsItAndStaysInItsScene) {
         EXPECT_EQ(game.engine().sceneName(), "Start");
         EXPECT_NE(game.engine().find("Go"), nullptr);
     }
-    EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(Go::presses, 2);
     std::string problem = GetParam().problem;
     if (problem.starts_with("scenes/Test.json")) {
         problem.replace(0, 16, "scenes/Main2.json");
@@ -170,7 +254,7 @@ TEST_P(BadSceneFile, TheRunningGameLogsItAndStaysInItsScene) {
     EXPECT_EQ(errors[1], problem);
 }
 
-const std::string kNav = R"({"name": "Nav", "scripts": [{"class": "Scenescripte"}]})";
+const std::string kNav = R"({"name": "Nav", "scripts": [{"class": "Go"}]})";
 
 // An object with one child, that child with one child, and so on, `levels` objects in all;
 // the innermost one is `innermost` (an object's JSON text).
@@ -208,54 +292,58 @@ INSTANTIATE_TEST_SUITE_P(
             "scenes/Test.json: not valid JSON: [json.exception.parse_error.101] parse error at "
             "line 1, "
             "column 26: syntax error while parsing object - unexpected end of input; expected '}'"},
+        // nlohmann keeps the last of two keys silently: half the scene would vanish.
+        BadFile{"two objects lists", R"({"objects": [{"name": "A"}], "objects": [{"name": "B"}]})",
+                "scenes/Test.json: not valid JSON: duplicate key \"objects\""},
+        BadFile{"a key twice in an object",
+                sceneJson(R"({"name": "A", "size": [1, 1], "name": "B"})"),
+                "scenes/Test.json: not valid JSON: duplicate key \"name\""},
         BadFile{"no objects list", R"({"things": []})",
                 "scenes/Test.json: objects: a scene file needs a list \"objects\""},
         BadFile{"unknown class", sceneJson(R"({"name": "A", "scripts": [{"class": "Nope"}]})"),
                 "scenes/Test.json: A: scripts[0].class: unknown script class \"Nope\""},
-        BadFile{
-            "unknown field",
-            sceneJson(
-                R"({"name": "A", "scripts": [{"class": "showcanave2", "fields": {"GMobject3": "A"}}]})"),
-            "scenes/Test.json: A: showcanave2.GMobject3: unknown field of showcanave2"},
-        BadFile{
-            "class-level field",
-            sceneJson(
-                R"({"name": "A", "scripts": [{"class": "OperationMenu", "fields": {"trmenu": 3}}]})"),
-            "scenes/Test.json: A: OperationMenu.trmenu: class-level state cannot be set from scene "
-            "data"},
+        BadFile{"unknown field",
+                sceneJson(
+                    R"({"name": "A", "scripts": [{"class": "Panel", "fields": {"third": "A"}}]})"),
+                "scenes/Test.json: A: Panel.third: unknown field of Panel"},
+        BadFile{"class-level field",
+                sceneJson(
+                    R"({"name": "A", "scripts": [{"class": "Sounds", "fields": {"shared": 3}}]})"),
+                "scenes/Test.json: A: Sounds.shared: class-level state cannot be set from scene "
+                "data"},
         BadFile{
             "dangling reference",
             sceneJson(
-                R"({"name": "A", "children": [{"name": "B", "scripts": [{"class": "showcanave2", "fields": {"GMobject1": "A/C"}}]}]})"),
-            "scenes/Test.json: A/B: showcanave2.GMobject1: no object at path \"A/C\""},
+                R"({"name": "A", "children": [{"name": "B", "scripts": [{"class": "Panel", "fields": {"first": "A/C"}}]}]})"),
+            "scenes/Test.json: A/B: Panel.first: no object at path \"A/C\""},
         BadFile{
             "wrong type",
             sceneJson(
-                R"({"name": "A", "scripts": [{"class": "audiomanager", "fields": {"volume1": "loud"}}]})"),
-            "scenes/Test.json: A: audiomanager.volume1: expected a number"},
+                R"({"name": "A", "scripts": [{"class": "Sounds", "fields": {"level": "loud"}}]})"),
+            "scenes/Test.json: A: Sounds.level: expected a number"},
         BadFile{
             "wrong record type",
             sceneJson(
-                R"({"name": "A", "scripts": [{"class": "audiomanager", "fields": {"sounds": [{"name": "x", "loop": 1}]}}]})"),
-            "scenes/Test.json: A: audiomanager.sounds[0].loop: expected true or false"},
+                R"({"name": "A", "scripts": [{"class": "Sounds", "fields": {"entries": [{"name": "x", "loop": 1}]}}]})"),
+            "scenes/Test.json: A: Sounds.entries[0].loop: expected true or false"},
         BadFile{
             "missing operation",
             sceneJson(
                 kNav +
-                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Scenescripte", "op": "ToMian2"}]}})"),
-            "scenes/Test.json: B: button.onClick[0].op: Scenescripte has no operation \"ToMian2\""},
+                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Go", "op": "ToMian2"}]}})"),
+            "scenes/Test.json: B: button.onClick[0].op: Go has no operation \"ToMian2\""},
         BadFile{
             "class not on target",
             sceneJson(
                 kNav +
-                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "forsceen", "op": "ToMenu"}]}})"),
-            "scenes/Test.json: B: button.onClick[0].target: object \"Nav\" holds no forsceen"},
+                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Other", "op": "ToMenu"}]}})"),
+            "scenes/Test.json: B: button.onClick[0].target: object \"Nav\" holds no Other"},
         BadFile{
             "argument to a plain operation",
             sceneJson(
                 kNav +
-                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Scenescripte", "op": "ToMenu", "arg": 1}]}})"),
-            "scenes/Test.json: B: button.onClick[0].arg: Scenescripte.ToMenu takes no argument"},
+                R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Go", "op": "ToMenu", "arg": 1}]}})"),
+            "scenes/Test.json: B: button.onClick[0].arg: Go.ToMenu takes no argument"},
         BadFile{"missing sprite", sceneJson(R"({"name": "A", "sprite": "test/nothing"})"),
                 "scenes/Test.json: A: sprite: no sprite \"test/nothing\" (art/test/nothing.svg or "
                 ".png)"},
@@ -265,8 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "reference without the part",
             sceneJson(
-                R"({"name": "A"}, {"name": "B", "scripts": [{"class": "showcanave2", "fields": {"GMobject1": 7}}]})"),
-            "scenes/Test.json: B: showcanave2.GMobject1: expected an object path"},
+                R"({"name": "A"}, {"name": "B", "scripts": [{"class": "Panel", "fields": {"first": 7}}]})"),
+            "scenes/Test.json: B: Panel.first: expected an object path"},
         BadFile{"huge number", sceneJson(R"({"name": "A", "position": [1e300, 0]})"),
                 "scenes/Test.json: A: position: expected a number between -1000000 and 1000000"},
         BadFile{"huge size", sceneJson(R"({"name": "A", "size": [1e30, 5]})"),
@@ -274,18 +362,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "huge decimal in a field",
             sceneJson(
-                R"({"name": "A", "scripts": [{"class": "audiomanager", "fields": {"volume1": 1e300}}]})"),
-            "scenes/Test.json: A: audiomanager.volume1: expected a number between -1000000 and "
+                R"({"name": "A", "scripts": [{"class": "Sounds", "fields": {"level": 1e300}}]})"),
+            "scenes/Test.json: A: Sounds.level: expected a number between -1000000 and "
             "1000000"},
         BadFile{
             "huge whole number in a field",
             sceneJson(
-                R"({"name": "A", "scripts": [{"class": "SelectionGame", "fields": {"currentCar": 99999999999}}]})"),
-            "scenes/Test.json: A: SelectionGame.currentCar: expected a whole number (32-bit)"},
+                R"({"name": "A", "scripts": [{"class": "Sounds", "fields": {"count": 99999999999}}]})"),
+            "scenes/Test.json: A: Sounds.count: expected a whole number (32-bit)"},
         BadFile{
             "huge argument",
             sceneJson(
-                R"({"name": "A", "scripts": [{"class": "SelectionGame"}]}, {"name": "B", "button": {"onClick": [{"target": "A", "class": "SelectionGame", "op": "ChangeCar", "arg": -99999999999}]}})"),
+                R"({"name": "A", "scripts": [{"class": "Sounds"}]}, {"name": "B", "button": {"onClick": [{"target": "A", "class": "Sounds", "op": "add", "arg": -99999999999}]}})"),
             "scenes/Test.json: B: button.onClick[0].arg: expected a whole number (32-bit)"},
         BadFile{"huge particle count",
                 sceneJson(R"({"name": "A", "particles": {"burst": 2000000000}})"),
@@ -305,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "scenes/Test.json: nested deeper than 256 levels"},
         BadFile{"binding carrying a value nested 100000 levels deep",
                 sceneJson(kNav + R"(, {"name": "B", "button": {"onClick": [{"target": "Nav",
-                    "class": "Scenescripte", "op": "ToMenu", "x": )" +
+                    "class": "Go", "op": "ToMenu", "x": )" +
                           deepArray(100000) + "}]}}"),
                 "scenes/Test.json: nested deeper than 256 levels"},
         BadFile{"file larger than the limit",
@@ -326,7 +414,7 @@ TEST(SceneLoader, EveryProblemOfAFileIsListedAtOnce) {
 }
 
 TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
-    engine::SceneLoader loader(gameRegistry(), fixtureAssets(),
+    engine::SceneLoader loader(loaderRegistry(), fixtureAssets(),
                                engine::Engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
     EXPECT_TRUE(loader.loadScene("Nowhere", problems).empty());
@@ -340,7 +428,7 @@ TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
 TEST(SceneLoader, ObjectsNestMoreThan128LevelsOnlyThroughPrefabsAndThatIsAProblem) {
     testing_support::ScratchFolder assets;
     assets.write("prefabs/tower.json", objectChain(100, R"({"name": "Top"})"));
-    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}},
+    engine::SceneLoader loader(loaderRegistry(), {assets.root(), {}},
                                engine::Engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
 
@@ -368,7 +456,7 @@ TEST(SceneLoader, SceneAndPrefabFilesLargerThanTheLimitAreProblems) {
         R"({"objects": [], "note": ")" + std::string(2 * engine::kLargestJsonFile, 'x') + R"("})";
     assets.write("scenes/Huge.json", huge);
     assets.write("prefabs/huge.json", huge);
-    engine::SceneLoader loader(gameRegistry(), {assets.root(), {}},
+    engine::SceneLoader loader(loaderRegistry(), {assets.root(), {}},
                                engine::Engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
     EXPECT_TRUE(loader.loadScene("Huge", problems).empty());
@@ -383,17 +471,45 @@ TEST(SceneLoader, SceneAndPrefabFilesLargerThanTheLimitAreProblems) {
 namespace {
 
 TEST(SceneLoader, ALiveBindingCallsTheLiveInstanceOfItsClassAtClickTime) {
-    testing_support::TestGame game;
-    game.loadSceneText("S", sceneJson(testing_support::registryObject() + R"(,
-        {"name": "Later", "active": false, "scripts": [{"class": "clickscripte"}]},
-        {"name": "B", "size": [100, 100], "button": {"onClick": [{"live": true, "class": "clickscripte", "op": "clicksound"}]}})"));
+    Counter::taps = 0;
+    testing_support::TestEngine game(loaderRegistry());
+    game.loadSceneText("S", sceneJson(R"(
+        {"name": "Later", "active": false, "scripts": [{"class": "Counter"}]},
+        {"name": "B", "size": [100, 100], "button": {"onClick": [{"live": true, "class": "Counter", "op": "tap"}]}})"));
     game.runner().tap({360, 640});
-    EXPECT_TRUE(game.soundsPlayed().empty());
-    EXPECT_EQ(game.errors(),
-              std::vector<std::string>{"no live clickscripte for clickscripte.clicksound"});
+    EXPECT_EQ(Counter::taps, 0);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{"no live Counter for Counter.tap"});
     game.object("Later")->setActive(true);
     game.runner().tap({360, 640});
-    EXPECT_EQ(game.soundsPlayed(), std::vector<std::string>{"click"});
+    EXPECT_EQ(Counter::taps, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SceneLoaderLinks, ASceneLinkedFromOutsideTheAssetsIsReadAndSaidSo) {
+    testing_support::ScratchFolder assets;
+    testing_support::ScratchFolder elsewhere;
+    elsewhere.write("Title.json", R"({"objects": [{"name": "A"}]})");
+    std::filesystem::create_directories(assets.root() / "scenes");
+    std::filesystem::create_symlink(elsewhere.root() / "Title.json",
+                                    assets.root() / "scenes/Title.json");
+    engine::log::clear();
+    engine::log::setEcho(false);
+    engine::SceneLoader loader(loaderRegistry(), {assets.root(), assets.root() / "generated"});
+    std::vector<engine::LoadProblem> problems;
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_EQ(loader.loadScene("Title", problems).size(), 1u);
+    }
+    EXPECT_TRUE(problems.empty());
+    // One line, not one per load.
+    ASSERT_EQ(engine::log::lines().size(), 1u);
+    EXPECT_NE(engine::log::lines()[0].text.find("scenes/Title.json is a link out of the assets "
+                                                "folder, to " +
+                                                (elsewhere.root() / "Title.json").string()),
+              std::string::npos)
+        << engine::log::lines()[0].text;
 }
 
 } // namespace

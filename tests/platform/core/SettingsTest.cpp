@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     Problems, BadSettingsFile,
     testing::Values(
         BadSettings{"not an object", "[]", "settings.json: expected an object of settings"},
+        BadSettings{"a key twice", R"({"website": "https://a.example", "website": "x"})",
+                    "settings.json: duplicate key \"website\""},
         BadSettings{"a list as a value", R"({"website": []})",
                     "settings.json: website: expected a text, a number or true/false"},
         BadSettings{"nested 100000 levels deep",

@@ -4,21 +4,21 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "tests/support/game/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::emptyRegistry;
 using testing_support::fixtureAssets;
-using testing_support::gameRegistry;
 using testing_support::sceneJson;
 
 class ShownWhileTest : public testing::Test {
   protected:
     void build(const std::string& objects) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(gameRegistry(), fixtureAssets(),
+        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(),
                                    engine::Engine::standardPartReaders());
         auto roots = loader.loadSceneText("Marks", sceneJson(objects), problems);
         ASSERT_TRUE(problems.empty()) << problems.front().text();
@@ -29,7 +29,7 @@ class ShownWhileTest : public testing::Test {
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    engine::Engine engine{gameRegistry(), fixtureAssets()};
+    engine::Engine engine{emptyRegistry(), fixtureAssets()};
     engine::HeadlessRunner runner{engine};
 };
 
@@ -70,7 +70,7 @@ TEST_F(ShownWhileTest, AMarkInAHiddenStripStillTracksItsObject) {
 TEST_F(ShownWhileTest, APathToNoObjectOrNotAPathIsAProblem) {
     for (const char* value : {R"("Girl/dress9")", "3", R"("")"}) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(gameRegistry(), fixtureAssets(),
+        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(),
                                    engine::Engine::standardPartReaders());
         loader.loadSceneText(
             "scenes/Marks.json",

@@ -3,6 +3,7 @@
 // that many frames of the scene and returns.
 #include "platform/sdl/GameWindow.h"
 
+#include "platform/core/ScriptRegistry.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(GameWindowTest, RefusesAnInvisibleWindowWithoutAFrameLimit) {
 }
 
 TEST(GameWindowTest, BoundedRunPresentsExactlyItsFramesInTheAskedSize) {
-    testing_support::TestGame t(sdl_testing::sdlTestAssets());
+    testing_support::TestEngine t(testing_support::emptyRegistry(), sdl_testing::sdlTestAssets());
     t.loadSceneText("Star", kStarScene);
     std::string whyNot;
     auto window = sdl_testing::boundedWindow(whyNot);
@@ -53,17 +54,42 @@ std::unique_ptr<engine::GameWindow> smallWindow() {
     return window;
 }
 
+// Hides one panel and shows the other.
+class PanelSwap : public engine::Script {
+  public:
+    engine::SceneObject* shown = nullptr;
+    engine::SceneObject* hidden = nullptr;
+    void swap() {
+        shown->setActive(false);
+        hidden->setActive(true);
+    }
+    static void describe(engine::ClassBuilder<PanelSwap>& c) {
+        c.field("shown", &PanelSwap::shown)
+            .field("hidden", &PanelSwap::hidden)
+            .op("swap", &PanelSwap::swap);
+    }
+};
+
+const engine::ScriptRegistry& swapRegistry() {
+    static const engine::ScriptRegistry r = [] {
+        engine::ScriptRegistry registry;
+        registry.add<PanelSwap>("PanelSwap");
+        return registry;
+    }();
+    return r;
+}
+
 // Escape and the phone's back button press the scene's back button (here it swaps two panels).
 TEST(GameWindowTest, TheBackKeysPressTheScenesBackButton) {
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
-        testing_support::TestGame t(sdl_testing::sdlTestAssets());
+        testing_support::TestEngine t(swapRegistry(), sdl_testing::sdlTestAssets());
         t.loadSceneText("Back", R"({"objects": [
             {"name": "Camera", "camera": {"main": true}},
-            {"name": "Logic", "scripts": [{"class": "showcanave2",
-              "fields": {"GMobject1": "A", "GMobject2": "B", "transcation1": "A"}}]},
+            {"name": "Logic", "scripts": [{"class": "PanelSwap",
+              "fields": {"shown": "A", "hidden": "B"}}]},
             {"name": "A"}, {"name": "B", "active": false},
             {"name": "Home", "size": [80, 80], "sprite": "test/square", "button": {"back": true,
-              "onClick": [{"target": "Logic", "class": "showcanave2", "op": "SHowcanave22"}]}}]})");
+              "onClick": [{"target": "Logic", "class": "PanelSwap", "op": "swap"}]}}]})");
         auto window = smallWindow();
         ASSERT_NE(window, nullptr);
         pushKey(key);
@@ -78,7 +104,8 @@ TEST(GameWindowTest, TheBackKeysPressTheScenesBackButton) {
 // app; Escape does nothing.
 TEST(GameWindowTest, WithoutABackButtonThePhonesBackLeavesAndEscapeDoesNothing) {
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
-        testing_support::TestGame t(sdl_testing::sdlTestAssets());
+        testing_support::TestEngine t(testing_support::emptyRegistry(),
+                                      sdl_testing::sdlTestAssets());
         t.loadSceneText("Star", kStarScene);
         auto window = smallWindow();
         ASSERT_NE(window, nullptr);

@@ -59,7 +59,7 @@ TEST(RenderReset, TargetsResetAndOtherEventsKeepTheTextures) {
 }
 
 TEST(RenderReset, TheGameWindowHandlesADeviceResetBetweenFrames) {
-    testing_support::TestGame t(sdl_testing::sdlTestAssets());
+    testing_support::TestEngine t(testing_support::emptyRegistry(), sdl_testing::sdlTestAssets());
     t.loadSceneText("Two", testing_support::sceneJson(kTwoSprites));
     std::string whyNot;
     auto window = sdl_testing::boundedWindow(whyNot);

@@ -1,39 +1,17 @@
-// Headless screenshots: the demo scene drawn with the software renderer on an offscreen
-// surface and written to a PNG of design size that shows something.
+// Headless screenshots: a scene drawn with the software renderer on an offscreen surface and
+// written to a PNG of the window's size.
+#include "platform/core/Log.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
 
 namespace {
-
-// The distinct colours of a PNG file, sampled every 4 pixels, and its size.
-struct Picture {
-    int w = 0;
-    int h = 0;
-    std::set<Uint32> colours;
-};
-
-Picture readPng(const std::filesystem::path& file) {
-    Picture p;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) {
-        ADD_FAILURE() << "cannot read " << file << ": " << SDL_GetError();
-        return p;
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    p.w = s->w;
-    p.h = s->h;
-    for (int y = 0; y < s->h; y += 4) {
-        for (int x = 0; x < s->w; x += 4) {
-            p.colours.insert(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
-        }
-    }
-    SDL_FreeSurface(s);
-    return p;
-}
 
 class ScreenshotTest : public testing::Test {
   protected:
@@ -52,28 +30,15 @@ class ScreenshotTest : public testing::Test {
     std::vector<std::filesystem::path> written;
 };
 
-TEST_F(ScreenshotTest, DemoSceneShotHasDesignSizeAndShowsTheScene) {
-    sdl_testing::OffscreenGame t(engine::AssetPaths::installed());
-    t.game.loadScene("Demo");
-    t.game.frames(30);
-    t.renderer.draw(t.game.engine());
-    const auto shot = file("demo");
-    ASSERT_TRUE(t.canvas.savePng(shot));
-    const Picture p = readPng(shot);
-    EXPECT_EQ(p.w, 720);
-    EXPECT_EQ(p.h, 1280);
-    EXPECT_GT(p.colours.size(), 200u) << "gradients and sprites give many colours";
-    EXPECT_TRUE(t.game.errors().empty());
-}
-
 TEST_F(ScreenshotTest, OffscreenShotHasTheSizeOfTheEnginesWindow) {
-    testing_support::TestGame game(sdl_testing::sdlTestAssets());
+    testing_support::TestEngine game(testing_support::emptyRegistry(),
+                                     sdl_testing::sdlTestAssets());
     game.loadSceneText("One", testing_support::sceneJson(R"(
         {"name": "A", "size": [720, 1280], "sprite": "test/square"})"));
     game.engine().viewport() = engine::Viewport::fit({400, 300});
     const auto shot = file("window");
     ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), shot));
-    const Picture p = readPng(shot);
+    const sdl_testing::Picture p = sdl_testing::readPng(shot);
     EXPECT_EQ(p.w, 400);
     EXPECT_EQ(p.h, 300);
     // The square's blue and yellow, and the letterbox bars at the sides.
@@ -97,7 +62,8 @@ Uint32 pixelOf(const std::filesystem::path& file, int x, int y) {
 // A phone taller than 9:16 shows the scene above and below design space (a background drawn
 // taller bleeds into those bars); a screen wider than 9:16 keeps its side bars.
 TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesKeepSideBars) {
-    testing_support::TestGame game(sdl_testing::sdlTestAssets());
+    testing_support::TestEngine game(testing_support::emptyRegistry(),
+                                     sdl_testing::sdlTestAssets());
     game.loadSceneText("Bleed", testing_support::sceneJson(R"(
         {"name": "Backdrop", "size": [1400, 1600], "sprite": "test/square"})"));
     constexpr Uint32 kSquareBlue = 0x3060d0;
@@ -125,7 +91,7 @@ TEST_F(ScreenshotTest, EmptySceneShotIsOneColour) {
     t.renderer.draw(t.game.engine());
     const auto shot = file("empty");
     ASSERT_TRUE(t.canvas.savePng(shot));
-    const Picture p = readPng(shot);
+    const sdl_testing::Picture p = sdl_testing::readPng(shot);
     EXPECT_EQ(p.w, 720);
     EXPECT_EQ(p.colours.size(), 1u);
 }
@@ -137,6 +103,89 @@ TEST_F(ScreenshotTest, UnwritableFileIsAnErrorNotACrash) {
     EXPECT_FALSE(t.canvas.savePng("/nonexistent-folder/shot.png"));
     ASSERT_EQ(t.game.errors().size(), 1u);
     EXPECT_NE(t.game.errors()[0].find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+// The bytes of a file, "" when it cannot be read.
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Files in the folder other than the ones named (a temporary file left behind).
+std::vector<std::string> strayFiles(const std::filesystem::path& folder,
+                                    const std::vector<std::filesystem::path>& expected) {
+    std::vector<std::string> stray;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (std::find(expected.begin(), expected.end(), entry.path()) == expected.end() &&
+            entry.path().filename().string().find(".tmp-") != std::string::npos) {
+            stray.push_back(entry.path().string());
+        }
+    }
+    return stray;
+}
+
+TEST_F(ScreenshotTest, AShotThatCannotBeWrittenWholeLeavesTheFileThereAsItWas) {
+    sdl_testing::OffscreenGame t;
+    t.game.loadSceneText("One", testing_support::sceneJson(R"(
+        {"name": "A", "size": [720, 1280], "sprite": "test/square"})"));
+    t.renderer.draw(t.game.engine());
+    const auto shot = file("kept");
+    std::ofstream(shot, std::ios::binary) << "the good file already there";
+    // Files may grow to 1 KiB only, as on a full disk: the write fails part way (EFBIG; the
+    // signal that would end the process is ignored meanwhile).
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1024;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = t.canvas.savePng(shot);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(contents(shot), "the good file already there");
+    ASSERT_EQ(t.game.errors().size(), 1u);
+    EXPECT_NE(t.game.errors()[0].find("cannot write the screenshot " + shot.string()),
+              std::string::npos)
+        << t.game.errors()[0];
+    EXPECT_TRUE(strayFiles(shot.parent_path(), written).empty());
+}
+
+TEST_F(ScreenshotTest, ATargetThatIsNoRegularFileIsRefused) {
+    sdl_testing::OffscreenGame t;
+    t.renderer.draw(t.game.engine());
+    // A device (the full disk's stand-in) and a folder: neither is written to nor replaced.
+    for (const std::filesystem::path& target :
+         {std::filesystem::path("/dev/full"), std::filesystem::temp_directory_path()}) {
+        engine::log::clear();
+        EXPECT_FALSE(t.canvas.savePng(target)) << target;
+        ASSERT_EQ(t.game.errors().size(), 1u) << target;
+        EXPECT_NE(t.game.errors()[0].find(target.string() + ": not a regular file"),
+                  std::string::npos)
+            << t.game.errors()[0];
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST_F(ScreenshotTest, ScreenshotNamesInOneSecondNeverCollide) {
+    const auto folder = file("names").parent_path() / ("names-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::time_t when = 1767052800; // any second will do
+    std::vector<std::filesystem::path> names;
+    for (int i = 0; i < 3; ++i) {
+        names.push_back(engine::screenshotName(folder, when));
+        std::ofstream(names.back()) << i;
+    }
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_NE(names[1], names[2]);
+    EXPECT_EQ(names[1].filename().string(), names[0].stem().string() + "-2.png");
+    // Writing over a name taken since it was chosen fails instead (F12 keeps what is there).
+    sdl_testing::OffscreenGame t;
+    t.renderer.draw(t.game.engine());
+    EXPECT_FALSE(engine::savePng(t.canvas.renderer(), names[2], engine::ExistingFile::Keep));
+    EXPECT_EQ(contents(names[2]), "2");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

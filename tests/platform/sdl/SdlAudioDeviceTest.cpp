@@ -2,11 +2,10 @@
 // card), and the game carrying on silent when no audio can be opened.
 #include "platform/sdl/SdlAudioDevice.h"
 
-#include "game/audio/SoundPlayer.h"
-#include "game/audio/audiomanager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "tests/platform/audio/TestSounds.h"
-#include "tests/support/game/TestGame.h"
+#include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestSounds.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -16,7 +15,7 @@
 namespace {
 
 using testing_support::sceneJson;
-using testing_support::TestGame;
+using testing_support::TestEngine;
 
 // Sets an environment variable for one scope.
 class ScopedEnv {
@@ -44,11 +43,11 @@ class SdlAudioDeviceTest : public testing::Test {
   protected:
     SdlAudioDeviceTest() {
         sounds.constant("click", 16384, 1200); // 0.05 s
-        game.loadSceneText("Sound", sceneJson(R"({"name": "Audio", "scripts": [
-            {"class": "audiomanager", "fields": {"sounds": [{"name": "click", "clip": "click",
-             "volume": 1, "pitch": 1, "loop": false, "mute": false}]}}]})"));
+        game.loadSceneText("Sound", sceneJson(R"({"name": "Audio"})"));
+        click_ = &game.object("Audio")->addAudioSource();
+        click_->setClip("click");
     }
-    engine::AudioSource& click() { return *game.live<game::audiomanager>()->sounds[0].source; }
+    engine::AudioSource& click() { return *click_; }
 
     // Runs frames at about the display rate until the click ends, for at most `seconds`.
     bool clickEndsWithin(double seconds) {
@@ -74,7 +73,9 @@ class SdlAudioDeviceTest : public testing::Test {
     }
 
     test_sounds::ScratchSounds sounds{"device"};
-    TestGame game{sounds.assets(testing_support::fixtureAssets())};
+    TestEngine game{testing_support::emptyRegistry(),
+                    sounds.assets(testing_support::fixtureAssets())};
+    engine::AudioSource* click_ = nullptr;
 };
 
 TEST_F(SdlAudioDeviceTest, TheDevicePullsTheMixerAndSoundsEnd) {
@@ -82,7 +83,7 @@ TEST_F(SdlAudioDeviceTest, TheDevicePullsTheMixerAndSoundsEnd) {
     engine::SdlAudioDevice audio(game.engine());
     ASSERT_TRUE(audio.isOpen());
     EXPECT_TRUE(infoLines().empty());
-    game::playSound(game.engine(), "click");
+    click().play();
     game.frames(1);
     EXPECT_TRUE(click().isPlaying());
     EXPECT_TRUE(clickEndsWithin(5));
@@ -94,7 +95,7 @@ TEST_F(SdlAudioDeviceTest, APausedDeviceHoldsTheSoundUntilResumed) {
     ASSERT_TRUE(audio.isOpen());
     audio.pause();
     EXPECT_TRUE(audio.isPaused());
-    game::playSound(game.engine(), "click");
+    click().play();
     EXPECT_FALSE(clickEndsWithin(0.3)) << "six clip lengths pass while paused";
     const auto position = audio.system().mixer().position(click().id());
     ASSERT_TRUE(position.has_value());
@@ -112,7 +113,7 @@ TEST_F(SdlAudioDeviceTest, WithoutAudioTheGameSaysSoOnceAndCarriesOnSilent) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("no audio", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find("the game runs silent"), std::string::npos);
-        game::playSound(game.engine(), "click");
+        click().play();
         game.frames(2);
         EXPECT_TRUE(click().isPlaying());
         game.frames(2); // mixed offline: the 0.05 s clip is over after 3 frames

@@ -95,6 +95,7 @@ struct BadSprite {
     const char* name;
     const char* sprite;
     const char* namedInTheError;
+    const char* why = ""; // the limit or the fault the line names
 };
 
 class UnusableSprite : public testing::TestWithParam<BadSprite> {};
@@ -113,6 +114,7 @@ TEST_P(UnusableSprite, IsOneErrorLineAndAVisiblePlaceholder) {
     const auto errors = t.game.errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(GetParam().namedInTheError), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(GetParam().why), std::string::npos) << errors[0];
 
     t.game.engine().viewport() = engine::Viewport::fit({720, 1280});
     for (int i = 0; i < 10; ++i) {
@@ -129,9 +131,43 @@ TEST_P(UnusableSprite, IsOneErrorLineAndAVisiblePlaceholder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableSprite,
-    testing::Values(BadSprite{"Missing", "test/nothing", "art/test/nothing.svg"},
-                    BadSprite{"Unreadable", "test/broken", "art/test/broken.svg"}),
+    testing::Values(
+        BadSprite{"Missing", "test/nothing", "art/test/nothing.svg"},
+        BadSprite{"Unreadable", "test/broken", "art/test/broken.svg", "not an SVG file"},
+        // 560:1 drawn square: covering the drawn size would take a 112000 x 200 raster.
+        BadSprite{"FarOtherAspect", "test/aspect560", "art/test/aspect560.svg",
+                  "past the largest sprite raster (4096 pixels a side"},
+        // SDL_image's rasteriser reads past the stops of a one-stop gradient.
+        BadSprite{"OneStopGradient", "test/onestop", "art/test/onestop.svg",
+                  "gradient \"g\" has fewer than two colour stops"},
+        // SDL_image's reader fails on a drawing without a size and leaks its parse.
+        BadSprite{"NoSize", "test/nosize", "art/test/nosize.svg", "no positive width"},
+        // The header says 20000 x 20000: refused before anything is decoded.
+        BadSprite{"HugePng", "test/huge", "art/test/huge.png",
+                  "a 20000 x 20000 raster is past the largest sprite raster"},
+        // A BMP named .png is not handed to SDL_image's other readers.
+        BadSprite{"PngInName", "test/disguised", "art/test/disguised.png", "not a PNG file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpriteCache, DrawingTooCostlyToRasteriseIsRefusedBeforeItStarts) {
+    // 1300 full-canvas rectangles of a square drawing covering the 720 x 1280 screen: a 1280 x
+    // 1280 raster, 2.1 G pixel fills, some 20 s of SDL_image's rasteriser.
+    OffscreenGame t;
+    t.game.loadSceneText("Costly", testing_support::sceneJson(R"(
+        {"name": "Costly", "position": [0, 0], "size": [720, 1280], "sprite": "test/costly"})"));
+    t.renderer.draw(t.game.engine());
+    const auto errors = t.game.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("art/test/costly.svg"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("rasterising it at 1280 x 1280 would take about"), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find("past the slowest sprite (2 s)"), std::string::npos) << errors[0];
+    // Smaller, the same drawing is within the budget: no second line.
+    t.game.loadSceneText("Small", testing_support::sceneJson(R"(
+        {"name": "Small", "position": [0, 0], "size": [100, 100], "sprite": "test/costly"})"));
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.game.errors().size(), 1u);
+}
 
 TEST(SpriteCache, SpritesAreCachedAcrossSceneLoads) {
     OffscreenGame t;

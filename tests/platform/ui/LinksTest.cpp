@@ -75,3 +75,47 @@ TEST_F(OpenLinkTest, HeadlessBackEndRecordsWithoutOpening) {
 }
 
 } // namespace
+
+namespace {
+
+struct UnsafeLink {
+    const char* name;
+    std::string url;
+    const char* why; // in the error line
+};
+
+class UnsafeLinkTest : public testing::TestWithParam<UnsafeLink> {};
+
+// A link from a settings file with control characters is never handed to the opener verbatim,
+// nor one of megabytes (a 3 MB link failed without a word); each is one error line, escaped.
+TEST_P(UnsafeLinkTest, IsOneEscapedErrorLineAndNothingOpens) {
+    opened.clear();
+    engine::forgetOpenedLinks();
+    engine::log::clear();
+    engine::log::setEcho(false);
+    engine::setLinkOpener(recordingOpener);
+    EXPECT_FALSE(engine::openLink(GetParam().url));
+    engine::setLinkOpener(nullptr);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(engine::lastOpenedLink(), "");
+    ASSERT_EQ(engine::log::lines().size(), 1u);
+    const std::string& line = engine::log::lines()[0].text;
+    EXPECT_NE(line.find(GetParam().why), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_LT(line.size(), 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, UnsafeLinkTest,
+    testing::Values(
+        UnsafeLink{"ScreenClear", "https://example.org/\x1b[2J",
+                   "\"https://example.org/\\x1b[2J\": a link holds no control characters"},
+        UnsafeLink{"ForgedLine", "https://example.org/\nerror: forged",
+                   "https://example.org/\\x0aerror: forged"},
+        UnsafeLink{"Nul", std::string("https://a.example/\0b", 20), "https://a.example/\\x00b"},
+        UnsafeLink{"ThreeMegabytes", "https://example.org/" + std::string(3'000'000, 'a'),
+                   "a link of 3000020 bytes, longer than 2048"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

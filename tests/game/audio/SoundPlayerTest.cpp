@@ -1,12 +1,12 @@
-// The audio system with a scene's sound registry, mixed offline: what the sources ask for is
-// what comes out, sources end and are marked finished, and the voices of sources that a scene
-// load destroys are dropped.
-#include "platform/audio/AudioSystem.h"
-
+// Sounds played through the scene's sound registry and heard from the audio system, mixed
+// offline: what the sources ask for is what comes out, sources end and are marked finished,
+// and the voices of sources that a scene load destroys are dropped.
 #include "game/audio/SoundPlayer.h"
+
 #include "game/audio/audiomanager.h"
-#include "tests/platform/audio/TestSounds.h"
+#include "platform/audio/AudioSystem.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/TestSounds.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

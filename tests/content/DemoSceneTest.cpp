@@ -1,7 +1,9 @@
-// The demo scene: music at start, the star button clicks and fires the star burst on every
-// press, the dimmed button takes none.
+// The shipped demo scene: music at start, the star button clicks and fires the star burst on
+// every press, the dimmed button takes none, and its screenshot has design size and shows it.
 #include "platform/core/Engine.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/game/TestGame.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ class DemoSceneTest : public testing::Test {
         t.game.frames(1);
     }
     engine::ParticleEffect& burst() { return *t.game.object("Burst")->particles; }
-    sdl_testing::OffscreenGame t{engine::AssetPaths::installed()};
+    sdl_testing::Offscreen<testing_support::TestGame> t{engine::AssetPaths::installed()};
 };
 
 TEST_F(DemoSceneTest, StarButtonClicksAndFiresTheBurstOnEveryPress) {
@@ -56,6 +58,19 @@ TEST_F(DemoSceneTest, DimmedButtonTakesNoClick) {
         dimmedDrawn = dimmedDrawn || call.shade == engine::SceneRenderer::kDimmedShade;
     }
     EXPECT_TRUE(dimmedDrawn);
+}
+
+TEST_F(DemoSceneTest, ShotHasDesignSizeAndShowsTheScene) {
+    t.game.frames(29); // 30 frames in all, with the one of SetUp
+    t.renderer.draw(t.game.engine());
+    const testing_support::ScratchFolder folder;
+    const auto shot = folder.root() / "demo.png";
+    ASSERT_TRUE(t.canvas.savePng(shot));
+    const sdl_testing::Picture p = sdl_testing::readPng(shot);
+    EXPECT_EQ(p.w, 720);
+    EXPECT_EQ(p.h, 1280);
+    EXPECT_GT(p.colours.size(), 200u) << "gradients and sprites give many colours";
+    EXPECT_TRUE(t.game.errors().empty());
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "platform/sdl/SpriteBudget.h"
+
+namespace engine {
+
+namespace {
+
+std::string mebibytes(std::size_t bytes) {
+    return std::to_string(bytes / (1024 * 1024)) + " MiB";
+}
+
+std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> rasterSizeProblem(std::int64_t w, std::int64_t h) {
+    if (w <= kLargestSpriteSide && h <= kLargestSpriteSide && w * h <= kLargestSpritePixels) {
+        return std::nullopt;
+    }
+    return "a " + std::to_string(w) + " x " + std::to_string(h) +
+           " raster is past the largest sprite raster (" + std::to_string(kLargestSpriteSide) +
+           " pixels a side, " + std::to_string(kLargestSpritePixels / (1024 * 1024)) +
+           " Mi pixels)";
+}
+
+std::optional<std::string> spriteFileSizeProblem(std::size_t bytes) {
+    if (bytes <= kLargestSpriteFile) {
+        return std::nullopt;
+    }
+    return "larger than the largest sprite file (" + mebibytes(kLargestSpriteFile) + ")";
+}
+
+std::optional<std::string> svgTimeProblem(double seconds, std::int64_t w, std::int64_t h) {
+    if (seconds <= kSlowestSvgRaster) {
+        return std::nullopt;
+    }
+    // Whole seconds: the prediction is rough, and tenths would suggest otherwise.
+    const auto whole = [](double s) { return std::to_string(static_cast<long long>(s + 0.5)); };
+    return "rasterising it at " + std::to_string(w) + " x " + std::to_string(h) + " would take " +
+           (seconds < 1e6 ? "about " + whole(seconds) : std::string("over a million")) +
+           " s, past the slowest sprite (" + whole(kSlowestSvgRaster) + " s)";
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> pngHeaderSize(std::string_view bytes) {
+    // The 8-byte signature, then the IHDR chunk: length (13), type, width, height.
+    constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    return std::pair<std::int64_t, std::int64_t>{bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
+}
+
+} // namespace engine

@@ -1,0 +1,180 @@
+#include "platform/sdl/SpriteRaster.h"
+
+#include "platform/core/ContentFile.h"
+#include "platform/sdl/SpriteBudget.h"
+#include "platform/sdl/SvgGuard.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+
+// The raster size SDL_image's SVG reader makes when asked for w x h (0 for a side leaves it to
+// the drawing's aspect): the drawing scaled to fit, each side rounded up.
+std::pair<std::int64_t, std::int64_t> readerSize(const SvgFacts& svg, int w, int h) {
+    double scale = 1.0;
+    if (w > 0 && h > 0) {
+        scale = std::min(w / svg.width, h / svg.height);
+    } else if (w > 0) {
+        scale = w / svg.width;
+    } else if (h > 0) {
+        scale = h / svg.height;
+    }
+    // The reader computes in float, this in double: they may differ by a pixel, which no
+    // budget minds.
+    const auto side = [](double v) {
+        return static_cast<std::int64_t>(std::min(std::ceil(v), 1e12));
+    };
+    return {side(svg.width * scale), side(svg.height * scale)};
+}
+
+SDL_Surface* loadSvg(std::string_view bytes, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) {
+        SDL_RWclose(rw);
+    }
+    return s;
+}
+
+// The processor time this thread has used, in seconds: unlike the wall clock it does not count
+// the time other threads and processes took the core away, so that a busy machine does not make
+// a sprite look slow.
+double threadSeconds() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0) {
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+#endif
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Seconds a rasterise of `width` pixels across took (the shorter of two runs: what noise there
+// is only adds), and how many pixels it made.
+std::pair<double, std::int64_t> trial(std::string_view bytes, int width) {
+    double fastest = 0;
+    std::int64_t pixels = 1;
+    for (int run = 0; run < 2; ++run) {
+        const double start = threadSeconds();
+        SDL_Surface* s = loadSvg(bytes, width, 0);
+        const double seconds = threadSeconds() - start;
+        fastest = run == 0 ? seconds : std::min(fastest, seconds);
+        pixels = s ? std::int64_t{s->w} * s->h : 1;
+        SDL_FreeSurface(s);
+    }
+    return {fastest, pixels};
+}
+
+// How long rasterising at w x h would take, from trial rasters of 16 and 64 pixels on the longer
+// side: the time is taken as a fixed part (parsing, each element's edges) plus a part per
+// pixel, which the two trials separate. The second, larger trial is skipped when the first
+// already shows the sprite within or far past the budget.
+double predictedSeconds(std::string_view bytes, std::int64_t w, std::int64_t h) {
+    const double longer = static_cast<double>(std::max(w, h));
+    const auto across = [&](double side) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<double>(w) * side / longer)));
+    };
+    const auto [smallSeconds, smallPixels] = trial(bytes, across(16));
+    const double pixels = static_cast<double>(w * h);
+    // All of the small trial's time taken as per pixel: an upper bound.
+    const double bound = smallSeconds * pixels / static_cast<double>(smallPixels);
+    if (bound <= kSlowestSvgRaster || 16 * smallSeconds > kSlowestSvgRaster) {
+        return bound;
+    }
+    const auto [largeSeconds, largePixels] = trial(bytes, across(64));
+    const double perPixel =
+        std::max(0.0, largeSeconds - smallSeconds) /
+        static_cast<double>(std::max<std::int64_t>(1, largePixels - smallPixels));
+    return largeSeconds + perPixel * (pixels - static_cast<double>(largePixels));
+}
+
+SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h, std::string& error) {
+    SvgFacts svg;
+    if (auto refused = guardSvg(bytes, svg)) {
+        error = *refused;
+        return nullptr;
+    }
+    // The reader keeps the drawing's aspect and fits it inside w x h. When the drawn size has
+    // another aspect, rasterise to cover it instead, so the drawing is squeezed into place
+    // (sharp) rather than stretched up (blurred). The size is known before rasterising, so the
+    // budgets hold for the covering raster too.
+    int askW = w;
+    int askH = h;
+    auto [fitW, fitH] = readerSize(svg, w, h);
+    if (fitW < w - 1 || fitH < h - 1) {
+        const bool tooShort = fitH < h - 1;
+        askW = tooShort ? 0 : w;
+        askH = tooShort ? h : 0;
+    }
+    const auto [rasterW, rasterH] = readerSize(svg, askW, askH);
+    if (auto tooLarge = rasterSizeProblem(rasterW, rasterH)) {
+        error = *tooLarge;
+        return nullptr;
+    }
+    if (static_cast<std::int64_t>(svg.shapes) * rasterW * rasterH > kSvgCostWithoutTrial) {
+        const double seconds = predictedSeconds(bytes, rasterW, rasterH);
+        if (auto tooSlow = svgTimeProblem(seconds, rasterW, rasterH)) {
+            error = *tooSlow;
+            return nullptr;
+        }
+    }
+    SDL_Surface* s = loadSvg(bytes, askW, askH);
+    if (!s) {
+        error = SDL_GetError();
+    }
+    return s;
+}
+
+SDL_Surface* decodePng(std::string_view bytes, std::string& error) {
+    // The header's size is checked before libpng allocates anything; a file that is no PNG
+    // (whatever its name) is not handed to SDL_image's other readers.
+    const auto size = pngHeaderSize(bytes);
+    if (!size) {
+        error = "not a PNG file";
+        return nullptr;
+    }
+    if (auto tooLarge = rasterSizeProblem(size->first, size->second)) {
+        error = *tooLarge;
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) {
+        SDL_RWclose(rw);
+    }
+    if (!s) {
+        error = SDL_GetError();
+    }
+    return s;
+}
+
+} // namespace
+
+bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+    ContentBytes read = readContentFile(file, kLargestSpriteFile);
+    if (!read.ok()) {
+        error = read.error;
+        return false;
+    }
+    bytes = std::move(read.bytes);
+    return true;
+}
+
+SDL_Surface* rasteriseSprite(std::string_view bytes, SpriteFormat format, int w, int h,
+                             std::string& error) {
+    if (auto tooLarge = spriteFileSizeProblem(bytes.size())) {
+        error = *tooLarge;
+        return nullptr;
+    }
+    return format == SpriteFormat::Svg ? rasteriseSvg(bytes, w, h, error) : decodePng(bytes, error);
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+// A sprite file's bytes made into pixels at the size the sprite is drawn at, within the sprite
+// budgets and, for SVG files, behind our guard: nothing reaches SDL_image's readers that would
+// take more than the budgets allow or that the guard refuses. Safe on any thread.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace engine {
+
+enum class SpriteFormat { Svg, Png };
+
+// Reads a sprite file's bytes, refusing a file past the largest sprite file before reading it
+// all; false and the reason when it cannot.
+bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::string& error);
+
+// The pixels of a sprite drawn at w x h (each at least 1): an SVG is rasterised to fill that
+// size (to cover it when the aspects differ), a PNG is decoded as it is. Null and the reason
+// (a phrase naming the limit or what is wrong) when it cannot.
+SDL_Surface* rasteriseSprite(std::string_view bytes, SpriteFormat format, int w, int h,
+                             std::string& error);
+
+} // namespace engine
