@@ -83,7 +83,7 @@ class DressupSceneScript : public engine::Script {
     }
 
     // ... the operations Earrings1click..Earrings6click through bug1click..bug6click ...
-    template <class T> static void describeOpsThroughBug(engine::ClassBuilder<T>& c) {
+    template <class T> static void describeAccessoryOperations(engine::ClassBuilder<T>& c) {
         using S = DressupSceneScript;
         c.ops("Earrings", "click", 1, 6, &S::Earringsclick)
             .ops("jewelry", "click", 1, 6, &S::jewelryclick)
@@ -93,7 +93,7 @@ class DressupSceneScript : public engine::Script {
 
     // ... Sunglasses1click..Sunglasses4click through Dress1click..Dress12click, and the sounds
     // that the scene start and the item operations play.
-    template <class T> static void describeOpsFromSunglasses(engine::ClassBuilder<T>& c) {
+    template <class T> static void describeOutfitOperations(engine::ClassBuilder<T>& c) {
         using S = DressupSceneScript;
         c.ops("Sunglasses", "click", 1, 4, &S::Sunglassesclick)
             .ops("hair", "click", 1, 6, &S::hairclick)

@@ -6,8 +6,8 @@ void OperationLevel2::describe(engine::ClassBuilder<OperationLevel2>& c) {
     describeStarplayAndDresses(c);
     describeAccessoryGroups(c);
     describeGateAndEntry(c, &ShowButtondone);
-    describeOpsThroughBug(c);
-    describeOpsFromSunglasses(c);
+    describeAccessoryOperations(c);
+    describeOutfitOperations(c);
 }
 
 } // namespace game

@@ -12,9 +12,9 @@ void OperationLevel22::describe(engine::ClassBuilder<OperationLevel22>& c) {
     describeAccessoryGroups(c);
     c.fields("flower", &T::flower);
     describeGateAndEntry(c, &ShowButtondone);
-    describeOpsThroughBug(c);
+    describeAccessoryOperations(c);
     c.ops("Showflower", "", 1, 3, &T::Showflower);
-    describeOpsFromSunglasses(c);
+    describeOutfitOperations(c);
 }
 
 void OperationLevel22::bugclick(int k) {
