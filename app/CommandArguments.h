@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ inline bool parseSize(const std::string& text, int& w, int& h) {
     return x != std::string::npos &&
            parseWhole(std::string_view(text).substr(0, x), 1, kLargestSide, w) &&
            parseWhole(std::string_view(text).substr(x + 1), 1, kLargestSide, h);
+}
+
+// parseSize for a --size option; on a bad size, says what it takes in one line.
+inline bool readSizeOption(const std::string& text, int& w, int& h) {
+    if (parseSize(text, w, h)) {
+        return true;
+    }
+    std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n", kLargestSide);
+    return false;
 }
 
 } // namespace app

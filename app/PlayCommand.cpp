@@ -52,9 +52,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
         } else if (args[i] == "--assets" && hasValue) {
             assetsOption = args[++i];
         } else if (args[i] == "--size" && hasValue) {
-            if (!parseSize(args[++i], options.width, options.height)) {
-                std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n",
-                             kLargestSide);
+            if (!readSizeOption(args[++i], options.width, options.height)) {
                 return 2;
             }
         } else {

@@ -43,9 +43,12 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
         if (given[i] == "--assets" && i + 1 < given.size()) {
             assetsOption = given[++i];
         } else if (given[i] == "--size") {
-            if (i + 1 == given.size() || !parseSize(given[++i], w, h)) {
+            if (i + 1 == given.size()) {
                 std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n",
                              kLargestSide);
+                return 2;
+            }
+            if (!readSizeOption(given[++i], w, h)) {
                 return 2;
             }
         } else if (given[i].starts_with("--")) {

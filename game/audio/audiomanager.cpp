@@ -21,10 +21,6 @@ void audiomanager::recordPlayRequests(bool on) {
     recording = on;
 }
 
-void audiomanager::clearPlayRequests() {
-    requests.clear();
-}
-
 // ---- the registry --------------------------------------------------------------------------
 
 void audiomanager::describe(engine::ClassBuilder<audiomanager>& c) {

@@ -52,9 +52,6 @@ class audiomanager : public engine::Script {
     // Starts or stops recording play requests (a process reset stops and clears it).
     static void recordPlayRequests(bool on);
 
-    // Forgets the play requests recorded so far.
-    static void clearPlayRequests();
-
     static void describe(engine::ClassBuilder<audiomanager>& c);
 
   private:

@@ -51,9 +51,6 @@ class ItemOperation {
     // Plays the star burst, with its child effects.
     void burst() const;
 
-    // True once a step found its field unset.
-    bool ended() const { return ended_; }
-
   private:
     // False (and the operation ended) when the field at `field` is unset or an earlier one was.
     bool has(const void* field, bool set) const;

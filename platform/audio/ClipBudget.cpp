@@ -1,5 +1,7 @@
 #include "platform/audio/ClipBudget.h"
 
+#include "platform/core/ContentFile.h"
+
 namespace engine {
 
 namespace {
@@ -15,8 +17,7 @@ std::optional<std::string> clipFileSizeProblem(std::size_t bytes) {
     if (bytes <= kLargestClipFile) {
         return std::nullopt;
     }
-    return "larger than the largest sound file (" +
-           std::to_string(kLargestClipFile / (1024 * 1024)) + " MiB)";
+    return "larger than the largest sound file (" + byteSizeText(kLargestClipFile) + ")";
 }
 
 std::optional<std::string> wavChunkProblem(const void* bytes, std::size_t size) {

@@ -84,9 +84,7 @@ void ClipCache::preload(const std::vector<std::string>& names) {
     // The browser build has no threads (see scripts/web): the clips are decoded now, while
     // the scene loads, before its first frame.
     for (const auto& [name, file] : wanted) {
-        Decoded decoded;
-        decoded.clip = loadWav(file, decoded.error);
-        keep(name, std::move(decoded));
+        keep(name, decode(file));
     }
     return;
 #endif

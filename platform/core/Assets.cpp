@@ -130,15 +130,17 @@ AssetPaths::linkedOutOfRoot(const std::filesystem::path& file) const {
 }
 
 void AssetPaths::noteLinkOut(const std::filesystem::path& file) const {
-    const auto target = linkedOutOfRoot(file);
-    if (!target) {
-        return;
-    }
-    // Sprites are read on worker threads too.
+    // Each file is resolved once (resolving costs several file-system calls, and scenes,
+    // prefabs and sprites are read again and again); sprites are read on worker threads too.
     static std::mutex guard;
-    static std::set<std::filesystem::path> noted;
-    std::lock_guard lock(guard);
-    if (noted.insert(file).second) {
+    static std::set<std::filesystem::path> checked;
+    {
+        std::lock_guard lock(guard);
+        if (!checked.insert(file).second) {
+            return;
+        }
+    }
+    if (const auto target = linkedOutOfRoot(file)) {
         log::info(file.string() + " is a link out of the assets folder, to " + target->string() +
                   "; read all the same");
     }

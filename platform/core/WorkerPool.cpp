@@ -25,7 +25,7 @@ WorkerPool::~WorkerPool() {
 
 std::size_t WorkerPool::coresBesidesCaller() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return std::max(1u, cores > 1 ? cores - 1 : 1u);
+    return cores > 1 ? cores - 1 : 1;
 }
 
 void WorkerPool::run(std::size_t count, const std::function<void(std::size_t)>& item) {

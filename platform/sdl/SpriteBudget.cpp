@@ -1,12 +1,10 @@
 #include "platform/sdl/SpriteBudget.h"
 
+#include "platform/core/ContentFile.h"
+
 namespace engine {
 
 namespace {
-
-std::string mebibytes(std::size_t bytes) {
-    return std::to_string(bytes / (1024 * 1024)) + " MiB";
-}
 
 std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -32,7 +30,7 @@ std::optional<std::string> spriteFileSizeProblem(std::size_t bytes) {
     if (bytes <= kLargestSpriteFile) {
         return std::nullopt;
     }
-    return "larger than the largest sprite file (" + mebibytes(kLargestSpriteFile) + ")";
+    return "larger than the largest sprite file (" + byteSizeText(kLargestSpriteFile) + ")";
 }
 
 std::optional<std::string> svgTimeProblem(double seconds, std::int64_t w, std::int64_t h) {

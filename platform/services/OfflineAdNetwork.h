@@ -68,7 +68,7 @@ class OfflineAdNetwork : public AdvertSdk {
 
   public:
     // The house adverts' creatives, served in turn: each load gets the next one.
-    static constexpr const char* kCreatives[] = {"ui/advert", "ui/advert_makeup",
+    static constexpr const char* kCreatives[] = {AdvertOverlay::kCardSprite, "ui/advert_makeup",
                                                  "ui/advert_website"};
 
   private:
