@@ -278,13 +278,15 @@ bool Engine::callOperation(SceneObject& target, const std::string& className,
 
 bool Engine::callLiveOperation(const std::string& className, const std::string& operation,
                                std::optional<int> argument) {
-    if (const CallCheck checked = checkCall(registry_, {className, operation, argument}, nullptr);
-        !checked.valid()) {
+    const CallCheck checked = checkCall(registry_, {className, operation, argument}, nullptr);
+    if (!checked.valid()) {
         log::error("cannot call the live " + className + "." + operation + ": " + checked.message);
         return false;
     }
+    // The live instance is the script of that class the check would find on its object.
     if (Script* live = findLive(className)) {
-        return callOperation(live->object(), className, operation, argument);
+        checked.op->call(*live, argument.value_or(0));
+        return true;
     }
     log::error("no live " + className + " for " + className + "." + operation);
     return false;

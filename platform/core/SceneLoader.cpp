@@ -165,8 +165,13 @@ class ObjectBuilder final : public PartLoad {
     void checkSprite(const std::string& name, const Where& where) override {
         if (!AssetPaths::isSafeName(name)) {
             problem(where, "\"" + name + "\" is not a sprite name");
-        } else if (checkSprites_ && !assets_.sprite(name)) {
-            problem(where, "no sprite \"" + name + "\" (art/" + name + ".svg or .png)");
+        } else if (checkSprites_ && !spritesFound_.count(name)) {
+            // A sprite is looked up once per file: scenes name the same few sprites many times.
+            if (assets_.sprite(name)) {
+                spritesFound_.insert(name);
+            } else {
+                problem(where, "no sprite \"" + name + "\" (art/" + name + ".svg or .png)");
+            }
         }
     }
 
@@ -202,6 +207,7 @@ class ObjectBuilder final : public PartLoad {
     const AssetPaths& assets_;
     const std::vector<PartReader>& parts_;
     bool checkSprites_;
+    std::set<std::string> spritesFound_; // sprite names already found on disk
     bool wholeScene_;
     std::vector<LoadProblem>& problems_;
     std::vector<std::string> prefabStack_;

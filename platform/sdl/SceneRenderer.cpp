@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -40,11 +39,8 @@ Uint8 toByte(float unit) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
     : renderer_(renderer), sprites_(sprites) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
-        std::strcmp(info.name, "software") == 0) {
-        setResampling(true);
-    }
+    // The resampler reads pixels back, which only the cache's software textures allow.
+    setResampling(sprites_.readableTextures());
 }
 
 SceneRenderer::~SceneRenderer() = default;

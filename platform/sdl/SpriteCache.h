@@ -46,6 +46,9 @@ class SpriteCache {
     // True when the texture (one of this cache's) has no pixel that is not fully opaque.
     bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
 
+    // True where textures are made readable (SDL's software renderer), so pixels can be resampled.
+    bool readableTextures() const { return software_; }
+
     // The texels of the texture (one of this cache's) that are not all clear, when that is
     // less than the whole texture; null when it is the whole. An empty rectangle: all clear.
     const SDL_Rect* contentOf(SDL_Texture* texture) const {
