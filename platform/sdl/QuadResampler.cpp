@@ -253,23 +253,33 @@ QuadResampler::Entry* QuadResampler::prepareEntry(std::pair<SDL_Texture*, int> k
     return &e;
 }
 
+// Which quad of its texture this call is, so a texture drawn twice keeps two results. A frame
+// has a few dozen quads, so a list beats a map that would allocate a node for each.
+int QuadResampler::nextQuadOf(SDL_Texture* texture) {
+    for (auto& [seen, count] : quadsOfTexture_) {
+        if (seen == texture) {
+            return count++;
+        }
+    }
+    quadsOfTexture_.emplace_back(texture, 1);
+    return 0;
+}
+
 const std::vector<DrawCall>& QuadResampler::resample(const std::vector<DrawCall>& frame,
                                                      SDL_Rect clip) {
     calls_.clear();
     bands_.clear();
+    quadsOfTexture_.clear();
+    fresh_.clear();
     for (auto& [key, entry] : entries_) {
         entry.used = false;
     }
-    // Which quad of its texture each call is, so a texture drawn twice keeps two results.
-    std::map<SDL_Texture*, int> seen;
-    std::vector<Fresh> fresh;
     for (const DrawCall& c : frame) {
         int tw = 0;
         int th = 0;
         int access = 0;
-        SDL_QueryTexture(c.texture, nullptr, &access, &tw, &th);
         Uint32 format = 0;
-        SDL_QueryTexture(c.texture, &format, nullptr, nullptr, nullptr);
+        SDL_QueryTexture(c.texture, &format, &access, &tw, &th);
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
         SDL_GetTextureScaleMode(c.texture, &scaleMode);
         // A texture meant to be scaled by nearest pixels (the placeholder checker) stays SDL's.
@@ -279,7 +289,7 @@ const std::vector<DrawCall>& QuadResampler::resample(const std::vector<DrawCall>
             continue;
         }
         bool isFresh = false;
-        Entry* e = prepareEntry({c.texture, seen[c.texture]++}, c, clip, isFresh);
+        Entry* e = prepareEntry({c.texture, nextQuadOf(c.texture)}, c, clip, isFresh);
         if (!e) {
             continue; // wholly outside the clip
         }
@@ -295,13 +305,13 @@ const std::vector<DrawCall>& QuadResampler::resample(const std::vector<DrawCall>
         copy.blend = c.angle != 0 ? SDL_BLENDMODE_BLEND : c.blend;
         calls_.push_back(copy);
         if (isFresh) {
-            fresh.push_back(Fresh{&c, e});
+            fresh_.push_back(Fresh{&c, e});
         } else {
             ++reused_;
         }
     }
-    if (!fresh.empty()) {
-        resampleFresh(fresh);
+    if (!fresh_.empty()) {
+        resampleFresh(fresh_);
     }
     dropUnused();
     return calls_;

@@ -97,6 +97,7 @@ class QuadResampler {
     Entry* prepareEntry(std::pair<SDL_Texture*, int> key, const DrawCall& call, SDL_Rect clip,
                         bool& fresh);
     void resampleFresh(const std::vector<Fresh>& fresh);
+    int nextQuadOf(SDL_Texture* texture);
     void dropUnused();
 
     SDL_Renderer* renderer_;
@@ -106,6 +107,9 @@ class QuadResampler {
     std::map<std::pair<SDL_Texture*, int>, Entry> entries_;
     std::vector<DrawCall> calls_;
     std::vector<Band> bands_;
+    // Per frame, kept to reuse their memory: each texture's quads so far, the quads to resample.
+    std::vector<std::pair<SDL_Texture*, int>> quadsOfTexture_;
+    std::vector<Fresh> fresh_;
     std::uint64_t resampled_ = 0;
     std::uint64_t reused_ = 0;
 };
