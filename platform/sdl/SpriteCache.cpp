@@ -7,8 +7,10 @@
 #include <SDL.h>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -111,6 +113,34 @@ SDL_Rect contentRect(SDL_Surface* s) {
     return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+#ifndef __EMSCRIPTEN__
+// Indices of rasters the workers have finished, in the order they finished, for the thread
+// that makes their textures.
+class FinishedRasters {
+  public:
+    void push(std::size_t index) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_.push_back(index);
+        }
+        ready_.notify_one();
+    }
+
+    // The next finished index, waiting for one when none is left.
+    std::size_t pop() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_.wait(lock, [this] { return taken_ < done_.size(); });
+        return done_[taken_++];
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<std::size_t> done_;
+    std::size_t taken_ = 0;
+};
+#endif
+
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
            text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -181,40 +211,50 @@ std::size_t SpriteCache::rasteriseNoted() {
     if (noted.empty()) {
         return 0;
     }
-    // Each worker takes the next sprite until none is left; SDL_image's SVG reader keeps no
-    // state between calls, and errors are reported here, on the calling thread.
+    // Largest first: the frame waits for its slowest sprite, so that one starts at once.
+    std::stable_sort(noted.begin(), noted.end(), [](const Key& a, const Key& b) {
+        return std::int64_t{a.w} * a.h > std::int64_t{b.w} * b.h;
+    });
     std::vector<Raster> rasters(noted.size());
+    auto makeTexture = [&](std::size_t i) {
+        ++misses_;
+        SDL_Texture* texture = make(noted[i].name, std::move(rasters[i]));
+        remember(std::move(noted[i]), texture);
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads (see scripts/web): the sprites are rasterised here.
+    for (std::size_t i = 0; i < noted.size(); ++i) {
+        rasters[i] = rasterise(noted[i].name, noted[i].w, noted[i].h);
+        makeTexture(i);
+    }
+#else
+    // Each worker takes the next sprite until none is left; SDL_image's SVG reader keeps no
+    // state between calls, and errors are reported here, on the calling thread. This thread
+    // makes each texture as soon as its raster is done, while the workers draw the rest, so
+    // that the frame waits for the slowest raster and one texture after it.
+    FinishedRasters finished;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < noted.size();) {
             rasters[i] = rasterise(noted[i].name, noted[i].w, noted[i].h);
+            finished.push(i);
         }
-    };
-    // SDL keeps an error text per thread; a thread SDL did not start must free its own.
-    auto workAndCleanUp = [&work] {
-        work();
+        // SDL keeps an error text per thread; a thread SDL did not start must free its own.
         SDL_TLSCleanup();
     };
-#ifdef __EMSCRIPTEN__
-    // The browser build has no threads (see scripts/web): the sprites are rasterised here.
-    const std::size_t threads = 1;
-#else
     const std::size_t threads =
         std::min<std::size_t>(noted.size(), std::max(1u, std::thread::hardware_concurrency()));
-#endif
     std::vector<std::thread> workers;
-    for (std::size_t i = 1; i < threads; ++i) {
-        workers.emplace_back(workAndCleanUp);
+    for (std::size_t i = 0; i < threads; ++i) {
+        workers.emplace_back(work);
     }
-    work();
+    for (std::size_t made = 0; made < noted.size(); ++made) {
+        makeTexture(finished.pop());
+    }
     for (std::thread& t : workers) {
         t.join();
     }
-    for (std::size_t i = 0; i < noted.size(); ++i) {
-        ++misses_;
-        SDL_Texture* texture = make(noted[i].name, std::move(rasters[i]));
-        remember(std::move(noted[i]), texture);
-    }
+#endif
     return noted.size();
 }
 

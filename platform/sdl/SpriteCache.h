@@ -7,11 +7,12 @@
 //
 // A frame that meets sprites the cache lacks rasterises them together: while deferring, get()
 // notes each missing sprite and answers null, and rasteriseNoted() then rasterises the noted
-// sprites side by side on worker threads (the textures are made on the calling thread). The
-// scene renderer does this, so a scene's first frame waits for its slowest sprite rather than
-// for all of them in turn. Each texture knows whether every pixel of it is opaque, so that it
-// can be drawn without blending. With SDL's software renderer the textures are streaming ones,
-// so that the scene renderer can read their pixels to resample them (QuadResampler.h).
+// sprites side by side on worker threads, largest first, while the calling thread makes each
+// texture as its raster is done. The scene renderer does this, so a scene's first frame waits
+// for its slowest sprite (and that one's texture) rather than for all of them in turn. Each texture
+// knows whether every pixel of it is opaque, so that it can be drawn without blending. With SDL's
+// software renderer the textures are streaming ones, so that the scene renderer can read their
+// pixels to resample them (QuadResampler.h).
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -64,7 +65,7 @@ class SpriteCache {
     void setUncounted(bool uncounted) { uncounted_ = uncounted; }
 
     // Rasterises every sprite noted while deferring, side by side on up to one worker thread
-    // per core, and makes their textures; returns how many it made.
+    // per core, and makes their textures as the rasters come; returns how many it made.
     std::size_t rasteriseNoted();
 
     // Drops every texture (e.g. when the window size changes); the counters stay.
