@@ -2,15 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
-#include "platform/sdl/SpriteRaster.h"
+#include "platform/sdl/SpriteDrawing.h"
 
 #include <SDL.h>
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -35,30 +32,6 @@ SDL_Surface* placeholderSurface() {
     return s;
 }
 
-// True when the surface has an alpha channel that is 255 everywhere, or none at all.
-bool everyPixelOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) {
-        return true;
-    }
-    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
-        return false;
-    }
-    const Uint32 mask = s->format->Amask;
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] & mask) != mask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(s);
-    return opaque;
-}
-
 // A streaming texture with the surface's pixels, in the renderer's own 32-bit format: SDL's
 // software renderer hands its pixels out through SDL_LockTexture. The pixels are converted
 // straight into the texture (one pass, no copy in between).
@@ -80,70 +53,6 @@ SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
         return nullptr;
     }
     return texture;
-}
-
-// The smallest rectangle holding every pixel that is not fully transparent (empty if none).
-SDL_Rect contentRect(SDL_Surface* s) {
-    const SDL_Rect whole{0, 0, s->w, s->h};
-    if (!s->format->Amask || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
-        return whole;
-    }
-    const Uint32 mask = s->format->Amask;
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
-        int first = 0;
-        while (first < s->w && (row[first] & mask) == 0) {
-            ++first;
-        }
-        if (first == s->w) {
-            continue;
-        }
-        int last = s->w - 1;
-        while ((row[last] & mask) == 0) {
-            --last;
-        }
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        y0 = std::min(y0, y);
-        y1 = y;
-    }
-    SDL_UnlockSurface(s);
-    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-#ifndef __EMSCRIPTEN__
-// Indices of rasters the workers have finished, in the order they finished, for the thread
-// that makes their textures.
-class FinishedRasters {
-  public:
-    void push(std::size_t index) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_.push_back(index);
-        }
-        ready_.notify_one();
-    }
-
-    // The next finished index, waiting for one when none is left.
-    std::size_t pop() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        ready_.wait(lock, [this] { return taken_ < done_.size(); });
-        return done_[taken_++];
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::vector<std::size_t> done_;
-    std::size_t taken_ = 0;
-};
-#endif
-
-bool endsWith(const std::string& text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 } // namespace
@@ -198,64 +107,90 @@ SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
         }
         return nullptr;
     }
-    ++misses_;
-    std::string owned(name);
-    SDL_Texture* texture = make(owned, rasterise(owned, w, h));
-    remember(Key{std::move(owned), w, h}, texture);
-    return texture;
+    // Drawn here and now, on this thread.
+    drawAll({Key{std::string(name), w, h}}, 0);
+    return textures_.find(KeyView{name, w, h})->second;
 }
 
 std::size_t SpriteCache::rasteriseNoted() {
     std::vector<Key> noted;
     noted.swap(noted_);
-    if (noted.empty()) {
-        return 0;
-    }
-    // Largest first: the frame waits for its slowest sprite, so that one starts at once.
-    std::stable_sort(noted.begin(), noted.end(), [](const Key& a, const Key& b) {
-        return std::int64_t{a.w} * a.h > std::int64_t{b.w} * b.h;
-    });
-    std::vector<Raster> rasters(noted.size());
-    auto makeTexture = [&](std::size_t i) {
-        ++misses_;
-        SDL_Texture* texture = make(noted[i].name, std::move(rasters[i]));
-        remember(std::move(noted[i]), texture);
-    };
 #ifdef __EMSCRIPTEN__
-    // The browser build has no threads (see scripts/web): the sprites are rasterised here.
-    for (std::size_t i = 0; i < noted.size(); ++i) {
-        rasters[i] = rasterise(noted[i].name, noted[i].w, noted[i].h);
-        makeTexture(i);
-    }
+    // The browser build has no threads (see scripts/web): the sprites are drawn here.
+    const std::size_t threads = 0;
 #else
-    // Each worker takes the next sprite until none is left; SDL_image's SVG reader keeps no
-    // state between calls, and errors are reported here, on the calling thread. This thread
-    // makes each texture as soon as its raster is done, while the workers draw the rest, so
-    // that the frame waits for the slowest raster and one texture after it.
-    FinishedRasters finished;
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < noted.size();) {
-            rasters[i] = rasterise(noted[i].name, noted[i].w, noted[i].h);
-            finished.push(i);
-        }
-        // SDL keeps an error text per thread; a thread SDL did not start must free its own.
-        SDL_TLSCleanup();
-    };
-    const std::size_t threads =
-        std::min<std::size_t>(noted.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
-    for (std::size_t i = 0; i < threads; ++i) {
-        workers.emplace_back(work);
-    }
-    for (std::size_t made = 0; made < noted.size(); ++made) {
-        makeTexture(finished.pop());
-    }
-    for (std::thread& t : workers) {
-        t.join();
-    }
+    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
 #endif
-    return noted.size();
+    const std::size_t count = noted.size();
+    drawAll(std::move(noted), threads);
+    return count;
+}
+
+void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
+    if (keys.empty()) {
+        return;
+    }
+    std::vector<SpriteRequest> requests;
+    requests.reserve(keys.size());
+    for (const Key& k : keys) {
+        requests.push_back(SpriteRequest{k.name, k.w, k.h});
+    }
+    // A sprite's drawing budget-checks and reads its file on a worker; a large one comes back
+    // in bands, each put into its texture as it comes, while the workers draw the rest.
+    SpriteDrawing drawing(assets_, std::move(requests), threads);
+    struct Filling {
+        SDL_Texture* texture = nullptr;
+        std::size_t bandsLeft = 0;
+        bool opaque = true;
+        SDL_Rect content{0, 0, 0, 0};
+        bool done = false;
+    };
+    std::vector<Filling> filling(keys.size());
+    auto finish = [&](std::size_t i, SDL_Texture* texture) {
+        filling[i].done = true;
+        ++misses_;
+        remember(std::move(keys[i]), texture);
+    };
+    while (auto piece = drawing.next()) {
+        const std::size_t i = piece->sprite;
+        Filling& f = filling[i];
+        switch (piece->kind) {
+        case DrawnPiece::Kind::Whole:
+            // Also when a band could not be drawn: the whole sprite then replaces its bands.
+            if (f.texture) {
+                SDL_DestroyTexture(f.texture);
+            }
+            finish(i, make(keys[i].name,
+                           Raster{piece->surface, piece->opaque, piece->content, piece->error}));
+            break;
+        case DrawnPiece::Kind::Plan:
+            f.texture = bandedTexture(keys[i].name, piece->width, piece->height);
+            f.bandsLeft = piece->bands;
+            if (!f.texture) {
+                finish(i, make(keys[i].name, Raster{})); // the placeholder
+            }
+            break;
+        case DrawnPiece::Kind::Rows:
+            if (!f.done) {
+                SDL_Rect target{0, piece->first, 0, piece->count};
+                SDL_QueryTexture(f.texture, nullptr, nullptr, &target.w, nullptr);
+                SDL_UpdateTexture(f.texture, &target, piece->pixels, piece->pitch);
+                f.opaque = f.opaque && piece->opaque;
+                if (piece->content.w > 0 && piece->content.h > 0) {
+                    SDL_UnionRect(&f.content, &piece->content, &f.content);
+                }
+                if (--f.bandsLeft == 0) {
+                    int w = 0;
+                    int h = 0;
+                    SDL_QueryTexture(f.texture, nullptr, nullptr, &w, &h);
+                    describe(f.texture, f.opaque, f.content, w, h, false);
+                    finish(i, f.texture);
+                }
+            }
+            SDL_FreeSurface(piece->surface);
+            break;
+        }
+    }
 }
 
 void SpriteCache::remember(Key key, SDL_Texture* texture) {
@@ -338,48 +273,38 @@ SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
     }
     SDL_Texture* texture = software_ ? readableTexture(renderer_, surface)
                                      : SDL_CreateTextureFromSurface(renderer_, surface);
-    const bool wholeContent = raster.content.w == surface->w && raster.content.h == surface->h;
+    const int w = surface->w;
+    const int h = surface->h;
     SDL_FreeSurface(surface);
     if (!texture) {
         reportOnce(name, "cannot make a texture for sprite \"" + name + "\": " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (raster.opaque) {
-        opaque_.insert(texture);
-    }
-    if (!placeholder && !wholeContent) {
-        content_.emplace(texture, raster.content);
+    describe(texture, raster.opaque, raster.content, w, h, placeholder);
+    return texture;
+}
+
+SDL_Texture* SpriteCache::bandedTexture(const std::string& name, int w, int h) {
+    // Readable (streaming) for the software renderer, like the ones made from a surface.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        reportOnce(name, "cannot make a texture for sprite \"" + name + "\": " + SDL_GetError());
     }
     return texture;
 }
 
-SpriteCache::Raster SpriteCache::rasterise(const std::string& name, int w, int h) const {
-    Raster r;
-    const auto file = assets_.sprite(name);
-    if (!file) {
-        r.error = "sprite \"" + name + "\": no file " +
-                  (assets_.root / "art" / (name + ".svg")).string() + " or .png";
-        return r;
+void SpriteCache::describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, int w, int h,
+                           bool placeholder) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (opaque) {
+        opaque_.insert(texture);
     }
-    const std::string path = file->string();
-    assets_.noteLinkOut(*file);
-    std::string bytes;
-    std::string why;
-    if (!readSpriteFile(*file, bytes, why)) {
-        r.error = "sprite \"" + name + "\": " + why; // the content reader's line names the file
-        return r;
+    if (!placeholder && !(content.w == w && content.h == h)) {
+        content_.emplace(texture, content);
     }
-    const SpriteFormat format = endsWith(path, ".svg") ? SpriteFormat::Svg : SpriteFormat::Png;
-    r.surface = rasteriseSprite(bytes, format, w, h, why);
-    if (!r.surface) {
-        r.error = "cannot read sprite file " + path + ": " + why;
-        return r;
-    }
-    r.opaque = everyPixelOpaque(r.surface);
-    r.content = r.opaque ? SDL_Rect{0, 0, r.surface->w, r.surface->h} : contentRect(r.surface);
-    return r;
 }
 
 void SpriteCache::reportOnce(const std::string& name, const std::string& message) {

@@ -127,15 +127,18 @@ class SpriteCache {
         }
     };
 
-    // A sprite's pixels as read from its file, or null and why not. Safe on any thread.
+    // A sprite's pixels as drawn whole, or null and why not.
     struct Raster {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
         SDL_Rect content{}; // texels not fully transparent
         std::string error;
     };
-    Raster rasterise(const std::string& name, int w, int h) const;
+    void drawAll(std::vector<Key> keys, std::size_t threads);
     SDL_Texture* make(const std::string& name, Raster raster);
+    SDL_Texture* bandedTexture(const std::string& name, int w, int h);
+    void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, int w, int h,
+                  bool placeholder);
     void reportOnce(const std::string& name, const std::string& message);
     void remember(Key key, SDL_Texture* texture);
     void noteUse(SDL_Texture* texture);

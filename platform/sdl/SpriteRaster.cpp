@@ -96,18 +96,19 @@ double predictedSeconds(std::string_view bytes, std::int64_t w, std::int64_t h) 
     return largeSeconds + perPixel * (pixels - static_cast<double>(largePixels));
 }
 
-SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h, std::string& error) {
+// The guard and the budgets for an SVG drawn at w x h: the reason when it is refused, else
+// the size to ask the reader for (to cover w x h when the aspects differ).
+std::optional<std::string> checkSvg(std::string_view bytes, int w, int h, int& askW, int& askH) {
     SvgFacts svg;
     if (auto refused = guardSvg(bytes, svg)) {
-        error = *refused;
-        return nullptr;
+        return refused;
     }
     // The reader keeps the drawing's aspect and fits it inside w x h. When the drawn size has
     // another aspect, rasterise to cover it instead, so the drawing is squeezed into place
     // (sharp) rather than stretched up (blurred). The size is known before rasterising, so the
     // budgets hold for the covering raster too.
-    int askW = w;
-    int askH = h;
+    askW = w;
+    askH = h;
     auto [fitW, fitH] = readerSize(svg, w, h);
     if (fitW < w - 1 || fitH < h - 1) {
         const bool tooShort = fitH < h - 1;
@@ -116,15 +117,23 @@ SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h, std::string& err
     }
     const auto [rasterW, rasterH] = readerSize(svg, askW, askH);
     if (auto tooLarge = rasterSizeProblem(rasterW, rasterH)) {
-        error = *tooLarge;
-        return nullptr;
+        return tooLarge;
     }
     if (static_cast<std::int64_t>(svg.shapes) * rasterW * rasterH > kSvgCostWithoutTrial) {
         const double seconds = predictedSeconds(bytes, rasterW, rasterH);
         if (auto tooSlow = svgTimeProblem(seconds, rasterW, rasterH)) {
-            error = *tooSlow;
-            return nullptr;
+            return tooSlow;
         }
+    }
+    return std::nullopt;
+}
+
+SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h, std::string& error) {
+    int askW = 0;
+    int askH = 0;
+    if (auto refused = checkSvg(bytes, w, h, askW, askH)) {
+        error = *refused;
+        return nullptr;
     }
     SDL_Surface* s = loadSvg(bytes, askW, askH);
     if (!s) {
@@ -157,6 +166,15 @@ SDL_Surface* decodePng(std::string_view bytes, std::string& error) {
 }
 
 } // namespace
+
+std::optional<std::string> svgRefusal(std::string_view bytes, int w, int h) {
+    if (auto tooLarge = spriteFileSizeProblem(bytes.size())) {
+        return tooLarge;
+    }
+    int askW = 0;
+    int askH = 0;
+    return checkSvg(bytes, w, h, askW, askH);
+}
 
 bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
     ContentBytes read = readContentFile(file, kLargestSpriteFile);

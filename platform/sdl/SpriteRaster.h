@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,9 @@ bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::
 // (a phrase naming the limit or what is wrong) when it cannot.
 SDL_Surface* rasteriseSprite(std::string_view bytes, SpriteFormat format, int w, int h,
                              std::string& error);
+
+// Why an SVG sprite drawn at w x h would be refused (the budgets and the guard, as
+// rasteriseSprite checks them); empty when it may be drawn, in bands too (SvgBands.h).
+std::optional<std::string> svgRefusal(std::string_view bytes, int w, int h);
 
 } // namespace engine

@@ -1,0 +1,313 @@
+#include "platform/sdl/SpriteDrawing.h"
+
+#include "platform/sdl/SpriteRaster.h"
+#include "platform/sdl/SvgBands.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+// SVG sprites of more than two bands of this many pixels are drawn in bands, in at most
+// kMostBands: each band parses the whole file again, so more bands cost more than they save.
+constexpr int kBandPixels = 96 * 1024;
+constexpr int kMostBands = 6;
+
+bool endsWith(const std::string& text, std::string_view ending) {
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// 32-bit pixels seen through their alpha mask.
+struct PixelRows {
+    const Uint8* pixels = nullptr;
+    int pitch = 0;
+    int w = 0;
+    int h = 0;
+    Uint32 alpha = 0;
+
+    const Uint32* row(int y) const {
+        return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    }
+};
+
+bool everyPixelOpaque(const PixelRows& p) {
+    for (int y = 0; y < p.h; ++y) {
+        const Uint32* row = p.row(y);
+        for (int x = 0; x < p.w; ++x) {
+            if ((row[x] & p.alpha) != p.alpha) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent (empty if none).
+SDL_Rect contentRect(const PixelRows& p) {
+    int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.h; ++y) {
+        const Uint32* row = p.row(y);
+        int first = 0;
+        while (first < p.w && (row[first] & p.alpha) == 0) {
+            ++first;
+        }
+        if (first == p.w) {
+            continue;
+        }
+        int last = p.w - 1;
+        while ((row[last] & p.alpha) == 0) {
+            --last;
+        }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Whether the rows are all opaque, and the part of them that is not clear.
+void examine(const PixelRows& p, DrawnPiece& piece) {
+    piece.opaque = everyPixelOpaque(p);
+    piece.content = piece.opaque ? SDL_Rect{0, 0, p.w, p.h} : contentRect(p);
+}
+
+void examineSurface(SDL_Surface* s, DrawnPiece& piece) {
+    if (!s->format->Amask) {
+        piece.opaque = true;
+        piece.content = SDL_Rect{0, 0, s->w, s->h};
+        return;
+    }
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
+        piece.content = SDL_Rect{0, 0, s->w, s->h};
+        return;
+    }
+    examine(PixelRows{static_cast<const Uint8*>(s->pixels), s->pitch, s->w, s->h, s->format->Amask},
+            piece);
+    SDL_UnlockSurface(s);
+}
+
+// RGBA32 pixels (the bytes R, G, B, A) turned into ARGB8888 where they lie.
+void toArgb(Uint8* pixels, int pitch, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = row[x];
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+#else
+            row[x] = (p >> 8) | (p << 24);
+#endif
+        }
+    }
+}
+
+// A sprite's file as read, or why it could not be.
+struct Source {
+    std::string path;
+    std::string bytes;
+    bool svg = false;
+    std::string error;
+};
+
+Source readSource(const AssetPaths& assets, const std::string& name) {
+    Source source;
+    const auto file = assets.sprite(name);
+    if (!file) {
+        source.error = "sprite \"" + name + "\": no file " +
+                       (assets.root / "art" / (name + ".svg")).string() + " or .png";
+        return source;
+    }
+    source.path = file->string();
+    assets.noteLinkOut(*file);
+    std::string why;
+    if (!readSpriteFile(*file, source.bytes, why)) {
+        source.error = "sprite \"" + name + "\": " + why; // the reader's line names the file
+        return source;
+    }
+    source.svg = endsWith(source.path, ".svg");
+    return source;
+}
+
+DrawnPiece drawWhole(std::size_t sprite, const Source& source, int w, int h) {
+    DrawnPiece piece;
+    piece.sprite = sprite;
+    piece.kind = DrawnPiece::Kind::Whole;
+    if (!source.error.empty()) {
+        piece.error = source.error;
+        return piece;
+    }
+    std::string why;
+    piece.surface = rasteriseSprite(source.bytes,
+                                    source.svg ? SpriteFormat::Svg : SpriteFormat::Png, w, h, why);
+    if (!piece.surface) {
+        piece.error = "cannot read sprite file " + source.path + ": " + why;
+        return piece;
+    }
+    examineSurface(piece.surface, piece);
+    return piece;
+}
+
+} // namespace
+
+struct SpriteDrawing::Banded {
+    Source source;
+    SvgBandPlan plan;
+    std::atomic<bool> drawnWhole{false}; // a band failed, and the whole sprite was drawn instead
+};
+
+SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites,
+                             std::size_t threads)
+    : assets_(assets), sprites_(std::move(sprites)), bands_(threads > 1), banded_(sprites_.size()) {
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
+        items_.push_back(Item{i, 0, false});
+    }
+    // Largest first: the frame waits for its slowest sprite, so that one starts at once.
+    std::stable_sort(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
+        return std::int64_t{sprites_[a.sprite].w} * sprites_[a.sprite].h >
+               std::int64_t{sprites_[b.sprite].w} * sprites_[b.sprite].h;
+    });
+    // No more workers than there could be items.
+    threads = std::min(threads, sprites_.size() * (threads > 1 ? kMostBands : 1));
+    for (std::size_t i = 0; i < threads; ++i) {
+        workers_.emplace_back([this] { work(); });
+    }
+}
+
+SpriteDrawing::~SpriteDrawing() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        items_.clear();
+    }
+    for (std::thread& t : workers_) {
+        t.join();
+    }
+    for (DrawnPiece& piece : done_) {
+        SDL_FreeSurface(piece.surface);
+    }
+}
+
+void SpriteDrawing::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (runOne(lock)) {
+    }
+    // SDL keeps an error text per thread; a thread SDL did not start must free its own.
+    lock.unlock();
+    SDL_TLSCleanup();
+}
+
+// Takes the next item and draws it (without the lock); false when none is left.
+bool SpriteDrawing::runOne(std::unique_lock<std::mutex>& lock) {
+    if (items_.empty()) {
+        return false;
+    }
+    const Item item = items_.front();
+    items_.pop_front();
+    ++running_;
+    lock.unlock();
+    if (item.isBand) {
+        drawBand(item);
+    } else {
+        drawSprite(item.sprite);
+    }
+    lock.lock();
+    --running_;
+    changed_.notify_all();
+    return true;
+}
+
+std::optional<DrawnPiece> SpriteDrawing::next() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (!done_.empty()) {
+            DrawnPiece piece = std::move(done_.front());
+            done_.pop_front();
+            return piece;
+        }
+        if (items_.empty() && running_ == 0) {
+            return std::nullopt;
+        }
+        if (workers_.empty()) {
+            runOne(lock);
+        } else {
+            changed_.wait(lock);
+        }
+    }
+}
+
+void SpriteDrawing::deliver(DrawnPiece piece) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_.push_back(std::move(piece));
+    changed_.notify_all();
+}
+
+void SpriteDrawing::drawSprite(std::size_t sprite) {
+    const SpriteRequest& request = sprites_[sprite];
+    Source source = readSource(assets_, request.name);
+    const std::int64_t area = std::int64_t{request.w} * request.h;
+    // A sprite the guard or the budgets refuse is drawn whole, which says why.
+    if (bands_ && source.svg && source.error.empty() && area > 2 * kBandPixels &&
+        !svgRefusal(source.bytes, request.w, request.h)) {
+        const int bandPixels =
+            static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));
+        if (auto plan = SvgBandPlan::make(source.bytes, request.w, request.h, bandPixels)) {
+            auto banded = std::make_unique<Banded>();
+            banded->source = std::move(source);
+            banded->plan = std::move(*plan);
+            DrawnPiece planned;
+            planned.sprite = sprite;
+            planned.kind = DrawnPiece::Kind::Plan;
+            planned.width = banded->plan.width();
+            planned.height = banded->plan.height();
+            planned.bands = banded->plan.bands().size();
+            std::lock_guard<std::mutex> lock(mutex_);
+            banded_[sprite] = std::move(banded);
+            done_.push_back(std::move(planned));
+            // The bands go before every sprite left: they are parts of the largest one.
+            for (std::size_t b = banded_[sprite]->plan.bands().size(); b-- > 0;) {
+                items_.push_front(Item{sprite, b, true});
+            }
+            changed_.notify_all();
+            return;
+        }
+    }
+    deliver(drawWhole(sprite, source, request.w, request.h));
+}
+
+void SpriteDrawing::drawBand(const Item& item) {
+    Banded& banded = *banded_[item.sprite];
+    const SvgBandPlan& plan = banded.plan;
+    const SvgBand& band = plan.bands()[item.band];
+    SDL_Surface* drawn = plan.drawBand(plan.bandText(band), band);
+    if (!drawn || drawn->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(drawn)) {
+        SDL_FreeSurface(drawn);
+        // The reader drew the band otherwise than planned: the whole sprite is drawn instead,
+        // once, and replaces the bands.
+        if (!banded.drawnWhole.exchange(true)) {
+            const SpriteRequest& request = sprites_[item.sprite];
+            deliver(drawWhole(item.sprite, banded.source, request.w, request.h));
+        }
+        return;
+    }
+    auto* rows = static_cast<Uint8*>(drawn->pixels) +
+                 static_cast<std::ptrdiff_t>(plan.rowsAbove(band)) * drawn->pitch;
+    toArgb(rows, drawn->pitch, plan.width(), band.count);
+    DrawnPiece piece;
+    piece.sprite = item.sprite;
+    piece.kind = DrawnPiece::Kind::Rows;
+    piece.surface = drawn;
+    piece.pixels = rows;
+    piece.pitch = drawn->pitch;
+    piece.first = band.first;
+    piece.count = band.count;
+    examine(PixelRows{rows, drawn->pitch, plan.width(), band.count, 0xFF000000u}, piece);
+    piece.content.y += band.first;
+    deliver(std::move(piece));
+}
+
+} // namespace engine

@@ -1,0 +1,100 @@
+// One batch of sprites drawn from their art files on worker threads, handed back piece by piece
+// in the order the pieces are done, so that the sprite cache's thread makes each texture while
+// the workers draw the rest. Each worker takes the next item: a sprite (the largest first), or
+// one band of a large SVG, whose sprite item plans its bands (SvgBands.h) and puts them first
+// in the queue, so that idle workers share the picture the frame waits for. A band's rows come
+// back ready for an ARGB8888 texture; a sprite drawn whole comes back as SDL_image made it.
+// Without workers (the browser build has no threads) next() draws on the calling thread, and
+// nothing is drawn in bands.
+#pragma once
+
+#include "platform/core/Assets.h"
+
+#include <SDL_rect.h>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A sprite to draw at w x h pixels (each at least 1).
+struct SpriteRequest {
+    std::string name;
+    int w = 1;
+    int h = 1;
+};
+
+// A drawn part of one sprite of the batch.
+struct DrawnPiece {
+    enum class Kind {
+        Whole, // the sprite's pixels as drawn (surface), or null and the error
+        Plan,  // the sprite comes in `bands` pieces of Rows, for a picture of width x height
+        Rows,  // rows first .. first + count - 1 of the picture, ARGB8888 at pixels / pitch
+    };
+    std::size_t sprite = 0; // its index in the batch
+    Kind kind = Kind::Whole;
+    SDL_Surface* surface = nullptr; // the receiver frees it (Whole and Rows)
+    const void* pixels = nullptr;   // Rows
+    int pitch = 0;                  // Rows
+    int first = 0;                  // Rows
+    int count = 0;                  // Rows
+    int width = 0;                  // Plan
+    int height = 0;                 // Plan
+    std::size_t bands = 0;          // Plan
+    bool opaque = false;            // Whole, Rows: every pixel fully opaque
+    SDL_Rect content{}; // Whole, Rows: the pixels not fully transparent, in the picture's rows
+    std::string error;  // Whole: why there are no pixels
+};
+
+class SpriteDrawing {
+  public:
+    // Starts drawing the sprites, the largest first, on up to `threads` worker threads (none:
+    // next() draws them).
+    SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites,
+                  std::size_t threads);
+    // Waits for the workers, and frees the pixels of pieces nobody took.
+    ~SpriteDrawing();
+    SpriteDrawing(const SpriteDrawing&) = delete;
+    SpriteDrawing& operator=(const SpriteDrawing&) = delete;
+
+    // The next piece done, waiting for one; empty once every piece has been handed out.
+    std::optional<DrawnPiece> next();
+
+    // The sprites of the batch, as asked for.
+    const std::vector<SpriteRequest>& sprites() const { return sprites_; }
+
+  private:
+    struct Item {
+        std::size_t sprite = 0;
+        std::size_t band = 0;
+        bool isBand = false;
+    };
+    struct Banded; // a sprite being drawn in bands
+
+    void work();
+    bool runOne(std::unique_lock<std::mutex>& lock);
+    void drawSprite(std::size_t sprite);
+    void drawBand(const Item& item);
+    void deliver(DrawnPiece piece);
+
+    const AssetPaths assets_;
+    const std::vector<SpriteRequest> sprites_;
+    const bool bands_; // workers share large SVGs in bands
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Item> items_;
+    std::size_t running_ = 0; // items being drawn now
+    std::deque<DrawnPiece> done_;
+    std::vector<std::unique_ptr<Banded>> banded_; // per sprite; set while planning it
+    std::vector<std::thread> workers_;
+};
+
+} // namespace engine
