@@ -4,6 +4,7 @@
 #include "platform/core/WorkerPool.h"
 #include "platform/sdl/QuadResampler.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/SpritePrefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,36 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
     : renderer_(renderer), sprites_(sprites) {
     // The resampler reads pixels back, which only the cache's software textures allow.
     setResampling(sprites_.readableTextures());
+#ifndef __EMSCRIPTEN__
+    setDrawingAhead(true);
+#endif
+}
+
+void SceneRenderer::setDrawingAhead(bool on) {
+    if (!on) {
+        prefetch_.reset();
+    } else if (!prefetch_) {
+        prefetch_ = std::make_unique<SpritePrefetch>(
+            sprites_, [this](const Engine& engine, const std::string& scene) {
+                return spritesOfScene(engine, scene);
+            });
+    }
+}
+
+std::vector<SpriteRequest> SceneRenderer::spritesOfScene(const Engine& engine,
+                                                         const std::string& scene) {
+    std::vector<LoadProblem> problems;
+    const auto roots = engine.sceneLoader().loadScene(scene, problems);
+    // The scene's objects as its first frame would meet them; only the sprites' sizes matter.
+    std::vector<DrawCall> shown;
+    shown.swap(calls_);
+    sprites_.setProbing(true);
+    for (const auto& root : roots) {
+        collect(*root, Vec2{}, 1, 0, 1);
+    }
+    sprites_.setProbing(false);
+    calls_.swap(shown);
+    return sprites_.takeNoted();
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -90,6 +121,10 @@ void SceneRenderer::prepare(const Engine& engine) {
 
     const bool newScene = engine.sceneName() != sceneName_;
     if (newScene) {
+        if (prefetch_) {
+            // What is being drawn ahead now may be this scene's.
+            prefetch_->finishNow();
+        }
         sceneName_ = engine.sceneName();
         sprites_.beginScene();
     }
@@ -176,6 +211,9 @@ void SceneRenderer::draw(const Engine& engine) {
     SDL_RenderSetClipRect(renderer_, &visible);
     submit();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (prefetch_) {
+        prefetch_->step(engine);
+    }
 }
 
 void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float parentScale,

@@ -19,6 +19,7 @@
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneLayer.h"
+#include "platform/sdl/SpriteDrawing.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -31,6 +32,7 @@ namespace engine {
 class Engine;
 class SceneObject;
 class SpriteCache;
+class SpritePrefetch;
 class QuadResampler;
 class WorkerPool;
 
@@ -73,6 +75,15 @@ class SceneRenderer : public FrameSystem {
     // The quads of the last draw, in drawing order, as the scene placed them.
     const std::vector<DrawCall>& lastFrame() const { return calls_; }
 
+    // While on (the default where there are worker threads), the sprites of the scenes the
+    // shown scene can lead to are drawn ahead while it is shown (SpritePrefetch.h).
+    void setDrawingAhead(bool on);
+    bool drawingAhead() const { return prefetch_ != nullptr; }
+
+    // The sprites the first frame of a scene (by name) would draw that the cache lacks, from
+    // its file, at the present raster scale.
+    std::vector<SpriteRequest> spritesOfScene(const Engine& engine, const std::string& scene);
+
     // With SDL's software renderer, scaled and turned quads are resampled by us (see
     // QuadResampler.h); off, SDL scales and turns them. True when it is on.
     bool resampling() const { return resampler_ != nullptr; }
@@ -104,6 +115,7 @@ class SceneRenderer : public FrameSystem {
     SpriteCache& sprites_;
     std::unique_ptr<WorkerPool> pool_;         // software renderer only
     std::unique_ptr<QuadResampler> resampler_; // software renderer only
+    std::unique_ptr<SpritePrefetch> prefetch_;
     std::uint64_t spriteGeneration_ = 0;
     std::string sceneName_; // the scene of the last frame, to tell the sprite cache of a new one
     std::vector<DrawCall> calls_;

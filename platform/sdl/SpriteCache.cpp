@@ -94,11 +94,13 @@ SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
     w = w < 1 ? 1 : w;
     h = h < 1 ? 1 : h;
     if (auto it = textures_.find(KeyView{name, w, h}); it != textures_.end()) {
-        hits_ += uncounted_ ? 0 : 1;
-        noteUse(it->second);
+        if (!probing_) {
+            hits_ += uncounted_ ? 0 : 1;
+            noteUse(it->second);
+        }
         return it->second;
     }
-    if (deferring_) {
+    if (deferring_ || probing_) {
         const KeyView key{name, w, h};
         const bool known = std::any_of(noted_.begin(), noted_.end(),
                                        [&](const Key& k) { return KeyEqual{}(k, key); });
@@ -149,7 +151,7 @@ void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
     auto finish = [&](std::size_t i, SDL_Texture* texture) {
         filling[i].done = true;
         ++misses_;
-        remember(std::move(keys[i]), texture);
+        remember(std::move(keys[i]), texture, scene_);
     };
     while (auto piece = drawing.next()) {
         const std::size_t i = piece->sprite;
@@ -193,15 +195,43 @@ void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
     }
 }
 
-void SpriteCache::remember(Key key, SDL_Texture* texture) {
+void SpriteCache::remember(Key key, SDL_Texture* texture, std::uint64_t scene) {
     textures_.emplace(std::move(key), texture);
     if (texture) {
         int w = 0;
         int h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        uses_[texture] = Use{bytes, scene_};
+        const std::size_t bytes = textureBytes(w, h);
+        uses_[texture] = Use{bytes, scene};
         bytes_ += bytes;
+    }
+}
+
+std::vector<SpriteRequest> SpriteCache::takeNoted() {
+    std::vector<SpriteRequest> noted;
+    noted.reserve(noted_.size());
+    for (Key& k : noted_) {
+        noted.push_back(SpriteRequest{std::move(k.name), k.w, k.h});
+    }
+    noted_.clear();
+    return noted;
+}
+
+void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece) {
+    SDL_Surface* surface = piece.surface;
+    const bool kept = piece.kind == DrawnPiece::Kind::Whole && surface && piece.error.empty() &&
+                      textures_.find(KeyView{sprite.name, sprite.w, sprite.h}) == textures_.end() &&
+                      textureBytes(surface->w, surface->h) <= room();
+    if (!kept) {
+        // A sprite that cannot be drawn says so when a scene shows it.
+        SDL_FreeSurface(surface);
+        return;
+    }
+    SDL_Texture* texture = make(sprite.name, Raster{surface, piece.opaque, piece.content, ""});
+    if (texture) {
+        // Scene 0 is older than every scene shown: the first dropped.
+        remember(Key{sprite.name, sprite.w, sprite.h}, texture, 0);
+        ++drawnAhead_;
     }
 }
 

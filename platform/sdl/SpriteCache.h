@@ -6,16 +6,18 @@
 // placeholder in its place, never a crash.
 //
 // A frame that meets sprites the cache lacks rasterises them together: while deferring, get()
-// notes each missing sprite and answers null, and rasteriseNoted() then rasterises the noted
-// sprites side by side on worker threads, largest first, while the calling thread makes each
-// texture as its raster is done. The scene renderer does this, so a scene's first frame waits
-// for its slowest sprite (and that one's texture) rather than for all of them in turn. Each texture
-// knows whether every pixel of it is opaque, so that it can be drawn without blending. With SDL's
-// software renderer the textures are streaming ones, so that the scene renderer can read their
-// pixels to resample them (QuadResampler.h).
+// notes each missing sprite and answers null, and rasteriseNoted() then draws the noted sprites
+// side by side on worker threads, largest first, large SVGs in bands (SpriteDrawing.h), while
+// the calling thread makes each texture as its pixels come in (a band's rows go straight into
+// their texture). The scene renderer does this, so a scene's first frame waits for its slowest
+// part rather than for all of its sprites in turn. Each texture knows whether every pixel of it
+// is opaque, so that it can be drawn without blending. With SDL's software renderer the
+// textures are streaming ones, so that the scene renderer can read their pixels to resample
+// them (QuadResampler.h).
 #pragma once
 
 #include "platform/core/Assets.h"
+#include "platform/sdl/SpriteDrawing.h"
 
 #include <SDL_rect.h>
 #include <cstdint>
@@ -59,6 +61,32 @@ class SpriteCache {
 
     // While on, get() notes the sprites it lacks instead of rasterising them one by one.
     void setDeferring(bool deferring) { deferring_ = deferring; }
+
+    // While on, get() only looks: it notes the sprites it lacks (for takeNoted), and what it
+    // finds is neither counted nor marked as the current scene's.
+    void setProbing(bool probing) { probing_ = probing; }
+
+    // The sprites noted while deferring or probing, taken out of the cache's hands.
+    std::vector<SpriteRequest> takeNoted();
+
+    // Keeps a sprite drawn ahead of its scene (SpritePrefetch.h) as a texture of no scene yet,
+    // the first to be dropped when a scene needs room, unless it is cached already, could not
+    // be drawn, or does not fit in the budget's room; the piece's pixels are freed either way.
+    void keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece);
+
+    // Sprites kept from drawing ahead.
+    std::uint64_t drawnAhead() const { return drawnAhead_; }
+
+    // Bytes the budget has room for beside the textures held now.
+    std::size_t room() const { return budget_ > bytes_ ? budget_ - bytes_ : 0; }
+
+    // Pixel bytes of a texture of w x h.
+    static constexpr std::size_t textureBytes(int w, int h) {
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    }
+
+    // The asset folders the art is read from.
+    const AssetPaths& assets() const { return assets_; }
 
     // While on, lookups count as neither hits nor misses (a frame collected again once its
     // noted sprites are made).
@@ -140,7 +168,7 @@ class SpriteCache {
     void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, int w, int h,
                   bool placeholder);
     void reportOnce(const std::string& name, const std::string& message);
-    void remember(Key key, SDL_Texture* texture);
+    void remember(Key key, SDL_Texture* texture, std::uint64_t scene);
     void noteUse(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
@@ -151,6 +179,8 @@ class SpriteCache {
     std::unordered_map<SDL_Texture*, SDL_Rect> content_; // only where smaller than the texture
     std::vector<Key> noted_;
     bool deferring_ = false;
+    bool probing_ = false;
+    std::uint64_t drawnAhead_ = 0;
     bool uncounted_ = false;
     std::set<std::string> reported_;
     std::uint64_t hits_ = 0;

@@ -162,8 +162,9 @@ struct SpriteDrawing::Banded {
 };
 
 SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites,
-                             std::size_t threads)
-    : assets_(assets), sprites_(std::move(sprites)), bands_(threads > 1), banded_(sprites_.size()) {
+                             std::size_t threads, bool inBands)
+    : assets_(assets), sprites_(std::move(sprites)), bands_(inBands && threads > 1),
+      banded_(sprites_.size()) {
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         items_.push_back(Item{i, 0, false});
     }
@@ -180,10 +181,7 @@ SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest
 }
 
 SpriteDrawing::~SpriteDrawing() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        items_.clear();
-    }
+    stop();
     for (std::thread& t : workers_) {
         t.join();
     }
@@ -238,6 +236,26 @@ std::optional<DrawnPiece> SpriteDrawing::next() {
             changed_.wait(lock);
         }
     }
+}
+
+std::optional<DrawnPiece> SpriteDrawing::nextIfDone() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (done_.empty()) {
+        return std::nullopt;
+    }
+    DrawnPiece piece = std::move(done_.front());
+    done_.pop_front();
+    return piece;
+}
+
+bool SpriteDrawing::finished() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_.empty() && items_.empty() && running_ == 0;
+}
+
+void SpriteDrawing::stop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    items_.clear();
 }
 
 void SpriteDrawing::deliver(DrawnPiece piece) {

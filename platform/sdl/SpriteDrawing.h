@@ -57,9 +57,9 @@ struct DrawnPiece {
 class SpriteDrawing {
   public:
     // Starts drawing the sprites, the largest first, on up to `threads` worker threads (none:
-    // next() draws them).
-    SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites,
-                  std::size_t threads);
+    // next() draws them); large SVGs in bands when `inBands` and there are two threads or more.
+    SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites, std::size_t threads,
+                  bool inBands = true);
     // Waits for the workers, and frees the pixels of pieces nobody took.
     ~SpriteDrawing();
     SpriteDrawing(const SpriteDrawing&) = delete;
@@ -67,6 +67,15 @@ class SpriteDrawing {
 
     // The next piece done, waiting for one; empty once every piece has been handed out.
     std::optional<DrawnPiece> next();
+
+    // The next piece if one is done now, without waiting (with workers only).
+    std::optional<DrawnPiece> nextIfDone();
+
+    // True once every piece has been handed out.
+    bool finished();
+
+    // Takes no further items: once the items being drawn now are done, nothing more comes.
+    void stop();
 
     // The sprites of the batch, as asked for.
     const std::vector<SpriteRequest>& sprites() const { return sprites_; }

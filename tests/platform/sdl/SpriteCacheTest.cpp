@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +50,73 @@ TEST(SpriteCache, KnowsThePartOfASpriteThatIsNotClear) {
     EXPECT_NEAR(dot->h, 200, 2);
     // Opaque to the edges: the whole texture.
     EXPECT_EQ(t.sprites.contentOf(t.sprites.get("test/square", 100, 100)), nullptr);
+}
+
+// The share of texels of two textures of one size (the cache's readable ones) whose colour or
+// alpha differ by more than `levels`.
+double shareDiffering(SDL_Texture* a, SDL_Texture* b, int levels) {
+    const SDL_Point size = textureSize(a);
+    void* pa = nullptr;
+    void* pb = nullptr;
+    int pitchA = 0;
+    int pitchB = 0;
+    if (SDL_LockTexture(a, nullptr, &pa, &pitchA) != 0) {
+        return 1;
+    }
+    if (SDL_LockTexture(b, nullptr, &pb, &pitchB) != 0) {
+        SDL_UnlockTexture(a);
+        return 1;
+    }
+    long long differing = 0;
+    for (int y = 0; y < size.y; ++y) {
+        const auto* ra = static_cast<const Uint8*>(pa) + y * pitchA;
+        const auto* rb = static_cast<const Uint8*>(pb) + y * pitchB;
+        for (int x = 0; x < size.x * 4; x += 4) {
+            for (int c = 0; c < 4; ++c) {
+                if (std::abs(ra[x + c] - rb[x + c]) > levels) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    SDL_UnlockTexture(b);
+    SDL_UnlockTexture(a);
+    return static_cast<double>(differing) / (static_cast<double>(size.x) * size.y);
+}
+
+TEST(SpriteCache, LargeSvgDrawnInBandsAcrossTheWorkersIsTheSpriteDrawnWhole) {
+    // Drawn while deferring, a sprite this large is drawn in bands where there are workers;
+    // get() alone draws it whole on the calling thread.
+    for (const char* name : {"test/dot", "test/square"}) {
+        SCOPED_TRACE(name);
+        OffscreenGame whole;
+        OffscreenGame banded;
+        SDL_Texture* expected = whole.sprites.get(name, 900, 700);
+        banded.sprites.setDeferring(true);
+        EXPECT_EQ(banded.sprites.get(name, 900, 700), nullptr);
+        banded.sprites.setDeferring(false);
+        EXPECT_EQ(banded.sprites.rasteriseNoted(), 1u);
+        SDL_Texture* drawn = banded.sprites.get(name, 900, 700);
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(textureSize(drawn).x, textureSize(expected).x);
+        ASSERT_EQ(textureSize(drawn).y, textureSize(expected).y);
+        EXPECT_EQ(banded.sprites.isOpaque(drawn), whole.sprites.isOpaque(expected));
+        const SDL_Rect* content = banded.sprites.contentOf(drawn);
+        const SDL_Rect* expectedContent = whole.sprites.contentOf(expected);
+        ASSERT_EQ(content == nullptr, expectedContent == nullptr);
+        if (content) {
+            EXPECT_NEAR(content->x, expectedContent->x, 1);
+            EXPECT_NEAR(content->y, expectedContent->y, 1);
+            EXPECT_NEAR(content->w, expectedContent->w, 1);
+            EXPECT_NEAR(content->h, expectedContent->h, 1);
+        }
+        // A band starts its edges afresh: a few edge texels differ by a level or two.
+        EXPECT_LT(shareDiffering(drawn, expected, 8), 0.001);
+        EXPECT_EQ(banded.sprites.misses(), 1u);
+        EXPECT_TRUE(banded.game.errors().empty());
+    }
 }
 
 TEST(SpriteCache, OverBudgetDropsTheLeastRecentlyShownScenesSpritesNeverTheCurrentOnes) {

@@ -1,0 +1,87 @@
+#include "platform/sdl/SpritePrefetch.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Script.h"
+#include "platform/core/ScriptClass.h"
+#include "platform/sdl/SpriteCache.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::vector<std::string> scenesLedTo(const Engine& engine) {
+    std::vector<std::string> scenes;
+    for (const SceneObject* object : engine.objectsInOrder()) {
+        for (const auto& script : object->scripts()) {
+            for (const std::string& scene : script->scriptClass().scenes) {
+                if (scene != engine.sceneName() &&
+                    std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+                    scenes.push_back(scene);
+                }
+            }
+        }
+    }
+    return scenes;
+}
+
+SpritePrefetch::SpritePrefetch(SpriteCache& sprites, SpritesOf spritesOf)
+    : sprites_(sprites), spritesOf_(std::move(spritesOf)) {}
+
+SpritePrefetch::~SpritePrefetch() = default;
+
+void SpritePrefetch::step(const Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    (void)engine; // no threads to draw ahead on
+#else
+    if (engine.sceneName() != scene_) {
+        finishNow();
+        scene_ = engine.sceneName();
+        framesShown_ = 0;
+        scenesLeft_ = scenesLedTo(engine);
+    }
+    if (++framesShown_ < kFramesBeforeStart) {
+        return;
+    }
+    if (drawing_) {
+        keepFinished(false);
+        return;
+    }
+    while (!scenesLeft_.empty() && !drawing_) {
+        const std::string next = scenesLeft_.front();
+        scenesLeft_.erase(scenesLeft_.begin());
+        // As many of its sprites as the budget has room for, in the order the scene draws them.
+        std::size_t room = sprites_.room();
+        std::vector<SpriteRequest> fitting;
+        for (SpriteRequest& request : spritesOf_(engine, next)) {
+            const std::size_t bytes = SpriteCache::textureBytes(request.w, request.h);
+            if (bytes <= room) {
+                room -= bytes;
+                fitting.push_back(std::move(request));
+            }
+        }
+        if (!fitting.empty()) {
+            drawing_ = std::make_unique<SpriteDrawing>(sprites_.assets(), std::move(fitting),
+                                                       kWorkers, false);
+        }
+    }
+#endif
+}
+
+void SpritePrefetch::finishNow() {
+    if (drawing_) {
+        drawing_->stop();
+        keepFinished(true);
+    }
+    scenesLeft_.clear();
+}
+
+void SpritePrefetch::keepFinished(bool wait) {
+    while (auto piece = wait ? drawing_->next() : drawing_->nextIfDone()) {
+        sprites_.keepDrawnAhead(drawing_->sprites()[piece->sprite], std::move(*piece));
+    }
+    if (wait || drawing_->finished()) {
+        drawing_.reset();
+    }
+}
+
+} // namespace engine
