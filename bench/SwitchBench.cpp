@@ -3,13 +3,24 @@
 // frame after the request is timed. Before it, that frame runs what the frame loop does anyway
 // (input, the previous scene's scripts, animations). "Cached": the scene's sprites are in the
 // sprite cache (the scene was shown before); "uncached": the cache is emptied first, so every
-// sprite is rasterised from its SVG file within the timed frame.
+// sprite is rasterised from its SVG file within the timed frame. Neither draws ahead.
+// "After leading": the cache is emptied, a scene that leads to this one is shown for one second
+// (60 frames paced at 60 Hz), drawing ahead as the game does (SpritePrefetch.h), and then the
+// switch is timed; the leading scene is the one whose classes name this scene first among the
+// scenes they load (its place in that list: counter "place", from 0).
 #include "bench/BenchScene.h"
+#include "platform/sdl/SpritePrefetch.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -26,6 +37,7 @@ OffscreenGame& switchGame() {
 
 void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached) {
     OffscreenGame& g = switchGame();
+    g.renderer.setDrawingAhead(false);
     if (!g.load(scene)) {
         state.SkipWithError("the scene cannot be loaded");
         return;
@@ -49,6 +61,63 @@ void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached)
     state.counters["objects"] = static_cast<double>(g.game.objectsInOrder().size());
 }
 
+// The scene that names `scene` earliest among the scenes its classes load, and that place;
+// empty when no scene leads there.
+std::optional<std::pair<std::string, std::size_t>> leadingScene(OffscreenGame& g,
+                                                                const std::string& scene) {
+    std::optional<std::pair<std::string, std::size_t>> best;
+    for (const std::string& candidate : shippedScenes()) {
+        if (candidate == scene || !g.load(candidate)) {
+            continue;
+        }
+        const std::vector<std::string> led = engine::scenesLedTo(g.game);
+        const auto at = std::find(led.begin(), led.end(), scene);
+        const auto place = static_cast<std::size_t>(at - led.begin());
+        if (at != led.end() && (!best || place < best->second)) {
+            best = std::make_pair(candidate, place);
+        }
+    }
+    return best;
+}
+
+void switchAfterLeading(benchmark::State& state, const std::string& scene) {
+    OffscreenGame& g = switchGame();
+    g.renderer.setDrawingAhead(true);
+    const auto leading = leadingScene(g, scene);
+    if (!leading) {
+        state.SkipWithError("no scene leads to this one");
+        return;
+    }
+    std::uint64_t rasterised = 0;
+    std::uint64_t drawnAhead = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.sprites.clear();
+        g.load(leading->first);
+        const std::uint64_t aheadBefore = g.sprites.drawnAhead();
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            g.frames(1);
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        }
+        drawnAhead += g.sprites.drawnAhead() - aheadBefore;
+        const std::uint64_t before = g.sprites.misses();
+        state.ResumeTiming();
+        g.game.requestLoad(scene);
+        g.frames(1);
+        state.PauseTiming();
+        rasterised += g.sprites.misses() - before;
+        state.ResumeTiming();
+    }
+    state.counters["rasterised"] =
+        benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
+    state.counters["drawn_ahead"] =
+        benchmark::Counter(static_cast<double>(drawnAhead), benchmark::Counter::kAvgIterations);
+    state.counters["place"] = static_cast<double>(leading->second);
+    state.SetLabel("after " + leading->first);
+    g.renderer.setDrawingAhead(false);
+}
+
 } // namespace
 
 void registerSceneSwitchBenchmarks() {
@@ -62,6 +131,12 @@ void registerSceneSwitchBenchmarks() {
                 ->Repetitions(9)
                 ->ReportAggregatesOnly();
         }
+        const std::string name = "BM_SwitchAfterLeading/" + scene;
+        benchmark::RegisterBenchmark(name.c_str(), switchAfterLeading, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly();
     }
 }
 

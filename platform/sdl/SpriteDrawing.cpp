@@ -12,8 +12,9 @@ namespace engine {
 
 namespace {
 
-// SVG sprites of more than two bands of this many pixels are drawn in bands, in at most
-// kMostBands: each band parses the whole file again, so more bands cost more than they save.
+// SVG sprites of more than four bands of this many pixels (the backgrounds, the curtain, the
+// adverts, not the character's layers) are drawn in bands, in at most kMostBands: each band
+// parses the whole file again, so more bands cost more than they save.
 constexpr int kBandPixels = 96 * 1024;
 constexpr int kMostBands = 6;
 
@@ -269,7 +270,7 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
     Source source = readSource(assets_, request.name);
     const std::int64_t area = std::int64_t{request.w} * request.h;
     // A sprite the guard or the budgets refuse is drawn whole, which says why.
-    if (bands_ && source.svg && source.error.empty() && area > 2 * kBandPixels &&
+    if (bands_ && source.svg && source.error.empty() && area > 4 * kBandPixels &&
         !svgRefusal(source.bytes, request.w, request.h)) {
         const int bandPixels =
             static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));

@@ -57,20 +57,17 @@ double threadSeconds() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Seconds a rasterise of `width` pixels across took (the shorter of two runs: what noise there
-// is only adds), and how many pixels it made.
+// Seconds a rasterise of `width` pixels across took, and how many pixels it made. One run: a
+// trial parses the whole file, so a second one would double what every large sprite waits for
+// before it is drawn, and the prediction is checked against a limit far above any drawing the
+// game ships (a background is predicted at a few tens of milliseconds).
 std::pair<double, std::int64_t> trial(std::string_view bytes, int width) {
-    double fastest = 0;
-    std::int64_t pixels = 1;
-    for (int run = 0; run < 2; ++run) {
-        const double start = threadSeconds();
-        SDL_Surface* s = loadSvg(bytes, width, 0);
-        const double seconds = threadSeconds() - start;
-        fastest = run == 0 ? seconds : std::min(fastest, seconds);
-        pixels = s ? std::int64_t{s->w} * s->h : 1;
-        SDL_FreeSurface(s);
-    }
-    return {fastest, pixels};
+    const double start = threadSeconds();
+    SDL_Surface* s = loadSvg(bytes, width, 0);
+    const double seconds = threadSeconds() - start;
+    const std::int64_t pixels = s ? std::int64_t{s->w} * s->h : 1;
+    SDL_FreeSurface(s);
+    return {seconds, pixels};
 }
 
 // How long rasterising at w x h would take, from trial rasters of 16 and 64 pixels on the longer
