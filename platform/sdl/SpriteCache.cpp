@@ -121,7 +121,10 @@ std::size_t SpriteCache::rasteriseNoted() {
     // The browser build has no threads (see scripts/web): the sprites are drawn here.
     const std::size_t threads = 0;
 #else
-    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    // One worker per core, at most eight: every worker holds a raster until its texture is
+    // made, and more of them at once would take the whole run past its memory goal.
+    const std::size_t threads =
+        std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
 #endif
     const std::size_t count = noted.size();
     drawAll(std::move(noted), threads);
@@ -141,7 +144,9 @@ void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
     // in bands, each put into its texture as it comes, while the workers draw the rest.
     SpriteDrawing drawing(assets_, std::move(requests), threads);
     struct Filling {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // made with the first band
+        int width = 0;
+        int height = 0;
         std::size_t bandsLeft = 0;
         bool opaque = true;
         SDL_Rect content{0, 0, 0, 0};
@@ -166,26 +171,28 @@ void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
                            Raster{piece->surface, piece->opaque, piece->content, piece->error}));
             break;
         case DrawnPiece::Kind::Plan:
-            f.texture = bandedTexture(keys[i].name, piece->width, piece->height);
+            f.width = piece->width;
+            f.height = piece->height;
             f.bandsLeft = piece->bands;
-            if (!f.texture) {
-                finish(i, make(keys[i].name, Raster{})); // the placeholder
-            }
             break;
         case DrawnPiece::Kind::Rows:
+            if (!f.done && !f.texture) {
+                // Made with the first band rather than with the plan, so that the texture is
+                // not held beside the rasters of the sprites still being drawn whole.
+                f.texture = bandedTexture(keys[i].name, f.width, f.height);
+                if (!f.texture) {
+                    finish(i, make(keys[i].name, Raster{})); // the placeholder
+                }
+            }
             if (!f.done) {
-                SDL_Rect target{0, piece->first, 0, piece->count};
-                SDL_QueryTexture(f.texture, nullptr, nullptr, &target.w, nullptr);
+                const SDL_Rect target{0, piece->first, f.width, piece->count};
                 SDL_UpdateTexture(f.texture, &target, piece->pixels, piece->pitch);
                 f.opaque = f.opaque && piece->opaque;
                 if (piece->content.w > 0 && piece->content.h > 0) {
                     SDL_UnionRect(&f.content, &piece->content, &f.content);
                 }
                 if (--f.bandsLeft == 0) {
-                    int w = 0;
-                    int h = 0;
-                    SDL_QueryTexture(f.texture, nullptr, nullptr, &w, &h);
-                    describe(f.texture, f.opaque, f.content, w, h, false);
+                    describe(f.texture, f.opaque, f.content, f.width, f.height, false);
                     finish(i, f.texture);
                 }
             }

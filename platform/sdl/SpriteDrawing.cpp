@@ -12,11 +12,15 @@ namespace engine {
 
 namespace {
 
-// SVG sprites of more than four bands of this many pixels (the backgrounds, the curtain, the
-// adverts, not the character's layers) are drawn in bands, in at most kMostBands: each band
+// An SVG sprite of more than four bands of this many pixels (a background, the curtain, an
+// advert, not the character's layers) may be drawn in bands, in at most kMostBands: each band
 // parses the whole file again, so more bands cost more than they save.
 constexpr int kBandPixels = 96 * 1024;
 constexpr int kMostBands = 6;
+// Sprites of a batch drawn in bands: the largest one, which the frame waits for. A banded
+// sprite's texture and its bands are held together, and banding the next largest too (a level's
+// curtain beside its background) took the whole run past its memory goal.
+constexpr std::size_t kMostBandedSprites = 1;
 
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
@@ -270,8 +274,13 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
     Source source = readSource(assets_, request.name);
     const std::int64_t area = std::int64_t{request.w} * request.h;
     // A sprite the guard or the budgets refuse is drawn whole, which says why.
-    if (bands_ && source.svg && source.error.empty() && area > 4 * kBandPixels &&
-        !svgRefusal(source.bytes, request.w, request.h)) {
+    bool mayBand = false;
+    if (bands_ && source.svg && source.error.empty() && area > 4 * kBandPixels) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        mayBand = bandedSprites_ < kMostBandedSprites;
+        bandedSprites_ += mayBand ? 1 : 0;
+    }
+    if (mayBand && !svgRefusal(source.bytes, request.w, request.h)) {
         const int bandPixels =
             static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));
         if (auto plan = SvgBandPlan::make(source.bytes, request.w, request.h, bandPixels)) {
