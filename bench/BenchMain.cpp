@@ -66,10 +66,12 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
     double worst = 0;
     double worstFirst = 0;
     double rasterised = 0;
+    double worstAhead = 0;
     for (const std::string& scene : scenes) {
         const auto* cached = r.find("BM_SwitchCached/" + scene);
         const auto* uncached = r.find("BM_SwitchUncached/" + scene);
-        if (!cached && !uncached) {
+        const auto* ahead = r.find("BM_SwitchAfterLeading/" + scene);
+        if (!cached && !uncached && !ahead) {
             continue;
         }
         if (!any) {
@@ -87,6 +89,11 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
             std::printf("  uncached %7.2f ms (%3.0f sprites rasterised)", uncached->time,
                         uncached->counters.at("rasterised"));
         }
+        if (ahead) {
+            worstAhead = std::max(worstAhead, ahead->time);
+            std::printf("  after 1 s of the leading scene %7.2f ms (%3.0f rasterised)", ahead->time,
+                        ahead->counters.at("rasterised"));
+        }
         std::printf("\n");
     }
     if (any) {
@@ -96,6 +103,11 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
         if (worstFirst > 0) {
             std::printf("  slowest first visit (uncached) %.2f ms   goal <= %.1f ms: %s\n\n",
                         worstFirst, kFirstVisitMs, verdict(worstFirst <= kFirstVisitMs));
+        }
+        if (worstAhead > 0) {
+            std::printf("  slowest first visit after 1 s of the scene leading there (drawing "
+                        "ahead) %.2f ms   goal <= %.1f ms: %s\n\n",
+                        worstAhead, kFirstVisitMs, verdict(worstAhead <= kFirstVisitMs));
         }
     }
 }
