@@ -163,6 +163,10 @@ void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
         Filling& f = filling[i];
         switch (piece->kind) {
         case DrawnPiece::Kind::Whole:
+            if (f.done) {
+                SDL_FreeSurface(piece->surface); // its banded texture could not be made
+                break;
+            }
             // Also when a band could not be drawn: the whole sprite then replaces its bands.
             if (f.texture) {
                 SDL_DestroyTexture(f.texture);

@@ -207,11 +207,18 @@ void SpriteDrawing::work() {
 // Takes the next item and draws it (without the lock); false when none is left.
 bool SpriteDrawing::runOne(std::unique_lock<std::mutex>& lock) {
     if (items_.empty()) {
-        return false;
+        if (planning_ == 0) {
+            return false;
+        }
+        // A sprite being read may yet put its bands in the queue: wait for them rather than
+        // leave its bands to fewer workers.
+        changed_.wait(lock);
+        return true;
     }
     const Item item = items_.front();
     items_.pop_front();
     ++running_;
+    planning_ += item.isBand ? 0 : 1;
     lock.unlock();
     if (item.isBand) {
         drawBand(item);
@@ -220,6 +227,7 @@ bool SpriteDrawing::runOne(std::unique_lock<std::mutex>& lock) {
     }
     lock.lock();
     --running_;
+    planning_ -= item.isBand ? 0 : 1;
     changed_.notify_all();
     return true;
 }

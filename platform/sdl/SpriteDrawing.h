@@ -2,9 +2,9 @@
 // in the order the pieces are done, so that the sprite cache's thread makes each texture while
 // the workers draw the rest. Each worker takes the next item: a sprite (the largest first), or
 // one band of the batch's largest SVG, whose sprite item plans its bands (SvgBands.h) and puts
-// them first in the queue, so that idle workers share the picture the frame waits for. A band's rows come
-// back ready for an ARGB8888 texture; a sprite drawn whole comes back as SDL_image made it.
-// Without workers (the browser build has no threads) next() draws on the calling thread, and
+// them first in the queue, so that idle workers share the picture the frame waits for. A band's
+// rows come back ready for an ARGB8888 texture; a sprite drawn whole comes back as SDL_image made
+// it. Without workers (the browser build has no threads) next() draws on the calling thread, and
 // nothing is drawn in bands.
 #pragma once
 
@@ -101,6 +101,7 @@ class SpriteDrawing {
     std::condition_variable changed_;
     std::deque<Item> items_;
     std::size_t running_ = 0;       // items being drawn now
+    std::size_t planning_ = 0;      // of them, sprites (which may add their bands)
     std::size_t bandedSprites_ = 0; // sprites planned in bands so far
     std::deque<DrawnPiece> done_;
     std::vector<std::unique_ptr<Banded>> banded_; // per sprite; set while planning it
