@@ -307,8 +307,7 @@ TEST(DoneButtonCheck, ACounterLeftAtTheThresholdForTwoFramesFails) {
 // ---- LoadCheck ------------------------------------------------------------------------------
 
 engine::AssetPaths soakFixtures() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "soak-assets",
-            engine::AssetPaths::installed().sounds};
+    return testing_support::fixtureAssets("soak-assets");
 }
 
 // Hands the engine's loads to the check; `meddle` runs after a load, before the check looks.

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,7 @@ class Probe : public engine::Script {
 };
 
 const engine::ScriptRegistry& probeRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Probe>("Probe");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Probe>({"Probe"});
 }
 
 class EngineTest : public testing::Test {

@@ -8,6 +8,7 @@
 #include "platform/core/ScriptRegistry.h"
 #include "tests/support/platform/ScratchFolder.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <filesystem>
 #include <fstream>
@@ -88,16 +89,8 @@ class Other : public engine::Script {
 };
 
 const engine::ScriptRegistry& loaderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Panel>("Panel");
-        registry.add<Sounds>("Sounds");
-        registry.add<Go>("Go");
-        registry.add<Counter>("Counter");
-        registry.add<Other>("Other");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Panel, Sounds, Go, Counter, Other>(
+        {"Panel", "Sounds", "Go", "Counter", "Other"});
 }
 
 std::vector<std::unique_ptr<engine::SceneObject>>

@@ -6,6 +6,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/ScriptRegistry.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -50,12 +51,7 @@ class Holder : public ItemHolder, public Tuning {
 };
 
 const engine::ScriptRegistry& holderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Holder>("Holder");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Holder>({"Holder"});
 }
 
 std::vector<std::string> lines(const std::string& text) {

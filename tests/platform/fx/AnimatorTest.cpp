@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,7 @@ class Recorder : public engine::Script {
 };
 
 const engine::ScriptRegistry& recorderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Recorder>("Recorder");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Recorder>({"Recorder"});
 }
 
 class AnimatorTest : public testing::Test {

@@ -8,6 +8,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/ui/ButtonInput.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,7 @@ class OverlayProbe : public engine::Script {
 };
 
 const engine::ScriptRegistry& probeRegistry() {
-    static const engine::ScriptRegistry registry = [] {
-        engine::ScriptRegistry r;
-        r.add<OverlayProbe>("OverlayProbe");
-        return r;
-    }();
-    return registry;
+    return testing_support::registryOf<OverlayProbe>({"OverlayProbe"});
 }
 
 Vec2 centre(const DesignRect& r) {

@@ -11,18 +11,13 @@ namespace {
 
 using engine::services::MainThreadQueue;
 
-const engine::ScriptRegistry& emptyRegistry() {
-    static const engine::ScriptRegistry registry;
-    return registry;
-}
-
 class MainThreadQueueTest : public testing::Test {
   protected:
     void SetUp() override {
         engine.addSystem(queue);
         queue.runIn(&engine);
     }
-    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets()};
     MainThreadQueue queue;
 };
 
@@ -81,7 +76,7 @@ TEST_F(MainThreadQueueTest, ClearDropsWaitingTasksEvenFromInsideATask) {
 }
 
 TEST_F(MainThreadQueueTest, FramesOfAnotherEngineRunNothing) {
-    engine::Engine other{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine other{testing_support::emptyRegistry(), testing_support::fixtureAssets()};
     other.addSystem(queue);
     int ran = 0;
     queue.post(0, [&] { ++ran; });

@@ -20,11 +20,6 @@ using namespace engine::services;
 using service_tests::ScopedSettings;
 using service_tests::settingsWith;
 
-const engine::ScriptRegistry& emptyRegistry() {
-    static const engine::ScriptRegistry registry;
-    return registry;
-}
-
 engine::Vec2 centre(const DesignRect& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
@@ -85,7 +80,7 @@ class OfflineAdNetworkTest : public testing::Test {
     }
 
     ScopedSettings settings; // latency 2, fill on
-    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets()};
     engine::HeadlessRunner runner{engine};
     int initialised = 0;
     std::vector<std::string> events;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ class Door : public engine::Script {
 };
 
 const engine::ScriptRegistry& doorRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Door>("Door");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Door>({"Door"});
 }
 
 class BoundButtonsTest : public testing::Test {

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ class ClickRecorder : public engine::Script {
 };
 
 const engine::ScriptRegistry& recorderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<ClickRecorder>("ClickRecorder");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<ClickRecorder>({"ClickRecorder"});
 }
 
 // A button object at a design-space centre (world = design - (360, 640)) whose click calls

@@ -12,8 +12,8 @@ const engine::ScriptRegistry& emptyRegistry() {
     return registry;
 }
 
-engine::AssetPaths fixtureAssets() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "assets",
+engine::AssetPaths fixtureAssets(const std::string& folder) {
+    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / folder,
             engine::AssetPaths::installed().sounds};
 }
 

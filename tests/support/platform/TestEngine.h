@@ -16,8 +16,9 @@ namespace testing_support {
 // A registry without classes, for tests of the engine alone.
 const engine::ScriptRegistry& emptyRegistry();
 
-// The assets of tests/fixtures/assets (scenes, prefabs, art for tests).
-engine::AssetPaths fixtureAssets();
+// The assets of tests/fixtures/FOLDER (scenes, prefabs, art for tests), with the installed
+// sounds.
+engine::AssetPaths fixtureAssets(const std::string& folder = "assets");
 
 class TestEngine {
   public:
