@@ -1,6 +1,6 @@
 #include "game/utilities/StarAnimation.h"
 
-#include "platform/fx/Animator.h"
+#include "game/utilities/AnimationTrigger.h"
 
 namespace game {
 
@@ -9,9 +9,7 @@ void StarAnimation::describe(engine::ClassBuilder<StarAnimation>& c) {
 }
 
 void StarAnimation::StartAnime() {
-    if (goanime) {
-        goanime->setBool("istrue", true);
-    }
+    triggerAnimation(goanime);
 }
 
 } // namespace game
