@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "tests/platform/services/ServiceTestSettings.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ using engine::services::offlineBeacon;
 using service_tests::goodServiceSettings;
 using service_tests::ScopedSettings;
 using service_tests::settingsWith;
+using testing_support::logTexts;
 using testing_support::registryObject;
 using testing_support::sceneJson;
 using testing_support::TestGame;
@@ -28,14 +30,6 @@ using testing_support::TestGame;
 std::string beaconScene() {
     return sceneJson(registryObject() +
                      R"(, {"name": "Beacon", "scripts": [{"class": "BeaconStart"}]})");
-}
-
-std::vector<std::string> logTexts() {
-    std::vector<std::string> out;
-    for (const auto& l : engine::log::lines()) {
-        out.push_back(l.text);
-    }
-    return out;
 }
 
 class BeaconStartTest : public testing::Test {

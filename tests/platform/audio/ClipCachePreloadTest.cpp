@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/core/Log.h"
+#include "tests/support/platform/LogLines.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestSounds.h"
 
@@ -22,11 +23,7 @@ class ClipPreloadTest : public testing::Test {
         sounds.constant("click", 16384, 2400);
     }
     std::size_t errorLines() const {
-        std::size_t n = 0;
-        for (const auto& line : engine::log::lines()) {
-            n += line.level == engine::LogLevel::Error ? 1 : 0;
-        }
-        return n;
+        return testing_support::logTexts(engine::LogLevel::Error).size();
     }
     test_sounds::ScratchSounds sounds{"preload"};
     engine::AssetPaths assets = sounds.assets(testing_support::fixtureAssets());

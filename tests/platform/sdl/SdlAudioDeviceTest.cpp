@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "tests/support/platform/LogLines.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestSounds.h"
 
@@ -63,13 +64,7 @@ class SdlAudioDeviceTest : public testing::Test {
         return false;
     }
     std::vector<std::string> infoLines() const {
-        std::vector<std::string> out;
-        for (const auto& line : engine::log::lines()) {
-            if (line.level == engine::LogLevel::Info) {
-                out.push_back(line.text);
-            }
-        }
-        return out;
+        return testing_support::logTexts(engine::LogLevel::Info);
     }
 
     test_sounds::ScratchSounds sounds{"device"};

@@ -37,10 +37,6 @@ const engine::ScriptRegistry& probeRegistry() {
     return testing_support::registryOf<OverlayProbe>({"OverlayProbe"});
 }
 
-Vec2 centre(const DesignRect& r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 // A full-screen button under the overlay, bound to OverlayProbe.tap.
 const char* kSceneUnderTheAdvert = R"({"objects": [
     {"name": "Probe", "position": [0, 0], "size": [720, 1280], "scripts": [{"class": "OverlayProbe"}],
@@ -90,7 +86,7 @@ TEST_F(AdvertOverlayTest, WithoutTheAdvertTheButtonTakesTaps) {
 
 TEST_F(AdvertOverlayTest, TapsAnywhereReachNothingUnderTheAdvert) {
     show();
-    for (Vec2 p : {centre(AdvertOverlay::kCard), Vec2{10, 10}, Vec2{700, 1270}}) {
+    for (Vec2 p : {AdvertOverlay::kCard.centre(), Vec2{10, 10}, Vec2{700, 1270}}) {
         runner.tap(p);
     }
     runner.hold({20, 1200}, 5);
@@ -102,7 +98,7 @@ TEST_F(AdvertOverlayTest, TapsAnywhereReachNothingUnderTheAdvert) {
 
 TEST_F(AdvertOverlayTest, CloseButtonClosesInTheFrameOfTheTap) {
     show();
-    const Vec2 close = centre(AdvertOverlay::kCloseButton);
+    const Vec2 close = AdvertOverlay::kCloseButton.centre();
     runner.press(close);
     runner.frames(1);
     EXPECT_TRUE(overlay.isShown()) << "a press alone does not close";
@@ -118,7 +114,7 @@ TEST_F(AdvertOverlayTest, CloseButtonClosesInTheFrameOfTheTap) {
 
 TEST_F(AdvertOverlayTest, CardTapIsAClickAndTheAdvertStaysUp) {
     show();
-    runner.tap(centre(AdvertOverlay::kCard));
+    runner.tap(AdvertOverlay::kCard.centre());
     EXPECT_EQ(clicked, 1);
     EXPECT_TRUE(overlay.isShown());
     EXPECT_EQ(closedInFrame, 0u);
@@ -150,15 +146,16 @@ TEST_P(OverlayDrag, DoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, OverlayDrag,
-    testing::Values(DragCase{"card to close", centre(AdvertOverlay::kCard),
-                             centre(AdvertOverlay::kCloseButton)},
-                    DragCase{"close to card", centre(AdvertOverlay::kCloseButton),
-                             centre(AdvertOverlay::kCard)},
-                    DragCase{"card corner to close", {10, 10}, centre(AdvertOverlay::kCloseButton)},
+    testing::Values(DragCase{"card to close", AdvertOverlay::kCard.centre(),
+                             AdvertOverlay::kCloseButton.centre()},
+                    DragCase{"close to card", AdvertOverlay::kCloseButton.centre(),
+                             AdvertOverlay::kCard.centre()},
+                    DragCase{
+                        "card corner to close", {10, 10}, AdvertOverlay::kCloseButton.centre()},
                     DragCase{"tap in the letterbox bar", {-20, 640}, {-20, 640}}));
 
 TEST_F(AdvertOverlayTest, APressMadeBeforeTheShowIsNoClickOfTheAdvertOrTheButton) {
-    const Vec2 card = centre(AdvertOverlay::kCard);
+    const Vec2 card = AdvertOverlay::kCard.centre();
     runner.press(card);
     runner.frames(1);
     show();
@@ -173,7 +170,7 @@ TEST_F(AdvertOverlayTest, StaysUpThroughASceneLoadAndClosesThere) {
     build("Next");
     runner.frames(2);
     EXPECT_TRUE(overlay.isShown());
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_FALSE(overlay.isShown());
     EXPECT_NE(closedInFrame, 0u);
     runner.tap({100, 100});

@@ -20,10 +20,6 @@ using namespace engine::services;
 using service_tests::ScopedSettings;
 using service_tests::settingsWith;
 
-engine::Vec2 centre(const DesignRect& r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 struct LoadResult {
     AdvertHandle advert;
     std::optional<LoadError> error;
@@ -184,11 +180,11 @@ TEST_F(OfflineAdNetworkTest, CardTapClicksAndCloseButtonClosesAtOnce) {
     record(ad);
     ad->show();
     runner.frames(1);
-    runner.tap(centre(AdvertOverlay::kCard));
+    runner.tap(AdvertOverlay::kCard.centre());
     // A click opens the configured website, as an advert opens its page; the advert stays up.
     EXPECT_EQ(engine::lastOpenedLink(), "https://wardrobe-game.example/");
     EXPECT_TRUE(network().overlay().isShown());
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression", "paid 0 USD", "clicked",
                                                 "closed"}));
     EXPECT_FALSE(network().overlay().isShown());
@@ -205,7 +201,7 @@ TEST_F(OfflineAdNetworkTest, EachLoadServesTheNextCreative) {
         ad->show();
         runner.frames(1);
         shown.push_back(network().overlay().cardSprite());
-        runner.tap(centre(AdvertOverlay::kCloseButton));
+        runner.tap(AdvertOverlay::kCloseButton.centre());
         EXPECT_FALSE(network().overlay().isShown());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"ui/advert", "ui/advert_makeup", "ui/advert_website",
@@ -219,7 +215,7 @@ TEST_F(OfflineAdNetworkTest, AClickOpensNothingButAnHttpsWebsite) {
     AdvertHandle ad = loaded();
     ad->show();
     runner.frames(1);
-    runner.tap(centre(AdvertOverlay::kCard));
+    runner.tap(AdvertOverlay::kCard.centre());
     EXPECT_EQ(engine::lastOpenedLink(), "");
 }
 
@@ -233,7 +229,7 @@ TEST_F(OfflineAdNetworkTest, ShowWhileAnotherAdvertIsUpFailsToOpenAndStaysShowab
     EXPECT_EQ(events,
               (std::vector<std::string>{"failed code 3: Another full-screen advert is showing."}));
     EXPECT_TRUE(second->canShowAd());
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     events.clear();
     second->show();
     runner.frames(1);
@@ -244,7 +240,7 @@ TEST_F(OfflineAdNetworkTest, ShowingAgainFailsToOpen) {
     AdvertHandle ad = loaded();
     record(ad);
     ad->show();
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     events.clear();
     ad->show();
     runner.frames(1);
@@ -270,7 +266,7 @@ TEST_F(OfflineAdNetworkTest, AdvertDestroyedOnScreenStaysUpUntilItCloses) {
     runner.frames(1);
     EXPECT_TRUE(network().overlay().isShown());
     EXPECT_EQ(network().liveAdverts(), 1u);
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_EQ(events.back(), "closed");
     EXPECT_EQ(network().liveAdverts(), 0u);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
+#include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,7 @@ std::vector<std::string> TestEngine::traced(const std::string& prefix) const {
 }
 
 std::vector<std::string> TestEngine::errors() const {
-    std::vector<std::string> out;
-    for (const auto& l : engine::log::lines()) {
-        if (l.level == engine::LogLevel::Error) {
-            out.push_back(l.text);
-        }
-    }
-    return out;
+    return logTexts(engine::LogLevel::Error);
 }
 
 std::string sceneJson(const std::string& objects) {
