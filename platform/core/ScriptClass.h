@@ -269,24 +269,14 @@ template <class T> class ClassBuilder {
 
     // A field that scene files cannot set but tools may list (handles, internal state).
     ClassBuilder& opaqueField(std::string name, std::string typeWord) {
-        FieldInfo info;
-        info.name = std::move(name);
-        info.type = FieldType::Opaque;
-        info.typeWord = std::move(typeWord);
-        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
-        class_.fields.push_back(std::move(info));
+        class_.fields.push_back(opaque(std::move(name), std::move(typeWord)));
         return *this;
     }
 
     // A class-level field that is not a plain value; `reset` clears it on a process reset.
     ClassBuilder& opaqueStatic(std::string name, std::string typeWord,
                                std::function<void()> reset) {
-        FieldInfo info;
-        info.name = std::move(name);
-        info.type = FieldType::Opaque;
-        info.typeWord = std::move(typeWord);
-        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
-        class_.statics.push_back(std::move(info));
+        class_.statics.push_back(opaque(std::move(name), std::move(typeWord)));
         class_.resets.push_back(std::move(reset));
         return *this;
     }
@@ -351,6 +341,16 @@ template <class T> class ClassBuilder {
     }
 
   private:
+    // The info of a field without a slot that files or tools could reach.
+    static FieldInfo opaque(std::string name, std::string typeWord) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = FieldType::Opaque;
+        info.typeWord = std::move(typeWord);
+        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
+        return info;
+    }
+
     ScriptClass& class_;
 };
 

@@ -53,9 +53,19 @@ class GraphReader {
                                           const std::string& field);
 
     void readParameters(const json& v, std::map<std::string, bool>& parameters);
+    // Hands each element of the list at `field` to read(element, elementField) when it is an
+    // object, after reporting its unknown keys; reports a value that is no list ("expected a
+    // list of WHAT") and each element that is no object.
+    template <class Read>
+    void readObjects(const json& v, const std::string& field, const char* what,
+                     std::initializer_list<std::string_view> known, Read read);
+
     void readStates(const json& v, AnimatorGraph& graph);
+    void readState(const json& s, const std::string& field, AnimatorGraph& graph);
     void readTransitions(const json& v, AnimatorGraph& graph,
                          const std::map<std::string, bool>& parameters);
+    void readTransition(const json& t, const std::string& field, AnimatorGraph& graph,
+                        const std::map<std::string, bool>& parameters);
     void readClip(const json& v, AnimationClip& clip, const std::string& field);
     void readTrack(const json& v, AnimationTrack& track, const std::string& field);
     void readKey(const json& v, const AnimationTrack& track, Ease trackEase, Keyframe& key,
@@ -83,6 +93,24 @@ void GraphReader::onlyKeys(const json& object, const std::string& field,
         if (key != "note" && std::find(known.begin(), known.end(), key) == known.end()) {
             problem(field + "." + key, "unknown key");
         }
+    }
+}
+
+template <class Read>
+void GraphReader::readObjects(const json& v, const std::string& field, const char* what,
+                              std::initializer_list<std::string_view> known, Read read) {
+    if (!v.is_array()) {
+        problem(field, std::string("expected a list of ") + what);
+        return;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string elementField = at(field, i);
+        if (!v[i].is_object()) {
+            problem(elementField, "expected an object");
+            continue;
+        }
+        onlyKeys(v[i], elementField, known);
+        read(v[i], elementField);
     }
 }
 
@@ -156,38 +184,29 @@ void GraphReader::readParameters(const json& v, std::map<std::string, bool>& par
 }
 
 void GraphReader::readStates(const json& v, AnimatorGraph& graph) {
-    if (!v.is_array()) {
-        problem("animator.states", "expected a list of states");
+    readObjects(v, "animator.states", "states", {"name", "clip"},
+                [&](const json& s, const std::string& field) { readState(s, field, graph); });
+}
+
+void GraphReader::readState(const json& s, const std::string& field, AnimatorGraph& graph) {
+    AnimatorState state;
+    if (!s.contains("name")) {
+        problem(field + ".name", "every state needs a name");
         return;
     }
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string field = at("animator.states", i);
-        const json& s = v[i];
-        if (!s.is_object()) {
-            problem(field, "expected an object");
-            continue;
-        }
-        onlyKeys(s, field, {"name", "clip"});
-        AnimatorState state;
-        if (!s.contains("name")) {
-            problem(field + ".name", "every state needs a name");
-            continue;
-        }
-        if (!readText(s["name"], state.name, field + ".name", false)) {
-            continue;
-        }
-        const bool taken =
-            std::any_of(graph.states.begin(), graph.states.end(),
-                        [&](const AnimatorState& o) { return o.name == state.name; });
-        if (taken) {
-            problem(field + ".name", "a second state named \"" + state.name + "\"");
-            continue;
-        }
-        if (s.contains("clip")) {
-            readClip(s["clip"], state.clip, field + ".clip");
-        }
-        graph.states.push_back(std::move(state));
+    if (!readText(s["name"], state.name, field + ".name", false)) {
+        return;
     }
+    const bool taken = std::any_of(graph.states.begin(), graph.states.end(),
+                                   [&](const AnimatorState& o) { return o.name == state.name; });
+    if (taken) {
+        problem(field + ".name", "a second state named \"" + state.name + "\"");
+        return;
+    }
+    if (s.contains("clip")) {
+        readClip(s["clip"], state.clip, field + ".clip");
+    }
+    graph.states.push_back(std::move(state));
 }
 
 std::optional<std::size_t> GraphReader::stateIndex(const json& v, const AnimatorGraph& graph,
@@ -207,61 +226,58 @@ std::optional<std::size_t> GraphReader::stateIndex(const json& v, const Animator
 
 void GraphReader::readTransitions(const json& v, AnimatorGraph& graph,
                                   const std::map<std::string, bool>& parameters) {
-    if (!v.is_array()) {
-        problem("animator.transitions", "expected a list of transitions");
+    readObjects(v, "animator.transitions", "transitions", {"from", "to", "when", "afterClip"},
+                [&](const json& t, const std::string& field) {
+                    readTransition(t, field, graph, parameters);
+                });
+}
+
+// A transition between two named states, on the conditions of `when` and, with afterClip, at
+// the end of the state's clip.
+void GraphReader::readTransition(const json& t, const std::string& field, AnimatorGraph& graph,
+                                 const std::map<std::string, bool>& parameters) {
+    if (!t.contains("from") || !t.contains("to")) {
+        problem(field, "a transition needs \"from\" and \"to\"");
         return;
     }
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string field = at("animator.transitions", i);
-        const json& t = v[i];
-        if (!t.is_object()) {
-            problem(field, "expected an object");
-            continue;
-        }
-        onlyKeys(t, field, {"from", "to", "when", "afterClip"});
-        if (!t.contains("from") || !t.contains("to")) {
-            problem(field, "a transition needs \"from\" and \"to\"");
-            continue;
-        }
-        auto from = stateIndex(t["from"], graph, field + ".from");
-        auto to = stateIndex(t["to"], graph, field + ".to");
-        if (!from || !to) {
-            continue;
-        }
-        if (*from == *to) {
-            // With conditions that keep holding it would start the clip over every frame.
-            problem(field + ".to", "a state cannot go to itself");
-            continue;
-        }
-        AnimatorTransition transition{*from, *to, {}, false};
-        bool ok = true;
-        if (t.contains("when")) {
-            const json& when = t["when"];
-            if (!when.is_object()) {
-                problem(field + ".when", "expected an object of parameter names and values");
-                ok = false;
-            } else {
-                for (const auto& [name, value] : when.items()) {
-                    const std::string conditionField = field + ".when." + name;
-                    AnimatorCondition condition{name, true};
-                    if (!parameters.count(name)) {
-                        problem(conditionField,
-                                "no parameter \"" + name + "\" (list it under parameters)");
-                        ok = false;
-                    } else if (!readBool(value, condition.value, conditionField)) {
-                        ok = false;
-                    } else {
-                        transition.when.push_back(condition);
-                    }
+    auto from = stateIndex(t["from"], graph, field + ".from");
+    auto to = stateIndex(t["to"], graph, field + ".to");
+    if (!from || !to) {
+        return;
+    }
+    if (*from == *to) {
+        // With conditions that keep holding it would start the clip over every frame.
+        problem(field + ".to", "a state cannot go to itself");
+        return;
+    }
+    AnimatorTransition transition{*from, *to, {}, false};
+    bool ok = true;
+    if (t.contains("when")) {
+        const json& when = t["when"];
+        if (!when.is_object()) {
+            problem(field + ".when", "expected an object of parameter names and values");
+            ok = false;
+        } else {
+            for (const auto& [name, value] : when.items()) {
+                const std::string conditionField = field + ".when." + name;
+                AnimatorCondition condition{name, true};
+                if (!parameters.count(name)) {
+                    problem(conditionField,
+                            "no parameter \"" + name + "\" (list it under parameters)");
+                    ok = false;
+                } else if (!readBool(value, condition.value, conditionField)) {
+                    ok = false;
+                } else {
+                    transition.when.push_back(condition);
                 }
             }
         }
-        if (t.contains("afterClip")) {
-            ok = readBool(t["afterClip"], transition.afterClip, field + ".afterClip") && ok;
-        }
-        if (ok) {
-            graph.transitions.push_back(std::move(transition));
-        }
+    }
+    if (t.contains("afterClip")) {
+        ok = readBool(t["afterClip"], transition.afterClip, field + ".afterClip") && ok;
+    }
+    if (ok) {
+        graph.transitions.push_back(std::move(transition));
     }
 }
 
