@@ -45,6 +45,11 @@ class GraphReader {
     // Reports every key of an object that is not in the list.
     void onlyKeys(const json& object, const std::string& field,
                   std::initializer_list<std::string_view> known);
+    // True for an object, after reporting its unknown keys; false after reporting `expected`
+    // for any other value.
+    bool isObject(const json& v, const std::string& field,
+                  std::initializer_list<std::string_view> known,
+                  const char* expected = "expected an object");
     bool readBool(const json& v, bool& out, const std::string& field);
     bool readNumber(const json& v, double lowest, double highest, float& out,
                     const std::string& field);
@@ -67,6 +72,7 @@ class GraphReader {
     void readTransition(const json& t, const std::string& field, AnimatorGraph& graph,
                         const std::map<std::string, bool>& parameters);
     void readClip(const json& v, AnimationClip& clip, const std::string& field);
+    // A track and an event are read from objects whose keys readObjects has checked.
     void readTrack(const json& v, AnimationTrack& track, const std::string& field);
     void readKey(const json& v, const AnimationTrack& track, Ease trackEase, Keyframe& key,
                  const std::string& field);
@@ -96,6 +102,16 @@ void GraphReader::onlyKeys(const json& object, const std::string& field,
     }
 }
 
+bool GraphReader::isObject(const json& v, const std::string& field,
+                           std::initializer_list<std::string_view> known, const char* expected) {
+    if (!v.is_object()) {
+        problem(field, expected);
+        return false;
+    }
+    onlyKeys(v, field, known);
+    return true;
+}
+
 template <class Read>
 void GraphReader::readObjects(const json& v, const std::string& field, const char* what,
                               std::initializer_list<std::string_view> known, Read read) {
@@ -105,12 +121,9 @@ void GraphReader::readObjects(const json& v, const std::string& field, const cha
     }
     for (std::size_t i = 0; i < v.size(); ++i) {
         const std::string elementField = at(field, i);
-        if (!v[i].is_object()) {
-            problem(elementField, "expected an object");
-            continue;
+        if (isObject(v[i], elementField, known)) {
+            read(v[i], elementField);
         }
-        onlyKeys(v[i], elementField, known);
-        read(v[i], elementField);
     }
 }
 
@@ -146,11 +159,9 @@ bool GraphReader::readText(const json& v, std::string& out, const std::string& f
 
 void GraphReader::read(const json& value, AnimatorGraph& graph,
                        std::map<std::string, bool>& parameters) {
-    if (!value.is_object()) {
-        problem("animator", "expected an object");
+    if (!isObject(value, "animator", {"parameters", "default", "states", "transitions"})) {
         return;
     }
-    onlyKeys(value, "animator", {"parameters", "default", "states", "transitions"});
     if (value.contains("parameters")) {
         readParameters(value["parameters"], parameters);
     }
@@ -300,59 +311,49 @@ bool GraphReader::readEase(const json& v, Ease& out, const std::string& field) {
 }
 
 void GraphReader::readClip(const json& v, AnimationClip& clip, const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object");
+    if (!isObject(v, field, {"length", "loop", "tracks", "events"})) {
         return;
     }
-    onlyKeys(v, field, {"length", "loop", "tracks", "events"});
     if (v.contains("loop")) {
         readBool(v["loop"], clip.loop, field + ".loop");
     }
     float lastTime = 0;
     if (v.contains("tracks")) {
-        const json& list = v["tracks"];
-        if (!list.is_array()) {
-            problem(field + ".tracks", "expected a list of tracks");
-        } else {
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                AnimationTrack track;
-                readTrack(list[i], track, at(field + ".tracks", i));
-                if (!track.keys.empty()) {
-                    if (!track.path.empty()) {
-                        load_.checkChildLater(place(at(field + ".tracks", i) + ".path"), owner_,
-                                              track.path);
-                    }
-                    lastTime = std::max(lastTime, track.keys.back().time);
-                    clip.tracks.push_back(std::move(track));
-                }
-            }
-        }
+        readObjects(v["tracks"], field + ".tracks", "tracks", {"path", "property", "ease", "keys"},
+                    [&](const json& t, const std::string& trackField) {
+                        AnimationTrack track;
+                        readTrack(t, track, trackField);
+                        if (track.keys.empty()) {
+                            return;
+                        }
+                        if (!track.path.empty()) {
+                            load_.checkChildLater(place(trackField + ".path"), owner_, track.path);
+                        }
+                        lastTime = std::max(lastTime, track.keys.back().time);
+                        clip.tracks.push_back(std::move(track));
+                    });
     }
     std::vector<std::string> eventFields;
     if (v.contains("events")) {
-        const json& list = v["events"];
-        if (!list.is_array()) {
-            problem(field + ".events", "expected a list of events");
-        } else {
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                ClipEvent event;
-                event.time = -1;
-                readEvent(list[i], event, at(field + ".events", i));
-                if (event.time < 0) {
-                    continue;
-                }
-                if (!clip.events.empty() && event.time < clip.events.back().time) {
-                    problem(at(field + ".events", i) + ".time", "events must be in time order");
-                    continue;
-                }
-                lastTime = std::max(lastTime, event.time);
-                load_.checkCallLater(place(at(field + ".events", i)), owner_, event.target,
-                                     event.live,
-                                     {event.className, event.operation, event.argument});
-                clip.events.push_back(std::move(event));
-                eventFields.push_back(at(field + ".events", i));
-            }
-        }
+        readObjects(v["events"], field + ".events", "events",
+                    {"time", "target", "live", "class", "op", "arg"},
+                    [&](const json& e, const std::string& eventField) {
+                        ClipEvent event;
+                        event.time = -1;
+                        readEvent(e, event, eventField);
+                        if (event.time < 0) {
+                            return;
+                        }
+                        if (!clip.events.empty() && event.time < clip.events.back().time) {
+                            problem(eventField + ".time", "events must be in time order");
+                            return;
+                        }
+                        lastTime = std::max(lastTime, event.time);
+                        load_.checkCallLater(place(eventField), owner_, event.target, event.live,
+                                             {event.className, event.operation, event.argument});
+                        clip.events.push_back(std::move(event));
+                        eventFields.push_back(eventField);
+                    });
     }
     clip.length = lastTime;
     if (v.contains("length")) {
@@ -366,11 +367,6 @@ void GraphReader::readClip(const json& v, AnimationClip& clip, const std::string
 }
 
 void GraphReader::readTrack(const json& v, AnimationTrack& track, const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object");
-        return;
-    }
-    onlyKeys(v, field, {"path", "property", "ease", "keys"});
     if (v.contains("path")) {
         if (readText(v["path"], track.path, field + ".path", true)) {
             const std::string& p = track.path;
@@ -433,11 +429,10 @@ void GraphReader::readTrack(const json& v, AnimationTrack& track, const std::str
 // Leaves key.time negative when the key cannot be used.
 void GraphReader::readKey(const json& v, const AnimationTrack& track, Ease trackEase, Keyframe& key,
                           const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object { \"time\": seconds, \"value\": ... }");
+    if (!isObject(v, field, {"time", "value", "ease"},
+                  "expected an object { \"time\": seconds, \"value\": ... }")) {
         return;
     }
-    onlyKeys(v, field, {"time", "value", "ease"});
     float time = 0;
     if (!v.contains("time")) {
         problem(field + ".time", "every key needs a time");
@@ -498,11 +493,6 @@ void GraphReader::readKey(const json& v, const AnimationTrack& track, Ease track
 
 // Leaves event.time negative when the event cannot be used.
 void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object");
-        return;
-    }
-    onlyKeys(v, field, {"time", "target", "live", "class", "op", "arg"});
     float time = 0;
     bool ok = true;
     if (!v.contains("time")) {
