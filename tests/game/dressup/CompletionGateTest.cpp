@@ -38,6 +38,15 @@ void press(TestGame& game, int times, engine::Vec2 where = kConfirm) {
     }
 }
 
+// Girl under a script of `firstClass`, Girl2 under one of `secondClass`, and the confirm
+// buttons.
+std::string twoCharacterScene(const std::string& firstClass, const std::string& secondClass) {
+    return characterScene(firstClass, character("Girl2") + R"(,
+        {"name": "Logic2", "scripts": [)" +
+                                          boundScript(secondClass, "Girl2") + "]}," +
+                                          kConfirmButtons);
+}
+
 int counter(const std::string& className) {
     return staticInt(className, "ShowButtondone");
 }
@@ -141,9 +150,7 @@ TEST(DressupGates, PressesInAnotherSceneDoNotCarryOver) {
 // done button and resets the counter, so the other one shows nothing.
 TEST(DressupGates, TwoInstancesOfOneClassShareTheCounter) {
     TestGame game;
-    game.loadSceneText("Level", characterScene("OperationLevel2", character("Girl2") + R"(,
-        {"name": "Logic2", "scripts": [)" + boundScript("OperationLevel2", "Girl2") +
-                                                                      "]}," + kConfirmButtons));
+    game.loadSceneText("Level", twoCharacterScene("OperationLevel2", "OperationLevel2"));
     game.frames(1);
     press(game, 5);
     EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
@@ -155,9 +162,7 @@ TEST(DressupGates, TwoInstancesOfOneClassShareTheCounter) {
 // shows its own done button at the fifth press.
 TEST(DressupGates, TwoClassesInOneSceneEachShowTheirOwnDoneButton) {
     TestGame game;
-    game.loadSceneText("Level", characterScene("OperationLevel2", character("Girl2") + R"(,
-        {"name": "Logic2", "scripts": [)" + boundScript("OperationLevel11", "Girl2") +
-                                                                      "]}," + kConfirmButtons));
+    game.loadSceneText("Level", twoCharacterScene("OperationLevel2", "OperationLevel11"));
     game.frames(1);
     press(game, 4);
     EXPECT_FALSE(game.object("Girl/Done")->activeSelf());
