@@ -6,8 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/services/OfflineAdNetwork.h"
 #include "platform/services/Services.h"
-#include "tests/platform/services/ServiceTestSettings.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
 

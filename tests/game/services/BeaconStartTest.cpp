@@ -7,9 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
 #include "platform/services/Services.h"
-#include "tests/platform/services/ServiceTestSettings.h"
 #include "tests/support/game/TestGame.h"
 #include "tests/support/platform/LogLines.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
-#include "tests/platform/services/ServiceTestSettings.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
-#include "tests/platform/services/ServiceTestSettings.h"
 #include "tests/support/platform/LogLines.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
 
