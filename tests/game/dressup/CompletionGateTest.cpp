@@ -51,6 +51,18 @@ int counter(const std::string& className) {
     return staticInt(className, "ShowButtondone");
 }
 
+// Enters the dress-up scene of `className`: its counter starts at 0, four presses leave the done
+// button hidden and the fifth shows it.
+void enterAndPassTheGate(TestGame& game, const std::string& className) {
+    game.loadSceneText("Level", characterScene(className, kConfirmButtons));
+    game.frames(1);
+    EXPECT_EQ(counter(className), 0);
+    press(game, 4);
+    EXPECT_FALSE(game.object("Girl/Done")->activeSelf());
+    press(game, 1);
+    EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
+}
+
 class DressupGate : public testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
@@ -126,24 +138,12 @@ TEST(DressupGates, PressesInAnotherSceneDoNotCarryOver) {
     EXPECT_EQ(counter("OperationLevel11"), 3);
     EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"click", "click", "click"}));
 
-    game.loadSceneText("Level", characterScene("OperationLevel2", kConfirmButtons));
-    game.frames(1);
-    EXPECT_EQ(counter("OperationLevel2"), 0);
-    press(game, 4);
-    EXPECT_FALSE(game.object("Girl/Done")->activeSelf());
-    press(game, 1);
-    EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
+    enterAndPassTheGate(game, "OperationLevel2");
     // The classes whose scene is not loaded count on, untested.
     EXPECT_EQ(counter("OperationLevel22"), 8);
     EXPECT_EQ(counter("OperationLevel11"), 8);
 
-    game.loadSceneText("Level", characterScene("OperationLevel22", kConfirmButtons));
-    game.frames(1);
-    EXPECT_EQ(counter("OperationLevel22"), 0);
-    press(game, 4);
-    EXPECT_FALSE(game.object("Girl/Done")->activeSelf());
-    press(game, 1);
-    EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
+    enterAndPassTheGate(game, "OperationLevel22");
 }
 
 // Two live instances of one class share its counter: the first in scene order shows its own

@@ -1,7 +1,8 @@
 // A fresh engine for a platform test, without the game: the registry the test gives (its own
-// small script classes, or none), all process-wide state reset, the log kept quiet, tracing
-// on, the test fixtures' assets and a headless runner. The game's tests use TestGame
-// (tests/support/game/TestGame.h), which is this with every game script class.
+// small script classes through registryOf in TestRegistry.h, or none), all process-wide state
+// reset, the log kept quiet, tracing on, the test fixtures' assets and a headless runner. The
+// game's tests use TestGame (tests/support/game/TestGame.h), which is this with every game script
+// class.
 #pragma once
 
 #include "platform/core/Engine.h"
