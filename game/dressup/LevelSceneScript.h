@@ -8,9 +8,9 @@
 #include "game/UnsetFields.h"
 #include "platform/core/Script.h"
 #include "platform/core/ScriptClass.h"
+#include "platform/fx/ParticleEffect.h" // describeStarplay registers a particle effect field
 
 namespace engine {
-class ParticleEffect;
 class SceneObject;
 } // namespace engine
 
