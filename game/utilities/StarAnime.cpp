@@ -1,6 +1,7 @@
 #include "game/utilities/StarAnime.h"
 
 #include "game/utilities/AnimationTrigger.h"
+#include "platform/fx/Animator.h" // describe registers an animator field
 
 namespace game {
 
