@@ -65,12 +65,7 @@ class EngineTest : public testing::Test {
     }
     // Builds a scene of objects from JSON text.
     void build(const std::string& name, const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText(name, testing_support::sceneJson(objects), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene(name, std::move(roots));
+        testing_support::setSceneText(engine, name, testing_support::sceneJson(objects));
     }
     static std::string probe(const std::string& label, const std::string& extra = "") {
         return R"({"class": "Probe", "fields": {"label": ")" + label + "\"" + extra + "}}";

@@ -17,12 +17,7 @@ using testing_support::sceneJson;
 class ShownWhileTest : public testing::Test {
   protected:
     void build(const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText("Marks", sceneJson(objects), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene("Marks", std::move(roots));
+        testing_support::setSceneText(engine, "Marks", sceneJson(objects));
     }
     engine::SceneObject& at(const std::string& path) {
         engine::SceneObject* o = engine.find(path);

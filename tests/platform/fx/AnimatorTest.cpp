@@ -43,16 +43,10 @@ class AnimatorTest : public testing::Test {
     }
     // Builds a scene of objects (JSON text) with a Recorder on "Logic".
     void build(const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(recorderRegistry(), game.assets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText(
-            "Anim",
-            sceneJson(R"({"name": "Logic", "scripts": [{"class": "Recorder"}]}, )" + objects),
-            problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
         game.setTracing(true); // the tests count state entries
-        game.setScene("Anim", std::move(roots));
+        testing_support::setSceneText(
+            game, "Anim",
+            sceneJson(R"({"name": "Logic", "scripts": [{"class": "Recorder"}]}, )" + objects));
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {

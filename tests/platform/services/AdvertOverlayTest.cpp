@@ -56,12 +56,7 @@ class AdvertOverlayTest : public testing::Test {
     void TearDown() override { overlay.clear(); }
 
     void build(const std::string& name) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText(name, kSceneUnderTheAdvert, problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene(name, std::move(roots));
+        testing_support::setSceneText(engine, name, kSceneUnderTheAdvert);
     }
 
     void show() {

@@ -45,15 +45,10 @@ class ButtonClickTest : public testing::Test {
         engine::log::setEcho(false);
     }
     void build(const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(recorderRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
         const std::string all = R"({"name": "Camera", "camera": {"main": true}},
             {"name": "Logic", "scripts": [{"class": "ClickRecorder"}]}, )" +
                                 objects;
-        auto roots = loader.loadSceneText("Clicks", testing_support::sceneJson(all), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene("Clicks", std::move(roots));
+        testing_support::setSceneText(engine, "Clicks", testing_support::sceneJson(all));
         runner.frames(1);
     }
     engine::Engine engine{recorderRegistry(), testing_support::fixtureAssets()};

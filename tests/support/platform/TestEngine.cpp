@@ -27,15 +27,19 @@ TestEngine::TestEngine(const engine::ScriptRegistry& registry, engine::AssetPath
     engine_->setTracing(true);
 }
 
-void TestEngine::loadSceneText(const std::string& name, const std::string& text) {
+void setSceneText(engine::Engine& engine, const std::string& name, const std::string& text) {
     std::vector<engine::LoadProblem> problems;
-    auto roots = engine_->sceneLoader().loadSceneText(name, text, problems);
+    auto roots = engine.sceneLoader().loadSceneText(name, text, problems);
     for (const auto& p : problems) {
         ADD_FAILURE() << p.text();
     }
     if (problems.empty()) {
-        engine_->setScene(name, std::move(roots));
+        engine.setScene(name, std::move(roots));
     }
+}
+
+void TestEngine::loadSceneText(const std::string& name, const std::string& text) {
+    setSceneText(*engine_, name, text);
 }
 
 void TestEngine::loadScene(const std::string& name) {

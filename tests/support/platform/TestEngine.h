@@ -56,6 +56,10 @@ class TestEngine {
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 
+// Builds a scene from JSON text at once, with the engine's own loader (the part readers of its
+// systems); the test fails when the text has problems, and the scene stays as it was.
+void setSceneText(engine::Engine& engine, const std::string& name, const std::string& text);
+
 // A scene file's JSON for a list of objects given as JSON text ("{...}, {...}").
 std::string sceneJson(const std::string& objects);
 
