@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/services/GameSettings.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <charconv>
 #include <cstdio>
@@ -83,7 +84,7 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
     if (!settingsProblems.empty()) {
         return 1;
     }
-    engine::Engine game(registry, *assets);
+    engine::Engine game(registry, *assets, engine::standardSystems());
     if (!game.loadSceneNow(args[0]).empty()) {
         std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
                      engine::printable(args[0]).c_str());

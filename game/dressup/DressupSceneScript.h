@@ -8,11 +8,11 @@
 #include "game/UnsetFields.h"
 #include "platform/core/Script.h"
 #include "platform/core/ScriptClass.h"
+#include "platform/fx/ParticleEffect.h"
 
 #include <array>
 
 namespace engine {
-class ParticleEffect;
 class SceneObject;
 } // namespace engine
 

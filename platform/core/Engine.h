@@ -34,7 +34,12 @@ namespace engine {
 
 class Engine {
   public:
-    Engine(const ScriptRegistry& registry, AssetPaths assets);
+    // An engine that runs the given systems in this order each frame (they are the engine's),
+    // then core's own ShownWhile. Whoever builds the engine chooses them:
+    // engine::standardSystems() (platform/systems/StandardSystems.h) gives the ones every game
+    // engine has; a test of the engine alone may give none.
+    Engine(const ScriptRegistry& registry, AssetPaths assets,
+           std::vector<std::unique_ptr<FrameSystem>> systems);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -48,10 +53,6 @@ class Engine {
 
     // A scene loader with the part readers of the engine's systems (the animator's, say).
     SceneLoader sceneLoader() const;
-
-    // The part readers of the systems every engine has (button, animator, particles), for
-    // tools and tests that load scenes without an engine (`check`, the fuzzers).
-    static std::vector<PartReader> standardPartReaders();
 
     // Asks for a scene load at the end of the current frame; the last request of a frame wins.
     void requestLoad(const std::string& name);

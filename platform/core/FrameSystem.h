@@ -7,6 +7,7 @@
 namespace engine {
 
 class Engine;
+class SceneObject;
 struct PartReader;
 
 class FrameSystem {
@@ -18,6 +19,10 @@ class FrameSystem {
 
     // Frame step 5: advance time-based parts by dt seconds.
     virtual void advance(Engine&, float /*dt*/) {}
+
+    // An object became active in hierarchy (a scene built, setActive(true), a template copied),
+    // before its scripts' awake: a part that starts on awake starts here.
+    virtual void objectAwoke(Engine&, SceneObject&) {}
 
     // After a scene was built, before its first frame.
     virtual void sceneLoaded(Engine&) {}

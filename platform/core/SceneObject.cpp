@@ -12,6 +12,12 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
 }
 
 SceneObject::~SceneObject() {
+    // Scripts go before the parts they may point at, then the children, then the parts.
+    scripts_.clear();
+    children_.clear();
+    for (const PartEntry& e : parts_) {
+        e.type->destroy(e.part);
+    }
     --live_;
 }
 
@@ -110,10 +116,28 @@ float SceneObject::worldScale() const {
     return parent_ ? parent_->worldScale() * transform.scale : transform.scale;
 }
 
-AudioSource& SceneObject::addAudioSource() {
-    audio_.push_back(std::make_unique<AudioSource>());
-    audio_.back()->owner = this;
-    return *audio_.back();
+void SceneObject::adopt(const PartType& type, Part* part) {
+    part->owner = this;
+    if (!type.traits.several) {
+        for (PartEntry& e : parts_) {
+            if (e.type == &type) {
+                type.destroy(e.part);
+                e.part = part;
+                return;
+            }
+        }
+    }
+    parts_.push_back({&type, part});
+}
+
+void SceneObject::removePart(const Part& part) {
+    auto it = std::find_if(parts_.begin(), parts_.end(),
+                           [&](const PartEntry& e) { return e.part == &part; });
+    if (it != parts_.end()) {
+        const PartEntry gone = *it;
+        parts_.erase(it);
+        gone.type->destroy(gone.part);
+    }
 }
 
 Script& SceneObject::addScript(std::unique_ptr<Script> script) {

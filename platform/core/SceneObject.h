@@ -1,22 +1,24 @@
-// A scene object: a node of the scene tree with an own active flag, a transform, optional
-// parts (sprite, button, collider, camera, particle effect, animation controller, audio
-// sources) and the scene scripts attached to it.
+// A scene object: a node of the scene tree with an own active flag, a transform, a sprite
+// name, the parts it carries and the scene scripts attached to it.
 //
 // An object is visible and its scripts run only while it and all its parents are active
 // ("active in hierarchy"). Game code sets and reads only the own flag.
+//
+// Parts (Part.h) are the data the systems built on core read: a button, a collider, a camera, a
+// particle effect, an animation controller, audio sources. The object keeps them in a short
+// list keyed by part type, so `part<Button>()` is a walk of a few pointers with no allocation
+// (the renderer and the systems ask every object each frame); core itself includes none of the
+// modules that define them. Collider and camera are core's own parts, stored the same way, so
+// that template copies and script fields treat every part alike.
 #pragma once
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Collider.h"
 #include "platform/core/Math.h"
-#include "platform/fx/Animator.h"
-#include "platform/fx/ParticleEffect.h"
-#include "platform/ui/Button.h"
+#include "platform/core/Part.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -99,16 +101,48 @@ class SceneObject {
     // (a worn-item mark that follows its item); see ShownWhile.h.
     SceneObject* shownWhile = nullptr;
 
-    // Parts; each is null when the object has none.
-    std::unique_ptr<Button> button;
-    std::unique_ptr<Collider2D> collider;
-    std::unique_ptr<Camera> camera;
-    std::unique_ptr<ParticleEffect> particles;
-    std::unique_ptr<Animator> animator;
+    // One part in the store: its type (the key) and the part, owned by the object.
+    struct PartEntry {
+        const PartType* type;
+        Part* part;
+    };
 
-    // Adds a new audio source to this object.
-    AudioSource& addAudioSource();
-    const std::vector<std::unique_ptr<AudioSource>>& audioSources() const { return audio_; }
+    // The parts of one type in the order they were added, for parts an object may carry
+    // several of (`for (AudioSource& s : o.parts<AudioSource>())`).
+    template <class P> class PartsOf;
+
+    // The part of type P, or null when the object has none (the first, for several).
+    template <class P> P* part() const { return static_cast<P*>(partOf(partTypeOf<P>)); }
+
+    // The first part of a type, or null; for core's work on parts of any type.
+    Part* partOf(const PartType& type) const {
+        for (const PartEntry& e : parts_) {
+            if (e.type == &type) {
+                return e.part;
+            }
+        }
+        return nullptr;
+    }
+
+    // Adds a part of type P made from args and hands it back; a part the object may carry only
+    // one of replaces the one it had.
+    template <class P, class... Args> P& addPart(Args&&... args) {
+        P* made = new P(std::forward<Args>(args)...);
+        adopt(partTypeOf<P>, made);
+        return *made;
+    }
+
+    // The parts of type P in the order they were added.
+    template <class P> PartsOf<P> parts() const { return PartsOf<P>(parts_); }
+
+    // Every part the object carries, in the order they were added.
+    const std::vector<PartEntry>& allParts() const { return parts_; }
+
+    // Removes and destroys a part of this object; nothing happens for a part it does not carry.
+    void removePart(const Part& part);
+
+    // Gives the object a part made elsewhere (of the given type); see addPart.
+    void adopt(const PartType& type, Part* part);
 
     // Attaches a script; the object owns it.
     Script& addScript(std::unique_ptr<Script> script);
@@ -134,10 +168,51 @@ class SceneObject {
     bool active_ = true;
     SceneObject* parent_ = nullptr;
     Engine* engine_ = nullptr;
+    std::vector<PartEntry> parts_;
     std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<AudioSource>> audio_;
     std::vector<std::unique_ptr<Script>> scripts_;
     static inline std::size_t live_ = 0; // main thread only, as every scene object is
+};
+
+template <class P> class SceneObject::PartsOf {
+  public:
+    class iterator {
+      public:
+        using Entries = std::vector<PartEntry>;
+        iterator(const Entries& entries, std::size_t at) : entries_(&entries), at_(at) { skip(); }
+        P& operator*() const { return *static_cast<P*>((*entries_)[at_].part); }
+        iterator& operator++() {
+            ++at_;
+            skip();
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+      private:
+        void skip() {
+            while (at_ < entries_->size() && (*entries_)[at_].type != &partTypeOf<P>) {
+                ++at_;
+            }
+        }
+        const Entries* entries_;
+        std::size_t at_;
+    };
+
+    explicit PartsOf(const std::vector<PartEntry>& entries) : entries_(entries) {}
+    iterator begin() const { return iterator(entries_, 0); }
+    iterator end() const { return iterator(entries_, entries_.size()); }
+
+    // How many parts of type P the object carries.
+    std::size_t size() const {
+        std::size_t n = 0;
+        for (auto it = begin(); it != end(); ++it) {
+            ++n;
+        }
+        return n;
+    }
+
+  private:
+    const std::vector<PartEntry>& entries_;
 };
 
 } // namespace engine

@@ -1,19 +1,21 @@
 #include "platform/fx/AnimationSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/fx/Animator.h"
 #include "platform/fx/AnimatorReader.h"
 
 namespace engine {
 
 void AnimationSystem::advance(Engine& engine, float dt) {
     for (SceneObject* o : engine.objectsInOrder()) {
-        if (!o->animator) {
+        Animator* animator = o->part<Animator>();
+        if (!animator) {
             continue;
         }
         if (o->activeInHierarchy()) {
-            o->animator->advance(dt);
+            animator->advance(dt);
         } else {
-            o->animator->restartOnNextAdvance();
+            animator->restartOnNextAdvance();
         }
     }
 }

@@ -3,7 +3,9 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +72,7 @@ class EngineTest : public testing::Test {
     // Builds a scene of objects from JSON text.
     void build(const std::string& name, const std::string& objects) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
+        engine::SceneLoader loader(probeRegistry(), engine.assets(), engine::standardPartReaders());
         auto roots = loader.loadSceneText(name, testing_support::sceneJson(objects), problems);
         ASSERT_TRUE(problems.empty()) << problems.front().text();
         engine.setScene(name, std::move(roots));
@@ -79,7 +80,8 @@ class EngineTest : public testing::Test {
     static std::string probe(const std::string& label, const std::string& extra = "") {
         return R"({"class": "Probe", "fields": {"label": ")" + label + "\"" + extra + "}}";
     }
-    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 
@@ -194,8 +196,8 @@ TEST_F(EngineTest, InstantiatedTemplateIsARootCopyWithInnerReferencesRemapped) {
     auto& probe = static_cast<Probe&>(*copy.scripts().front());
     EXPECT_EQ(probe.toShow, copy.child(0));
     EXPECT_EQ(probe.label, "t");
-    ASSERT_NE(copy.child(0)->particles, nullptr);
-    EXPECT_EQ(copy.child(0)->particles->owner, copy.child(0));
+    ASSERT_NE(copy.child(0)->part<engine::ParticleEffect>(), nullptr);
+    EXPECT_EQ(copy.child(0)->part<engine::ParticleEffect>()->owner, copy.child(0));
     EXPECT_EQ(engine.roots().size(), 2u);
 }
 

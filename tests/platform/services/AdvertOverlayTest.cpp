@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
 #include "tests/support/platform/TestEngine.h"
 
@@ -65,8 +66,7 @@ class AdvertOverlayTest : public testing::Test {
 
     void build(const std::string& name) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
+        engine::SceneLoader loader(probeRegistry(), engine.assets(), engine::standardPartReaders());
         auto roots = loader.loadSceneText(name, kSceneUnderTheAdvert, problems);
         ASSERT_TRUE(problems.empty()) << problems.front().text();
         engine.setScene(name, std::move(roots));
@@ -79,7 +79,8 @@ class AdvertOverlayTest : public testing::Test {
         overlay.show(std::move(content));
     }
 
-    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
     AdvertOverlay overlay;
     int clicked = 0;

@@ -3,6 +3,7 @@
 #include "platform/services/MainThreadQueue.h"
 
 #include "platform/core/Engine.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ class MainThreadQueueTest : public testing::Test {
         engine.addSystem(queue);
         queue.runIn(&engine);
     }
-    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     MainThreadQueue queue;
 };
 
@@ -81,7 +83,8 @@ TEST_F(MainThreadQueueTest, ClearDropsWaitingTasksEvenFromInsideATask) {
 }
 
 TEST_F(MainThreadQueueTest, FramesOfAnotherEngineRunNothing) {
-    engine::Engine other{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine other{emptyRegistry(), testing_support::fixtureAssets(),
+                         engine::standardSystems()};
     other.addSystem(queue);
     int ran = 0;
     queue.post(0, [&] { ++ran; });

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/services/Services.h"
+#include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
 #include "tests/platform/services/ServiceTestSettings.h"
@@ -85,7 +86,8 @@ class OfflineAdNetworkTest : public testing::Test {
     }
 
     ScopedSettings settings; // latency 2, fill on
-    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
     int initialised = 0;
     std::vector<std::string> events;

@@ -2,6 +2,7 @@
 
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ engine::AssetPaths fixtureAssets() {
 TestEngine::TestEngine(const engine::ScriptRegistry& registry, engine::AssetPaths assets) {
     engine::startAfresh(registry);
     engine::log::setEcho(false);
-    engine_ = std::make_unique<engine::Engine>(registry, std::move(assets));
+    engine_ =
+        std::make_unique<engine::Engine>(registry, std::move(assets), engine::standardSystems());
     runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     // Tests look at the order of sounds and effects.
     engine_->setTracing(true);
