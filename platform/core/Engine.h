@@ -11,6 +11,13 @@
 //   5. advance animations, particles and audio; objects shown while another is active follow it
 //   6. apply the scene load requested during the frame (the last request wins)
 //   7. render
+//
+// Steps 2, 5 and 7 are the frame systems' (FrameSystem.h), each step run over the systems in
+// this order: those the engine was built with (engine::standardSystems(): button input,
+// animations, particles), then core's own ShownWhile, then those added later with addSystem
+// (the audio device's mixer, the renderer). Core knows none of them by name: a system reads the
+// parts it plays from the objects (SceneObject::part, Part.h) and is handed to the engine by
+// whoever builds it, so that core includes nothing of the modules built on it.
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -34,10 +41,8 @@ namespace engine {
 
 class Engine {
   public:
-    // An engine that runs the given systems in this order each frame (they are the engine's),
-    // then core's own ShownWhile. Whoever builds the engine chooses them:
-    // engine::standardSystems() (platform/systems/StandardSystems.h) gives the ones every game
-    // engine has; a test of the engine alone may give none.
+    // An engine that owns and runs the given systems, where the frame order above puts them:
+    // engine::standardSystems() (platform/systems/StandardSystems.h) for a game's engine.
     Engine(const ScriptRegistry& registry, AssetPaths assets,
            std::vector<std::unique_ptr<FrameSystem>> systems);
     ~Engine();

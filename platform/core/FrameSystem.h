@@ -1,5 +1,6 @@
 // A part of the engine that takes its turn in the frame loop (button input, animations,
-// particles, audio, rendering). The frame order itself lives in Engine::runFrame.
+// particles, audio, rendering). The frame order itself is stated in Engine.h and run in
+// Engine::runFrame; a system finds the parts it plays on the objects (SceneObject::part).
 #pragma once
 
 #include <vector>
