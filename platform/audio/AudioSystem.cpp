@@ -35,7 +35,7 @@ constexpr double kLongestOfflineStep = 1.0;
 
 std::vector<AudioSource*> sceneSources(Engine& engine) {
     std::vector<AudioSource*> sources;
-    for (SceneObject* o : engine.objectsInOrder()) {
+    for (SceneObject* o : engine.objectsWith<AudioSource>()) {
         for (AudioSource& s : o->parts<AudioSource>()) {
             sources.push_back(&s);
         }

@@ -228,7 +228,7 @@ void Engine::runFrame(float dt) {
 
 std::vector<Script*> Engine::scriptsInOrder() const {
     std::vector<Script*> out;
-    for (SceneObject* o : objectsInOrder()) {
+    for (SceneObject* o : order()) { // collecting runs no script: the kept walk will do
         for (const auto& s : o->scripts()) {
             out.push_back(s.get());
         }
@@ -282,7 +282,7 @@ std::vector<SceneObject*> Engine::roots() const {
     return out;
 }
 
-std::vector<SceneObject*> Engine::objectsInOrder() const {
+const std::vector<SceneObject*>& Engine::order() const {
     if (orderVersion_ != treeVersion_) {
         order_.clear();
         for (SceneObject* root : roots()) {
@@ -290,8 +290,31 @@ std::vector<SceneObject*> Engine::objectsInOrder() const {
         }
         orderVersion_ = treeVersion_;
     }
-    // A copy: callers walk it while scripts may change the tree.
     return order_;
+}
+
+std::vector<SceneObject*> Engine::objectsInOrder() const {
+    // A copy: callers walk it while scripts may change the tree.
+    return order();
+}
+
+std::vector<SceneObject*> Engine::objectsWith(const PartType& type) const {
+    auto it = std::find_if(withPart_.begin(), withPart_.end(),
+                           [&](const ObjectsWithPart& w) { return w.type == &type; });
+    if (it == withPart_.end()) {
+        it = withPart_.insert(withPart_.end(), {&type, 0, {}});
+    }
+    if (it->version != treeVersion_) {
+        it->objects.clear();
+        for (SceneObject* o : order()) {
+            if (o->partOf(type)) {
+                it->objects.push_back(o);
+            }
+        }
+        it->version = treeVersion_;
+    }
+    // A copy, as objectsInOrder's.
+    return it->objects;
 }
 
 SceneObject* Engine::find(const std::string& path) const {
@@ -312,7 +335,7 @@ SceneObject* Engine::find(const std::string& path) const {
 
 Script* Engine::findLive(const std::string& className, int nth) const {
     int seen = 0;
-    for (SceneObject* o : objectsInOrder()) {
+    for (SceneObject* o : order()) { // reading runs no script
         if (!o->activeInHierarchy()) {
             continue;
         }
@@ -327,7 +350,7 @@ Script* Engine::findLive(const std::string& className, int nth) const {
 
 Camera* Engine::mainCamera() const {
     Camera* fallback = nullptr;
-    for (SceneObject* o : objectsInOrder()) {
+    for (SceneObject* o : objectsWith<Camera>()) {
         Camera* camera = o->part<Camera>();
         if (camera && o->activeInHierarchy()) {
             if (camera->main) {
@@ -357,8 +380,8 @@ std::unique_ptr<SceneObject> copyTree(const SceneObject& from, const ScriptRegis
     to->transform = from.transform;
     to->sprite = from.sprite;
     to->tags = from.tags;
-    for (const SceneObject::PartEntry& part : from.allParts()) {
-        if (part.type->traits.copied) {
+    for (std::size_t i = 0; i < from.partCount(); ++i) {
+        if (const SceneObject::PartEntry part = from.partEntry(i); part.type->traits.copied) {
             to->adopt(*part.type, part.type->copy(*part.part));
         }
     }
@@ -429,8 +452,8 @@ SceneObject& Engine::instantiate(const SceneObject& original, Vec2 worldPosition
         for (std::size_t i = 0; i < from->scripts().size(); ++i) {
             copyFields(*from->scripts()[i], *to->scripts()[i], copies);
         }
-        for (const SceneObject::PartEntry& part : to->allParts()) {
-            if (part.type->remap) {
+        for (std::size_t i = 0; i < to->partCount(); ++i) {
+            if (const SceneObject::PartEntry part = to->partEntry(i); part.type->remap) {
                 part.type->remap(*part.part, [&](SceneObject* o) {
                     auto it = copies.find(o);
                     return it == copies.end() ? o : it->second;

@@ -77,6 +77,15 @@ class Engine {
     // Every object in scene order (depth first, parents before children).
     std::vector<SceneObject*> objectsInOrder() const;
 
+    // The objects that carry a part of type P, in scene order: what a system walks each frame
+    // rather than every object (kept until the tree or an object's parts change).
+    template <class P> std::vector<SceneObject*> objectsWith() const {
+        return objectsWith(partTypeOf<P>);
+    }
+
+    // The objects that carry a part of a type, in scene order.
+    std::vector<SceneObject*> objectsWith(const PartType& type) const;
+
     // The object at a path from the roots ("Girl/Dress3"), or null.
     SceneObject* find(const std::string& path) const;
 
@@ -188,8 +197,8 @@ class Engine {
     // SceneObject: wakes the scripts of a subtree that just became active in hierarchy.
     void wakeSubtree(SceneObject& object);
 
-    // SceneObject: an object of this engine gained or lost a child, so the scene order must be
-    // walked afresh.
+    // SceneObject: an object of this engine gained or lost a child or a part, so the scene
+    // order and the objects with each part type must be walked afresh.
     void treeChanged() { ++treeVersion_; }
 
   private:
@@ -197,6 +206,7 @@ class Engine {
     void applyPendingLoad();
     bool giveInputToLayers();
     std::vector<Script*> scriptsInOrder() const;
+    const std::vector<SceneObject*>& order() const;
 
     const ScriptRegistry& registry_;
     AssetPaths assets_;
@@ -215,11 +225,17 @@ class Engine {
     bool tracing_ = false;
     std::uint64_t frames_ = 0;
     double time_ = 0;
-    // objectsInOrder() is asked several times a frame (scripts, input, animations, particles,
-    // audio); the walk is kept until the tree changes.
+    // objectsInOrder() and objectsWith() are asked several times a frame (scripts, input,
+    // animations, particles, audio); the walks are kept until the tree changes.
+    struct ObjectsWithPart {
+        const PartType* type;
+        std::uint64_t version;
+        std::vector<SceneObject*> objects;
+    };
     std::uint64_t treeVersion_ = 1;
     mutable std::uint64_t orderVersion_ = 0;
     mutable std::vector<SceneObject*> order_;
+    mutable std::vector<ObjectsWithPart> withPart_;
 };
 
 } // namespace engine

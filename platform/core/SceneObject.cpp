@@ -15,8 +15,8 @@ SceneObject::~SceneObject() {
     // Scripts go before the parts they may point at, then the children, then the parts.
     scripts_.clear();
     children_.clear();
-    for (const PartEntry& e : parts_) {
-        e.type->destroy(e.part);
+    for (std::size_t i = 0; i < partCount_; ++i) {
+        partEntry(i).type->destroy(partEntry(i).part);
     }
     --live_;
 }
@@ -119,25 +119,64 @@ float SceneObject::worldScale() const {
 void SceneObject::adopt(const PartType& type, Part* part) {
     part->owner = this;
     if (!type.traits.several) {
-        for (PartEntry& e : parts_) {
-            if (e.type == &type) {
-                type.destroy(e.part);
-                e.part = part;
+        for (std::size_t i = 0; i < partCount_; ++i) {
+            Part*& held = i < kPartsInline ? inlineParts_[i] : partsBeyond_[i - kPartsInline].part;
+            if (partEntry(i).type == &type) {
+                type.destroy(held);
+                held = part;
                 return;
             }
         }
     }
-    parts_.push_back({&type, part});
+    appendPart({&type, part});
+    if (engine_) {
+        engine_->treeChanged();
+    }
+}
+
+Part* SceneObject::partBeyond(const PartType& type) const {
+    for (const PartEntry& e : partsBeyond_) {
+        if (e.type == &type) {
+            return e.part;
+        }
+    }
+    return nullptr;
+}
+
+void SceneObject::appendPart(PartEntry entry) {
+    if (partCount_ < kPartsInline) {
+        inlineTypes_[partCount_] = entry.type;
+        inlineParts_[partCount_] = entry.part;
+    } else {
+        partsBeyond_.push_back(entry);
+    }
+    ++partCount_;
 }
 
 void SceneObject::removePart(const Part& part) {
-    auto it = std::find_if(parts_.begin(), parts_.end(),
-                           [&](const PartEntry& e) { return e.part == &part; });
-    if (it != parts_.end()) {
-        const PartEntry gone = *it;
-        parts_.erase(it);
-        gone.type->destroy(gone.part);
+    std::vector<PartEntry> kept;
+    PartEntry gone;
+    for (std::size_t i = 0; i < partCount_; ++i) {
+        if (partEntry(i).part == &part) {
+            gone = partEntry(i);
+        } else {
+            kept.push_back(partEntry(i));
+        }
     }
+    if (!gone.part) {
+        return;
+    }
+    inlineTypes_ = {};
+    inlineParts_ = {};
+    partsBeyond_.clear();
+    partCount_ = 0;
+    for (const PartEntry& e : kept) {
+        appendPart(e);
+    }
+    if (engine_) {
+        engine_->treeChanged();
+    }
+    gone.type->destroy(gone.part);
 }
 
 Script& SceneObject::addScript(std::unique_ptr<Script> script) {

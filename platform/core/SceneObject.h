@@ -6,16 +6,18 @@
 //
 // Parts (Part.h) are the data the systems built on core read: a button, a collider, a camera, a
 // particle effect, an animation controller, audio sources. The object keeps them in a short
-// list keyed by part type, so `part<Button>()` is a walk of a few pointers with no allocation
-// (the renderer and the systems ask every object each frame); core itself includes none of the
-// modules that define them. Collider and camera are core's own parts, stored the same way, so
-// that template copies and script fields treat every part alike.
+// list keyed by part type (the first few inside the object), so `part<Button>()` compares a few
+// pointers and allocates nothing (the renderer and the systems ask every object each frame);
+// core itself includes none of the modules that define them. Collider and camera are core's own
+// parts, stored the same way, so that template copies and script fields treat every part alike.
 #pragma once
 
 #include "platform/core/Math.h"
 #include "platform/core/Part.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -103,8 +105,8 @@ class SceneObject {
 
     // One part in the store: its type (the key) and the part, owned by the object.
     struct PartEntry {
-        const PartType* type;
-        Part* part;
+        const PartType* type = nullptr;
+        Part* part = nullptr;
     };
 
     // The parts of one type in the order they were added, for parts an object may carry
@@ -116,12 +118,19 @@ class SceneObject {
 
     // The first part of a type, or null; for core's work on parts of any type.
     Part* partOf(const PartType& type) const {
-        for (const PartEntry& e : parts_) {
-            if (e.type == &type) {
-                return e.part;
-            }
+        // Every inline slot is compared, used or not (an unused one holds no type): no loop
+        // whose length changes from object to object.
+        static_assert(kPartsInline == 3);
+        if (inlineTypes_[0] == &type) {
+            return inlineParts_[0];
         }
-        return nullptr;
+        if (inlineTypes_[1] == &type) {
+            return inlineParts_[1];
+        }
+        if (inlineTypes_[2] == &type) {
+            return inlineParts_[2];
+        }
+        return partCount_ > kPartsInline ? partBeyond(type) : nullptr;
     }
 
     // Adds a part of type P made from args and hands it back; a part the object may carry only
@@ -133,15 +142,22 @@ class SceneObject {
     }
 
     // The parts of type P in the order they were added.
-    template <class P> PartsOf<P> parts() const { return PartsOf<P>(parts_); }
+    template <class P> PartsOf<P> parts() const { return PartsOf<P>(*this); }
 
-    // Every part the object carries, in the order they were added.
-    const std::vector<PartEntry>& allParts() const { return parts_; }
+    // How many parts the object carries.
+    std::size_t partCount() const { return partCount_; }
+
+    // A part with its type by position, from 0, in the order the parts were added.
+    PartEntry partEntry(std::size_t index) const {
+        return index < kPartsInline ? PartEntry{inlineTypes_[index], inlineParts_[index]}
+                                    : partsBeyond_[index - kPartsInline];
+    }
 
     // Removes and destroys a part of this object; nothing happens for a part it does not carry.
     void removePart(const Part& part);
 
-    // Gives the object a part made elsewhere (of the given type); see addPart.
+    // Gives the object a part made elsewhere with `new`, of the given type, which the object
+    // then owns (a template copy's parts); otherwise as addPart.
     void adopt(const PartType& type, Part* part);
 
     // Attaches a script; the object owns it.
@@ -164,11 +180,21 @@ class SceneObject {
     static std::size_t liveCount() { return live_; }
 
   private:
+    void appendPart(PartEntry entry);
+    Part* partBeyond(const PartType& type) const;
+
     std::string name_;
+    // The parts, the first few inside the object: the renderer and the systems ask every
+    // object for its parts each frame, and most objects carry none to three, so a lookup reads
+    // the object itself, next to the flags activeInHierarchy reads, not a list elsewhere.
+    static constexpr std::size_t kPartsInline = 3;
     bool active_ = true;
+    std::uint32_t partCount_ = 0;
     SceneObject* parent_ = nullptr;
+    std::array<const PartType*, kPartsInline> inlineTypes_{};
+    std::array<Part*, kPartsInline> inlineParts_{};
+    std::vector<PartEntry> partsBeyond_;
     Engine* engine_ = nullptr;
-    std::vector<PartEntry> parts_;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Script>> scripts_;
     static inline std::size_t live_ = 0; // main thread only, as every scene object is
@@ -178,9 +204,8 @@ template <class P> class SceneObject::PartsOf {
   public:
     class iterator {
       public:
-        using Entries = std::vector<PartEntry>;
-        iterator(const Entries& entries, std::size_t at) : entries_(&entries), at_(at) { skip(); }
-        P& operator*() const { return *static_cast<P*>((*entries_)[at_].part); }
+        iterator(const SceneObject& object, std::size_t at) : object_(&object), at_(at) { skip(); }
+        P& operator*() const { return *static_cast<P*>(object_->partEntry(at_).part); }
         iterator& operator++() {
             ++at_;
             skip();
@@ -190,17 +215,17 @@ template <class P> class SceneObject::PartsOf {
 
       private:
         void skip() {
-            while (at_ < entries_->size() && (*entries_)[at_].type != &partTypeOf<P>) {
+            while (at_ < object_->partCount() && object_->partEntry(at_).type != &partTypeOf<P>) {
                 ++at_;
             }
         }
-        const Entries* entries_;
+        const SceneObject* object_;
         std::size_t at_;
     };
 
-    explicit PartsOf(const std::vector<PartEntry>& entries) : entries_(entries) {}
-    iterator begin() const { return iterator(entries_, 0); }
-    iterator end() const { return iterator(entries_, entries_.size()); }
+    explicit PartsOf(const SceneObject& object) : object_(object) {}
+    iterator begin() const { return iterator(object_, 0); }
+    iterator end() const { return iterator(object_, object_.partCount()); }
 
     // How many parts of type P the object carries.
     std::size_t size() const {
@@ -212,7 +237,7 @@ template <class P> class SceneObject::PartsOf {
     }
 
   private:
-    const std::vector<PartEntry>& entries_;
+    const SceneObject& object_;
 };
 
 } // namespace engine

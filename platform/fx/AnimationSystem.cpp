@@ -7,7 +7,8 @@
 namespace engine {
 
 void AnimationSystem::advance(Engine& engine, float dt) {
-    for (SceneObject* o : engine.objectsInOrder()) {
+    for (SceneObject* o : engine.objectsWith<Animator>()) {
+        // A clip event earlier in the walk may have removed a part: asked again.
         Animator* animator = o->part<Animator>();
         if (!animator) {
             continue;

@@ -7,7 +7,7 @@
 namespace engine {
 
 void ParticleSystem::advance(Engine& engine, float dt) {
-    for (SceneObject* o : engine.objectsInOrder()) {
+    for (SceneObject* o : engine.objectsWith<ParticleEffect>()) {
         ParticleEffect* effect = o->part<ParticleEffect>();
         if (effect && o->activeInHierarchy()) {
             effect->advance(dt, o->worldPosition());

@@ -9,9 +9,9 @@ namespace engine {
 SceneObject* boundButton(const Engine& engine, const std::string& className,
                          const std::string& operation, std::optional<int> argument) {
     SceneObject* top = nullptr;
-    for (SceneObject* o : engine.objectsInOrder()) {
+    for (SceneObject* o : engine.objectsWith<Button>()) {
         const Button* button = o->part<Button>();
-        if (!button || !button->interactable || !o->activeInHierarchy()) {
+        if (!button->interactable || !o->activeInHierarchy()) {
             continue;
         }
         for (const auto& b : button->bindings) {

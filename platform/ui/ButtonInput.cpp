@@ -25,9 +25,9 @@ Vec2 toWorld(Engine& engine, Vec2 windowPoint) {
 SceneObject* ButtonInput::buttonAt(Engine& engine, Vec2 windowPoint) {
     const Vec2 world = toWorld(engine, windowPoint);
     SceneObject* top = nullptr;
-    for (SceneObject* o : engine.objectsInOrder()) {
+    for (SceneObject* o : engine.objectsWith<Button>()) {
         const Button* button = o->part<Button>();
-        if (button && button->interactable && o->activeInHierarchy() && rectContains(*o, world)) {
+        if (button->interactable && o->activeInHierarchy() && rectContains(*o, world)) {
             top = o; // later in scene order is drawn on top
         }
     }
@@ -36,9 +36,9 @@ SceneObject* ButtonInput::buttonAt(Engine& engine, Vec2 windowPoint) {
 
 SceneObject* ButtonInput::backButton(Engine& engine) {
     SceneObject* top = nullptr;
-    for (SceneObject* o : engine.objectsInOrder()) {
+    for (SceneObject* o : engine.objectsWith<Button>()) {
         const Button* button = o->part<Button>();
-        if (button && button->back && button->interactable && o->activeInHierarchy()) {
+        if (button->back && button->interactable && o->activeInHierarchy()) {
             top = o;
         }
     }
