@@ -8,8 +8,9 @@
 //   - the part derives from Part and describes itself to the store:
 //       struct Button : Part { static constexpr PartTraits kPart{.name = "button", ...}; ... };
 //   - its module's PartReader adds it while a scene loads: object.addPart<Button>()
-//   - its FrameSystem, registered with the engine by whoever builds it
-//     (platform/systems/StandardSystems.h), asks each object for it: object.part<Button>()
+//   - its FrameSystem, handed to the engine by whoever builds it
+//     (platform/systems/StandardSystems.h), walks the objects that carry one each frame:
+//       for (SceneObject* o : engine.objectsWith<Button>()) { o->part<Button>() ... }
 // Core includes none of these modules; they include core.
 //
 // Index:

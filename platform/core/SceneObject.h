@@ -202,6 +202,7 @@ class SceneObject {
 
 template <class P> class SceneObject::PartsOf {
   public:
+    // Steps through the object's parts, stopping at those of type P.
     class iterator {
       public:
         iterator(const SceneObject& object, std::size_t at) : object_(&object), at_(at) { skip(); }
@@ -223,8 +224,13 @@ template <class P> class SceneObject::PartsOf {
         std::size_t at_;
     };
 
+    // The parts of type P that an object carries.
     explicit PartsOf(const SceneObject& object) : object_(object) {}
+
+    // The first part of type P (end() when there is none).
     iterator begin() const { return iterator(object_, 0); }
+
+    // Past the object's last part.
     iterator end() const { return iterator(object_, object_.partCount()); }
 
     // How many parts of type P the object carries.
