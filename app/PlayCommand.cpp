@@ -7,6 +7,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <charconv>
 #include <cstdint>
@@ -74,7 +75,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
                      whyNot.c_str());
         return 1;
     }
-    engine::Engine game(registry, *assets);
+    engine::Engine game(registry, *assets, engine::standardSystems());
     // Before the first scene, so that its music is heard; silent when there is no device.
     engine::SdlAudioDevice audio(game);
     if (!loadFirstScene(game, scene)) {

@@ -6,6 +6,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <charconv>
 #include <cstdio>
@@ -78,7 +79,7 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
     if (!loadContentSettings(*assets)) {
         return 1;
     }
-    engine::Engine game(registry, *assets);
+    engine::Engine game(registry, *assets, engine::standardSystems());
     if (!loadFirstScene(game, args[0])) {
         return 1;
     }

@@ -12,6 +12,9 @@
 #include "game/audio/audiomanager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/fx/Animator.h"
+#include "platform/systems/StandardSystems.h"
+#include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -71,11 +74,7 @@ bool mustBeSet(engine::FieldType type) {
     using engine::FieldType;
     switch (type) {
     case FieldType::Object:
-    case FieldType::Particle:
-    case FieldType::Button:
-    case FieldType::Animator:
-    case FieldType::Collider:
-    case FieldType::Camera:
+    case FieldType::Part:
     case FieldType::Sprite:
     case FieldType::Clip:
         return true;
@@ -277,8 +276,9 @@ void checkLiveBindings(const std::string& file, const Roots& roots,
     const std::set<std::string> held = heldClasses(roots);
     for (const auto& root : roots) {
         root->visit([&](engine::SceneObject& o) {
-            for (std::size_t i = 0; o.button && i < o.button->bindings.size(); ++i) {
-                const engine::ButtonBinding& b = o.button->bindings[i];
+            const engine::Button* button = o.part<engine::Button>();
+            for (std::size_t i = 0; button && i < button->bindings.size(); ++i) {
+                const engine::ButtonBinding& b = button->bindings[i];
                 if (const auto why = liveCallProblem(registry, held, b.className);
                     !b.target && !why.empty()) {
                     problems.push_back(
@@ -296,7 +296,8 @@ void checkLiveEvents(const std::string& file, const Roots& roots,
     const std::set<std::string> held = heldClasses(roots);
     for (const auto& root : roots) {
         root->visit([&](engine::SceneObject& o) {
-            const engine::AnimatorGraph* graph = o.animator ? o.animator->graph() : nullptr;
+            const engine::Animator* animator = o.part<engine::Animator>();
+            const engine::AnimatorGraph* graph = animator ? animator->graph() : nullptr;
             for (std::size_t s = 0; graph && s < graph->states.size(); ++s) {
                 const engine::AnimationClip& clip = graph->states[s].clip;
                 for (std::size_t e = 0; e < clip.events.size(); ++e) {
@@ -381,7 +382,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
                                      const CheckTargets& targets) {
     std::vector<LoadProblem> problems;
     // The same part readers as the game's engine, so that check reads what the game reads.
-    engine::SceneLoader loader(registry, assets, engine::Engine::standardPartReaders());
+    engine::SceneLoader loader(registry, assets, engine::standardPartReaders());
     loader.setCheckSprites(true);
     for (const std::string& name : targets.scenes) {
         const std::string file = "scenes/" + name + ".json";

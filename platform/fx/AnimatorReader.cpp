@@ -546,15 +546,14 @@ void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& 
 
 void readAnimator(const json& value, SceneObject& object, const Where& where, PartLoad& load) {
     // A prefab instance's animator replaces the prefab's.
-    object.animator = std::make_unique<Animator>();
-    object.animator->owner = &object;
+    Animator& animator = object.addPart<Animator>();
     auto graph = std::make_shared<AnimatorGraph>();
     std::map<std::string, bool> parameters;
     GraphReader(object, where, load).read(value, *graph, parameters);
     for (const auto& [name, initial] : parameters) {
-        object.animator->setBool(name, initial);
+        animator.setBool(name, initial);
     }
-    object.animator->setGraph(graph->states.empty() ? nullptr : std::move(graph));
+    animator.setGraph(graph->states.empty() ? nullptr : std::move(graph));
 }
 
 PartReader animatorReader() {

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -282,11 +283,11 @@ TEST(DoneButtonCheck, ACounterLeftAtTheThresholdForTwoFramesFails) {
     registry.add<DeafGate>("OperationLevel2");
     registry.resetProcessState();
     engine::log::setEcho(false);
-    engine::Engine engine(registry, testing_support::fixtureAssets());
+    engine::Engine engine(registry, testing_support::fixtureAssets(), engine::standardSystems());
     std::vector<engine::LoadProblem> problems;
-    engine.setScene("Level", engine::SceneLoader(registry, engine.assets(),
-                                                 engine::Engine::standardPartReaders())
-                                 .loadSceneText("Level", dressupScene(kConfirm), problems));
+    engine.setScene("Level",
+                    engine::SceneLoader(registry, engine.assets(), engine::standardPartReaders())
+                        .loadSceneText("Level", dressupScene(kConfirm), problems));
     ASSERT_TRUE(problems.empty());
     engine::HeadlessRunner runner(engine);
     app::DoneButtonCheck check(registry);

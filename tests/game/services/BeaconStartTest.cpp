@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
 #include "platform/services/Services.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/game/TestGame.h"
 #include "tests/support/platform/LogLines.h"
 #include "tests/support/platform/ServiceTestSettings.h"
@@ -107,7 +108,7 @@ TEST_F(BeaconStartTest, SetsTheUsersAttributesAndTheSdkOptions) {
 TEST_F(BeaconStartTest, SceneDataCannotSetTheKey) {
     std::vector<engine::LoadProblem> problems;
     engine::SceneLoader loader(testing_support::gameRegistry(), game.engine().assets(),
-                               engine::Engine::standardPartReaders());
+                               engine::standardPartReaders());
     loader.loadSceneText("Title",
                          sceneJson(R"({"name": "Beacon", "scripts": [{"class": "BeaconStart",
                                         "fields": {"BEACON_API_KEY": "SCENEKEY0123456789AB"}}]})"),

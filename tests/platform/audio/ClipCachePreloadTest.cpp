@@ -1,6 +1,7 @@
 // Clips decoded ahead of their first use on a worker thread: the preloaded clip is the one a
 // plain load gives, a missing one is still one error line (once it is collected), and with a
 // device the audio system starts a voice once its clip is decoded instead of waiting for it.
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/core/Log.h"
@@ -69,7 +70,7 @@ TEST_F(ClipPreloadTest, WithADeviceAVoiceJoinsOnceItsClipIsDecoded) {
     audio.setOutput(&device);
     game.engine().addSystem(audio);
     game.loadSceneText("Sound", testing_support::sceneJson(R"({"name": "Audio"})"));
-    engine::AudioSource* source = &game.object("Audio")->addAudioSource();
+    engine::AudioSource* source = &game.object("Audio")->addPart<engine::AudioSource>();
     source->setClip("music");
     source->setLoop(true);
     source->play();

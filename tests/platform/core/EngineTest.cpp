@@ -3,7 +3,9 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestRegistry.h"
 
@@ -70,7 +72,8 @@ class EngineTest : public testing::Test {
     static std::string probe(const std::string& label, const std::string& extra = "") {
         return R"({"class": "Probe", "fields": {"label": ")" + label + "\"" + extra + "}}";
     }
-    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 
@@ -185,8 +188,8 @@ TEST_F(EngineTest, InstantiatedTemplateIsARootCopyWithInnerReferencesRemapped) {
     auto& probe = static_cast<Probe&>(*copy.scripts().front());
     EXPECT_EQ(probe.toShow, copy.child(0));
     EXPECT_EQ(probe.label, "t");
-    ASSERT_NE(copy.child(0)->particles, nullptr);
-    EXPECT_EQ(copy.child(0)->particles->owner, copy.child(0));
+    ASSERT_NE(copy.child(0)->part<engine::ParticleEffect>(), nullptr);
+    EXPECT_EQ(copy.child(0)->part<engine::ParticleEffect>()->owner, copy.child(0));
     EXPECT_EQ(engine.roots().size(), 2u);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class ShownWhileTest : public testing::Test {
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    engine::Engine engine{emptyRegistry(), fixtureAssets()};
+    engine::Engine engine{emptyRegistry(), fixtureAssets(), engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 
@@ -65,8 +66,7 @@ TEST_F(ShownWhileTest, AMarkInAHiddenStripStillTracksItsObject) {
 TEST_F(ShownWhileTest, APathToNoObjectOrNotAPathIsAProblem) {
     for (const char* value : {R"("Girl/dress9")", "3", R"("")"}) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(),
-                                   engine::Engine::standardPartReaders());
+        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(), engine::standardPartReaders());
         loader.loadSceneText(
             "scenes/Marks.json",
             sceneJson(std::string(R"({"name": "Girl"}, {"name": "Worn", "shownWhile": )") + value +

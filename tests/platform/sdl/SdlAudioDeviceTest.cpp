@@ -45,7 +45,7 @@ class SdlAudioDeviceTest : public testing::Test {
     SdlAudioDeviceTest() {
         sounds.constant("click", 16384, 1200); // 0.05 s
         game.loadSceneText("Sound", sceneJson(R"({"name": "Audio"})"));
-        click_ = &game.object("Audio")->addAudioSource();
+        click_ = &game.object("Audio")->addPart<engine::AudioSource>();
         click_->setClip("click");
     }
     engine::AudioSource& click() { return *click_; }

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestRegistry.h"
@@ -66,7 +67,8 @@ class AdvertOverlayTest : public testing::Test {
         overlay.show(std::move(content));
     }
 
-    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
     AdvertOverlay overlay;
     int clicked = 0;

@@ -3,6 +3,7 @@
 #include "platform/services/MainThreadQueue.h"
 
 #include "platform/core/Engine.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ class MainThreadQueueTest : public testing::Test {
         engine.addSystem(queue);
         queue.runIn(&engine);
     }
-    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     MainThreadQueue queue;
 };
 
@@ -76,7 +78,8 @@ TEST_F(MainThreadQueueTest, ClearDropsWaitingTasksEvenFromInsideATask) {
 }
 
 TEST_F(MainThreadQueueTest, FramesOfAnotherEngineRunNothing) {
-    engine::Engine other{testing_support::emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine other{testing_support::emptyRegistry(), testing_support::fixtureAssets(),
+                         engine::standardSystems()};
     other.addSystem(queue);
     int ran = 0;
     queue.post(0, [&] { ++ran; });

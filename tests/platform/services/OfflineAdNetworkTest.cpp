@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/services/Services.h"
+#include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
 #include "tests/support/platform/ServiceTestSettings.h"
@@ -76,7 +77,8 @@ class OfflineAdNetworkTest : public testing::Test {
     }
 
     ScopedSettings settings; // latency 2, fill on
-    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
     int initialised = 0;
     std::vector<std::string> events;

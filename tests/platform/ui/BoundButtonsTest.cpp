@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestRegistry.h"
 
@@ -44,7 +45,8 @@ class BoundButtonsTest : public testing::Test {
         engine.setScene("Doors", std::move(roots));
         runner.frames(1);
     }
-    engine::Engine engine{doorRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{doorRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ engine::AssetPaths fixtureAssets(const std::string& folder) {
 TestEngine::TestEngine(const engine::ScriptRegistry& registry, engine::AssetPaths assets) {
     engine::startAfresh(registry);
     engine::log::setEcho(false);
-    engine_ = std::make_unique<engine::Engine>(registry, std::move(assets));
+    engine_ =
+        std::make_unique<engine::Engine>(registry, std::move(assets), engine::standardSystems());
     runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     // Tests look at the order of sounds and effects.
     engine_->setTracing(true);
