@@ -1,5 +1,9 @@
 #include "app/ContentFolder.h"
 
+#include "platform/core/Engine.h"
+#include "platform/core/PrintableText.h"
+#include "platform/services/GameSettings.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -29,6 +33,23 @@ std::optional<engine::AssetPaths> contentFolder(const std::optional<std::string>
         stderr, "wardrobe: no content folder (a settings.json) in %s; give one with --assets DIR\n",
         searched.c_str());
     return std::nullopt;
+}
+
+bool loadContentSettings(const engine::AssetPaths& assets) {
+    const auto problems = engine::loadGameSettings(assets);
+    for (const auto& problem : problems) {
+        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
+    }
+    return problems.empty();
+}
+
+bool loadFirstScene(engine::Engine& game, const std::string& scene) {
+    if (!game.loadSceneNow(scene).empty()) {
+        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
+                     engine::printable(scene).c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace app

@@ -7,7 +7,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/SdlAudioDevice.h"
-#include "platform/services/GameSettings.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <charconv>
 #include <cstdint>
@@ -63,11 +63,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
     if (!assets) {
         return 1;
     }
-    const auto settingsProblems = engine::loadGameSettings(*assets);
-    for (const auto& problem : settingsProblems) {
-        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
-    }
-    if (!settingsProblems.empty()) {
+    if (!loadContentSettings(*assets)) {
         return 1;
     }
     std::string whyNot;
@@ -79,12 +75,10 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
                      whyNot.c_str());
         return 1;
     }
-    engine::Engine game(registry, *assets);
+    engine::Engine game(registry, *assets, engine::standardSystems());
     // Before the first scene, so that its music is heard; silent when there is no device.
     engine::SdlAudioDevice audio(game);
-    if (!game.loadSceneNow(scene).empty()) {
-        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
-                     engine::printable(scene).c_str());
+    if (!loadFirstScene(game, scene)) {
         return 1;
     }
     window->run(

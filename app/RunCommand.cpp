@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/services/GameSettings.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -78,10 +77,9 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
     const engine::AssetPaths& assets = *content;
     // Scenarios run the game as `play` does, with the settings file of their assets (advert
     // unit, analytics keys); fixture assets without one keep the built-in defaults.
+    // A settings file with problems is reported and the run goes on, as before.
     if (engine::contentFileExists(assets.settings())) {
-        for (const std::string& problem : engine::loadGameSettings(assets)) {
-            std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
-        }
+        loadContentSettings(assets);
     }
 
     // The screenshot step draws the frame offscreen with the software renderer.

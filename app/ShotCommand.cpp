@@ -6,7 +6,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/services/GameSettings.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <charconv>
 #include <cstdio>
@@ -76,17 +76,11 @@ int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
         return 1;
     }
     // The scene's scripts run as in the game, with the game's settings.
-    const auto settingsProblems = engine::loadGameSettings(*assets);
-    for (const auto& problem : settingsProblems) {
-        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
-    }
-    if (!settingsProblems.empty()) {
+    if (!loadContentSettings(*assets)) {
         return 1;
     }
-    engine::Engine game(registry, *assets);
-    if (!game.loadSceneNow(args[0]).empty()) {
-        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
-                     engine::printable(args[0]).c_str());
+    engine::Engine game(registry, *assets, engine::standardSystems());
+    if (!loadFirstScene(game, args[0])) {
         return 1;
     }
     game.viewport() =

@@ -3,7 +3,6 @@
 #include "app/soak/SoakRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
-#include "platform/services/GameSettings.h"
 
 #include <charconv>
 #include <cstdio>
@@ -62,11 +61,7 @@ int soak(const engine::ScriptRegistry& registry, const Arguments& args) {
     }
     const engine::AssetPaths& assets = *content;
     // The services run as in the game, with the game's settings.
-    const auto settingsProblems = engine::loadGameSettings(assets);
-    for (const auto& problem : settingsProblems) {
-        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
-    }
-    if (!settingsProblems.empty()) {
+    if (!loadContentSettings(assets)) {
         return 2;
     }
     engine::log::setEcho(echoLog);

@@ -1,6 +1,7 @@
 #include "bench/BenchScene.h"
 
 #include "game/GameScripts.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -50,7 +51,7 @@ void releaseGames() {
 }
 
 OffscreenGame::OffscreenGame(bool draws)
-    : game(gameRegistry(), engine::AssetPaths::installed()),
+    : game(gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems()),
       canvas(static_cast<int>(engine::kDesignSize.x), static_cast<int>(engine::kDesignSize.y)),
       sprites(canvas.renderer(), game.assets()), renderer(canvas.renderer(), sprites),
       audio(game.assets()), draws(draws) {

@@ -2,9 +2,12 @@
 // effects): the whole frame, the draw alone and the walk that builds the quads. Every shipped
 // scene's frame time is wardrobe_frames' figure (bench/FrameTimes.cpp).
 #include "bench/BenchScene.h"
+#include "platform/core/Camera.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -23,9 +26,7 @@ const char* const kSprites[] = {"character/dress3", "ui/panel", "ui/confirm", "t
 void buildBusyScene(engine::Engine& engine) {
     std::vector<std::unique_ptr<engine::SceneObject>> roots;
     auto camera = std::make_unique<engine::SceneObject>("Camera");
-    camera->camera = std::make_unique<engine::Camera>();
-    camera->camera->main = true;
-    camera->camera->owner = camera.get();
+    camera->addPart<engine::Camera>().main = true;
     roots.push_back(std::move(camera));
     int n = 0;
     for (int g = 0; g < 30; ++g) {
@@ -48,9 +49,7 @@ void buildBusyScene(engine::Engine& engine) {
         auto burst = std::make_unique<engine::SceneObject>(name);
         burst->transform.position =
             name[5] == 'A' ? engine::Vec2{-150, 200} : engine::Vec2{150, -200};
-        burst->particles = std::make_unique<engine::ParticleEffect>();
-        burst->particles->owner = burst.get();
-        engine::ParticleSettings& p = burst->particles->settings;
+        engine::ParticleSettings& p = burst->addPart<engine::ParticleEffect>().settings;
         p.burst = 60;
         p.rate = 120;
         p.duration = 0; // keeps emitting
@@ -61,14 +60,15 @@ void buildBusyScene(engine::Engine& engine) {
         roots.push_back(std::move(burst));
     }
     engine.setScene("Busy", std::move(roots));
-    engine.find("BurstA")->particles->play();
-    engine.find("BurstB")->particles->play();
+    engine.find("BurstA")->part<engine::ParticleEffect>()->play();
+    engine.find("BurstB")->part<engine::ParticleEffect>()->play();
 }
 
 std::size_t liveParticles(const engine::Engine& engine) {
     std::size_t n = 0;
     for (const engine::SceneObject* o : engine.objectsInOrder()) {
-        n += o->particles ? o->particles->liveParticles().size() : 0;
+        const auto* effect = o->part<engine::ParticleEffect>();
+        n += effect ? effect->liveParticles().size() : 0;
     }
     return n;
 }
@@ -79,8 +79,9 @@ namespace {
 // at their steady count.
 struct BusyFrame {
     BusyFrame()
-        : game(gameRegistry(), engine::AssetPaths::installed()), canvas(720, 1280),
-          sprites(canvas.renderer(), game.assets()), renderer(canvas.renderer(), sprites) {
+        : game(gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems()),
+          canvas(720, 1280), sprites(canvas.renderer(), game.assets()),
+          renderer(canvas.renderer(), sprites) {
         buildBusyScene(game);
         for (int i = 0; i < 90; ++i) {
             game.runFrame(1.0f / 60);

@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
 #include "platform/services/GameSettings.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -119,8 +120,8 @@ class FloorFrame {
 // The game as `wardrobe play` runs it, drawing on the target.
 struct Game {
     explicit Game(SDL_Renderer* r)
-        : game(bench::gameRegistry(), engine::AssetPaths::installed()), sprites(r, game.assets()),
-          renderer(r, sprites), audio(game.assets()) {
+        : game(bench::gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems()),
+          sprites(r, game.assets()), renderer(r, sprites), audio(game.assets()) {
         game.viewport() = engine::Viewport::fit(engine::kDesignSize);
         audio.setOutput(&output);
         game.addSystem(audio);

@@ -4,6 +4,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@ namespace bench {
 namespace {
 
 void BM_RasteriseDemoSprites(benchmark::State& state) {
-    engine::Engine game(gameRegistry(), engine::AssetPaths::installed());
+    engine::Engine game(gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems());
     game.loadSceneNow("Demo");
     game.runFrame(1.0f / 60);
     engine::OffscreenCanvas canvas(720, 1280);

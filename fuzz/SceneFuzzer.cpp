@@ -5,6 +5,7 @@
 #include "fuzz/Invariant.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const engine::SceneLoader loader(fuzzing::gameRegistry(),
                                             fuzzing::FuzzAssets::instance().paths(),
-                                            engine::Engine::standardPartReaders());
+                                            engine::standardPartReaders());
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<engine::LoadProblem> problems;
     auto roots = loader.loadSceneText("scenes/Fuzzed.json", text, problems);

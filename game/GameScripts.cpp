@@ -1,20 +1,108 @@
 #include "game/GameScripts.h"
 
-#include "game/audio/AudioScripts.h"
-#include "game/dressup/DressupScripts.h"
-#include "game/flow/FlowScripts.h"
-#include "game/services/ServicesScripts.h"
-#include "game/utilities/UtilityScripts.h"
+#include "game/audio/audiomanager.h"
+#include "game/audio/clickscripte.h"
+#include "game/audio/clickscripteMenu.h"
+#include "game/audio/managerparametre.h"
+#include "game/audio/takesound.h"
+#include "game/dressup/ActiveLevel1.h"
+#include "game/dressup/ActiveLevel2.h"
+#include "game/dressup/ActiveLevel3.h"
+#include "game/dressup/ActiveLevel4.h"
+#include "game/dressup/ActiveLevel5.h"
+#include "game/dressup/ActiveLevel6.h"
+#include "game/dressup/ActiveOLevel1.h"
+#include "game/dressup/ActiveOLevel2.h"
+#include "game/dressup/ActiveOLevel3.h"
+#include "game/dressup/ActiveOLevel4.h"
+#include "game/dressup/ActiveOLevel5.h"
+#include "game/dressup/ActiveOLevel6.h"
+#include "game/dressup/Buttonpanel.h"
+#include "game/dressup/OperationLevel1.h"
+#include "game/dressup/OperationLevel11.h"
+#include "game/dressup/OperationLevel2.h"
+#include "game/dressup/OperationLevel22.h"
+#include "game/dressup/showbuttonDone.h"
+#include "game/flow/OperationMain2.h"
+#include "game/flow/OperationMenu.h"
+#include "game/flow/Scenescripte.h"
+#include "game/flow/forsceen.h"
+#include "game/flow/operationMain.h"
+#include "game/flow/opertationlevel9.h"
+#include "game/flow/showcanave2.h"
+#include "game/flow/startMenu.h"
+#include "game/services/Admanager.h"
+#include "game/services/BeaconStart.h"
+#include "game/services/GAmanager.h"
+#include "game/utilities/DesactiveObject.h"
+#include "game/utilities/SelectionGame.h"
+#include "game/utilities/ShowObject.h"
+#include "game/utilities/StarAnimation.h"
+#include "game/utilities/StarAnime.h"
+#include "game/utilities/desactiveObjectMenu.h"
+#include "game/utilities/foranimation.h"
+#include "game/utilities/showobjectMenu.h"
+#include "game/utilities/showparticle.h"
 #include "platform/core/ScriptRegistry.h"
 
 namespace game {
 
 void registerGameScripts(engine::ScriptRegistry& registry) {
-    registerFlowScripts(registry);
-    registerAudioScripts(registry);
-    registerUtilityScripts(registry);
-    registerDressupScripts(registry);
-    registerServicesScripts(registry);
+    // Game flow: the scene catalogue, navigation and the level-select menu.
+    registry.add<Scenescripte>("Scenescripte");
+    registry.add<forsceen>("forsceen");
+    registry.add<operationMain>("operationMain");
+    registry.add<OperationMain2>("OperationMain2");
+    registry.add<opertationlevel9>("opertationlevel9");
+    registry.add<showcanave2>("showcanave2");
+    registry.add<OperationMenu>("OperationMenu");
+    registry.add<startMenu>("startMenu");
+
+    // Audio and settings: the sound registry, the click sounds and the settings panel.
+    registry.add<audiomanager>("audiomanager");
+    registry.add<clickscripte>("clickscripte");
+    registry.add<clickscripteMenu>("clickscripteMenu");
+    registry.add<takesound>("takesound");
+    registry.add<managerparametre>("managerparametre");
+
+    // Scene utilities: show, hide, animation and particle triggers, the carousel. Scripts with
+    // the same effect stay separate classes: scene data names each by its own class and
+    // operation.
+    registry.add<ShowObject>("ShowObject");
+    registry.add<showobjectMenu>("showobjectMenu");
+    registry.add<DesactiveObject>("DesactiveObject");
+    registry.add<desactiveObjectMenu>("desactiveObjectMenu");
+    registry.add<StarAnimation>("StarAnimation");
+    registry.add<StarAnime>("StarAnime");
+    registry.add<foranimation>("foranimation");
+    registry.add<showparticle>("showparticle");
+    registry.add<SelectionGame>("SelectionGame");
+
+    // Dress-up play: the level scene scripts, the confirm button, the outfit records and their
+    // replays.
+    registry.add<OperationLevel2>("OperationLevel2");
+    registry.add<OperationLevel22>("OperationLevel22");
+    registry.add<OperationLevel11>("OperationLevel11");
+    registry.add<showbuttonDone>("showbuttonDone");
+    registry.add<OperationLevel1>("OperationLevel1");
+    registry.add<Buttonpanel>("Buttonpanel");
+    registry.add<ActiveLevel1>("ActiveLevel1");
+    registry.add<ActiveLevel2>("ActiveLevel2");
+    registry.add<ActiveLevel3>("ActiveLevel3");
+    registry.add<ActiveLevel4>("ActiveLevel4");
+    registry.add<ActiveLevel5>("ActiveLevel5");
+    registry.add<ActiveLevel6>("ActiveLevel6");
+    registry.add<ActiveOLevel1>("ActiveOLevel1");
+    registry.add<ActiveOLevel2>("ActiveOLevel2");
+    registry.add<ActiveOLevel3>("ActiveOLevel3");
+    registry.add<ActiveOLevel4>("ActiveOLevel4");
+    registry.add<ActiveOLevel5>("ActiveOLevel5");
+    registry.add<ActiveOLevel6>("ActiveOLevel6");
+
+    // Ads and analytics.
+    registry.add<Admanager>("Admanager");
+    registry.add<GAmanager>("GAmanager");
+    registry.add<BeaconStart>("BeaconStart");
 }
 
 const engine::ScriptRegistry& gameScripts() {

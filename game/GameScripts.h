@@ -1,4 +1,5 @@
-// Every scene script of the game, registered by subsystem.
+// Every scene script class of the game under its authored name, in one list grouped by
+// subsystem (GameScripts.cpp): where a newcomer finds which classes scene data may name.
 #pragma once
 
 namespace engine {

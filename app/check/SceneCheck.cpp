@@ -12,6 +12,9 @@
 #include "game/audio/audiomanager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/fx/Animator.h"
+#include "platform/systems/StandardSystems.h"
+#include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +25,13 @@ namespace {
 
 using engine::LoadProblem;
 using Roots = std::vector<std::unique_ptr<engine::SceneObject>>;
+
+// Calls visit(object) for every object of the scene, in scene order.
+template <class Visit> void visitAll(const Roots& roots, Visit visit) {
+    for (const auto& root : roots) {
+        root->visit(visit);
+    }
+}
 
 // ---- targets --------------------------------------------------------------------------------
 
@@ -71,11 +81,7 @@ bool mustBeSet(engine::FieldType type) {
     using engine::FieldType;
     switch (type) {
     case FieldType::Object:
-    case FieldType::Particle:
-    case FieldType::Button:
-    case FieldType::Animator:
-    case FieldType::Collider:
-    case FieldType::Camera:
+    case FieldType::Part:
     case FieldType::Sprite:
     case FieldType::Clip:
         return true;
@@ -100,34 +106,32 @@ bool setsItself(const engine::ScriptClass& c, const std::string& field) {
 
 void checkUnsetFields(const std::string& file, const Roots& roots,
                       std::vector<LoadProblem>& problems) {
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            for (const auto& script : o.scripts()) {
-                const engine::ScriptClass& c = script->scriptClass();
-                auto report = [&](const std::string& field) {
-                    problems.push_back(
-                        {file, o.path(), field, "left unset, but " + c.name + " uses it"});
-                };
-                for (const engine::FieldInfo& f : c.fields) {
-                    if (f.type == engine::FieldType::Records) {
-                        const std::size_t n = f.records->size(*script);
-                        for (std::size_t i = 0; i < n; ++i) {
-                            for (const engine::FieldInfo& e : f.records->elementFields) {
-                                if (mustBeSet(e.type) &&
-                                    isEmpty(engine::readSlot(e.slot(script.get(), i)))) {
-                                    report(c.name + "." + f.name + "[" + std::to_string(i) + "]." +
-                                           e.name);
-                                }
+    visitAll(roots, [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            const engine::ScriptClass& c = script->scriptClass();
+            auto report = [&](const std::string& field) {
+                problems.push_back(
+                    {file, o.path(), field, "left unset, but " + c.name + " uses it"});
+            };
+            for (const engine::FieldInfo& f : c.fields) {
+                if (f.type == engine::FieldType::Records) {
+                    const std::size_t n = f.records->size(*script);
+                    for (std::size_t i = 0; i < n; ++i) {
+                        for (const engine::FieldInfo& e : f.records->elementFields) {
+                            if (mustBeSet(e.type) &&
+                                isEmpty(engine::readSlot(e.slot(script.get(), i)))) {
+                                report(c.name + "." + f.name + "[" + std::to_string(i) + "]." +
+                                       e.name);
                             }
                         }
-                    } else if (mustBeSet(f.type) && !setsItself(c, f.name) &&
-                               isEmpty(engine::readSlot(f.slot(script.get(), 0)))) {
-                        report(c.name + "." + f.name);
                     }
+                } else if (mustBeSet(f.type) && !setsItself(c, f.name) &&
+                           isEmpty(engine::readSlot(f.slot(script.get(), 0)))) {
+                    report(c.name + "." + f.name);
                 }
             }
-        });
-    }
+        }
+    });
 }
 
 // ---- sounds ---------------------------------------------------------------------------------
@@ -136,19 +140,17 @@ void checkUnsetFields(const std::string& file, const Roots& roots,
 // order, on an object that is active in hierarchy.
 const game::audiomanager* startingRegistry(const Roots& roots) {
     const game::audiomanager* found = nullptr;
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            if (found || !o.activeInHierarchy()) {
+    visitAll(roots, [&](engine::SceneObject& o) {
+        if (found || !o.activeInHierarchy()) {
+            return;
+        }
+        for (const auto& script : o.scripts()) {
+            if (const auto* registry = dynamic_cast<const game::audiomanager*>(script.get())) {
+                found = registry;
                 return;
             }
-            for (const auto& script : o.scripts()) {
-                if (const auto* registry = dynamic_cast<const game::audiomanager*>(script.get())) {
-                    found = registry;
-                    return;
-                }
-            }
-        });
-    }
+        }
+    });
     return found;
 }
 
@@ -162,31 +164,29 @@ void checkSounds(const std::string& file, const Roots& roots, std::vector<LoadPr
     }
     // One line per missing name (or, without a registry, per class), at its first player.
     std::set<std::string> reported;
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            for (const auto& script : o.scripts()) {
-                const engine::ScriptClass& c = script->scriptClass();
-                if (c.sounds.empty()) {
-                    continue;
+    visitAll(roots, [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            const engine::ScriptClass& c = script->scriptClass();
+            if (c.sounds.empty()) {
+                continue;
+            }
+            if (!registry) {
+                if (reported.insert(c.name).second) {
+                    problems.push_back({file, o.path(), c.name,
+                                        "plays " + quotedList(c.sounds) +
+                                            ", but the scene has no active sound registry"});
                 }
-                if (!registry) {
-                    if (reported.insert(c.name).second) {
-                        problems.push_back({file, o.path(), c.name,
-                                            "plays " + quotedList(c.sounds) +
-                                                ", but the scene has no active sound registry"});
-                    }
-                    continue;
-                }
-                for (const std::string& name : c.sounds) {
-                    if (!held.count(name) && reported.insert(name).second) {
-                        problems.push_back({file, registry->object().path(), "audiomanager.sounds",
-                                            "no entry " + quoted(name) + ", which " + c.name +
-                                                " on " + quoted(o.path()) + " plays"});
-                    }
+                continue;
+            }
+            for (const std::string& name : c.sounds) {
+                if (!held.count(name) && reported.insert(name).second) {
+                    problems.push_back({file, registry->object().path(), "audiomanager.sounds",
+                                        "no entry " + quoted(name) + ", which " + c.name + " on " +
+                                            quoted(o.path()) + " plays"});
                 }
             }
-        });
-    }
+        }
+    });
 }
 
 // ---- clips and sound entries ----------------------------------------------------------------
@@ -222,28 +222,26 @@ std::vector<std::pair<std::string, std::string>> clipsOf(engine::Script& script)
 // script can ask for.
 void checkClipsAndEntries(const std::string& file, const Roots& roots,
                           const engine::AssetPaths& assets, std::vector<LoadProblem>& problems) {
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            for (const auto& script : o.scripts()) {
-                for (const auto& [field, clip] : clipsOf(*script)) {
-                    std::error_code error;
-                    if (!std::filesystem::is_regular_file(assets.sound(clip), error)) {
-                        problems.push_back({file, o.path(), field,
-                                            "no sound clip " + quoted(clip) + " (sounds/" + clip +
-                                                ".wav is not among the generated sounds)"});
-                    }
-                }
-                const auto* registry = dynamic_cast<const game::audiomanager*>(script.get());
-                for (std::size_t i = 0; registry && i < registry->sounds.size(); ++i) {
-                    if (registry->sounds[i].name.empty()) {
-                        problems.push_back({file, o.path(),
-                                            "audiomanager.sounds[" + std::to_string(i) + "].name",
-                                            "empty, so no script can play this entry"});
-                    }
+    visitAll(roots, [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            for (const auto& [field, clip] : clipsOf(*script)) {
+                std::error_code error;
+                if (!std::filesystem::is_regular_file(assets.sound(clip), error)) {
+                    problems.push_back({file, o.path(), field,
+                                        "no sound clip " + quoted(clip) + " (sounds/" + clip +
+                                            ".wav is not among the generated sounds)"});
                 }
             }
-        });
-    }
+            const auto* registry = dynamic_cast<const game::audiomanager*>(script.get());
+            for (std::size_t i = 0; registry && i < registry->sounds.size(); ++i) {
+                if (registry->sounds[i].name.empty()) {
+                    problems.push_back({file, o.path(),
+                                        "audiomanager.sounds[" + std::to_string(i) + "].name",
+                                        "empty, so no script can play this entry"});
+                }
+            }
+        }
+    });
 }
 
 // ---- live bindings and animators ------------------------------------------------------------
@@ -251,13 +249,11 @@ void checkClipsAndEntries(const std::string& file, const Roots& roots,
 // The classes some object of the scene holds.
 std::set<std::string> heldClasses(const Roots& roots) {
     std::set<std::string> held;
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            for (const auto& script : o.scripts()) {
-                held.insert(script->scriptClass().name);
-            }
-        });
-    }
+    visitAll(roots, [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            held.insert(script->scriptClass().name);
+        }
+    });
     return held;
 }
 
@@ -275,18 +271,17 @@ std::string liveCallProblem(const engine::ScriptRegistry& registry,
 void checkLiveBindings(const std::string& file, const Roots& roots,
                        const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
     const std::set<std::string> held = heldClasses(roots);
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            for (std::size_t i = 0; o.button && i < o.button->bindings.size(); ++i) {
-                const engine::ButtonBinding& b = o.button->bindings[i];
-                if (const auto why = liveCallProblem(registry, held, b.className);
-                    !b.target && !why.empty()) {
-                    problems.push_back(
-                        {file, o.path(), "button.onClick[" + std::to_string(i) + "]", why});
-                }
+    visitAll(roots, [&](engine::SceneObject& o) {
+        const engine::Button* button = o.part<engine::Button>();
+        for (std::size_t i = 0; button && i < button->bindings.size(); ++i) {
+            const engine::ButtonBinding& b = button->bindings[i];
+            if (const auto why = liveCallProblem(registry, held, b.className);
+                !b.target && !why.empty()) {
+                problems.push_back(
+                    {file, o.path(), "button.onClick[" + std::to_string(i) + "]", why});
             }
-        });
-    }
+        }
+    });
 }
 
 // The loader checks each clip event as it checks a button binding (CallCheck.h); what it
@@ -294,24 +289,23 @@ void checkLiveBindings(const std::string& file, const Roots& roots,
 void checkLiveEvents(const std::string& file, const Roots& roots,
                      const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
     const std::set<std::string> held = heldClasses(roots);
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            const engine::AnimatorGraph* graph = o.animator ? o.animator->graph() : nullptr;
-            for (std::size_t s = 0; graph && s < graph->states.size(); ++s) {
-                const engine::AnimationClip& clip = graph->states[s].clip;
-                for (std::size_t e = 0; e < clip.events.size(); ++e) {
-                    const engine::ClipEvent& event = clip.events[e];
-                    if (const std::string why = liveCallProblem(registry, held, event.className);
-                        event.live && !why.empty()) {
-                        problems.push_back({file, o.path(),
-                                            "animator.states[" + std::to_string(s) +
-                                                "].clip.events[" + std::to_string(e) + "]",
-                                            why});
-                    }
+    visitAll(roots, [&](engine::SceneObject& o) {
+        const engine::Animator* animator = o.part<engine::Animator>();
+        const engine::AnimatorGraph* graph = animator ? animator->graph() : nullptr;
+        for (std::size_t s = 0; graph && s < graph->states.size(); ++s) {
+            const engine::AnimationClip& clip = graph->states[s].clip;
+            for (std::size_t e = 0; e < clip.events.size(); ++e) {
+                const engine::ClipEvent& event = clip.events[e];
+                if (const std::string why = liveCallProblem(registry, held, event.className);
+                    event.live && !why.empty()) {
+                    problems.push_back({file, o.path(),
+                                        "animator.states[" + std::to_string(s) + "].clip.events[" +
+                                            std::to_string(e) + "]",
+                                        why});
                 }
             }
-        });
-    }
+        }
+    });
 }
 
 // ---- scene names ----------------------------------------------------------------------------
@@ -319,23 +313,20 @@ void checkLiveEvents(const std::string& file, const Roots& roots,
 void checkSceneNames(const std::string& file, const Roots& roots, const engine::AssetPaths& assets,
                      std::vector<LoadProblem>& problems) {
     std::set<std::pair<std::string, std::string>> reported; // (class, scene)
-    for (const auto& root : roots) {
-        root->visit([&](engine::SceneObject& o) {
-            for (const auto& script : o.scripts()) {
-                const engine::ScriptClass& c = script->scriptClass();
-                for (const std::string& scene : c.scenes) {
-                    std::error_code error;
-                    const bool provided =
-                        std::filesystem::is_regular_file(assets.scene(scene), error);
-                    if (!provided && reported.insert({c.name, scene}).second) {
-                        problems.push_back(
-                            {file, o.path(), c.name,
-                             "loads " + quoted(scene) + ", which no scene file provides"});
-                    }
+    visitAll(roots, [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            const engine::ScriptClass& c = script->scriptClass();
+            for (const std::string& scene : c.scenes) {
+                std::error_code error;
+                const bool provided = std::filesystem::is_regular_file(assets.scene(scene), error);
+                if (!provided && reported.insert({c.name, scene}).second) {
+                    problems.push_back(
+                        {file, o.path(), c.name,
+                         "loads " + quoted(scene) + ", which no scene file provides"});
                 }
             }
-        });
-    }
+        }
+    });
 }
 
 std::string withoutSuffix(std::string name, const std::string& suffix) {
@@ -381,7 +372,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
                                      const CheckTargets& targets) {
     std::vector<LoadProblem> problems;
     // The same part readers as the game's engine, so that check reads what the game reads.
-    engine::SceneLoader loader(registry, assets, engine::Engine::standardPartReaders());
+    engine::SceneLoader loader(registry, assets, engine::standardPartReaders());
     loader.setCheckSprites(true);
     for (const std::string& name : targets.scenes) {
         const std::string file = "scenes/" + name + ".json";

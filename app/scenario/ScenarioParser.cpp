@@ -181,26 +181,33 @@ bool readInteger(const Token& token, long long low, long long high, long long& o
     return true;
 }
 
-bool readInt(const Token& token, int& out) {
+// A whole number from low to high, as an int.
+bool readIntBetween(const Token& token, int low, int high, int& out) {
     long long value = 0;
-    if (!readInteger(token, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                     value)) {
+    if (!readInteger(token, low, high, value)) {
         return false;
     }
     out = static_cast<int>(value);
     return true;
 }
 
+bool readInt(const Token& token, int& out) {
+    return readIntBetween(token, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                          out);
+}
+
+// Where the dot of an unquoted token stands (digits.digits, CLASS.MEMBER), or npos.
+std::size_t dotOf(const Token& token) {
+    return token.quoted ? std::string::npos : token.text.find('.');
+}
+
 // A decimal number written as [-]digits.digits (the dot and its digits are required).
 bool readDecimal(const Token& token, double& out) {
-    if (token.quoted) {
-        return false;
-    }
-    const std::string& s = token.text;
-    const std::size_t dot = s.find('.');
+    const std::size_t dot = dotOf(token);
     if (dot == std::string::npos) {
         return false;
     }
+    const std::string& s = token.text;
     const std::size_t digitsFrom = !s.empty() && s[0] == '-' ? 1 : 0;
     auto allDigits = [&](std::size_t from, std::size_t to) {
         if (from >= to) {
@@ -243,24 +250,16 @@ bool readCoordinate(const Token& token, float& out) {
 }
 
 bool readFrameCount(const Token& token, int& out) {
-    long long value = 0;
-    if (!readInteger(token, 0, kMostFrames, value)) {
-        return false;
-    }
-    out = static_cast<int>(value);
-    return true;
+    return readIntBetween(token, 0, kMostFrames, out);
 }
 
 // CLASS.MEMBER or CLASS[N].MEMBER, N from 1.
 bool readMember(const Token& token, MemberName& out) {
-    if (token.quoted) {
-        return false;
-    }
-    const std::string& s = token.text;
-    const std::size_t dot = s.find('.');
+    const std::size_t dot = dotOf(token);
     if (dot == std::string::npos) {
         return false;
     }
+    const std::string& s = token.text;
     std::string owner = s.substr(0, dot);
     const std::string member = s.substr(dot + 1);
     int instance = 1;

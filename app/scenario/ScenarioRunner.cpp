@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "platform/ui/BoundButtons.h"
 
 #include <charconv>
@@ -72,8 +73,7 @@ std::string valueText(const ExpectedValue& v) {
 
 bool isReference(engine::FieldType type) {
     using engine::FieldType;
-    return type == FieldType::Object || type == FieldType::Particle || type == FieldType::Button ||
-           type == FieldType::Animator || type == FieldType::Collider || type == FieldType::Camera;
+    return type == FieldType::Object || type == FieldType::Part;
 }
 
 bool isNumber(engine::FieldType type) {
@@ -294,7 +294,7 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
     headless_.reset();
     engine_.reset();
     engine::startAfresh(registry_);
-    engine_ = std::make_unique<engine::Engine>(registry_, assets_);
+    engine_ = std::make_unique<engine::Engine>(registry_, assets_, engine::standardSystems());
     // `expect sounds` compares the names asked of the sound registries.
     game::audiomanager::recordPlayRequests(true);
     headless_ = std::make_unique<engine::HeadlessRunner>(*engine_);

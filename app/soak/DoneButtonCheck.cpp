@@ -3,7 +3,9 @@
 #include "app/soak/ClassLevelField.h"
 #include "app/soak/SoakReport.h"
 #include "game/dressup/CompletionGate.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 
 namespace app {
 
@@ -29,13 +31,14 @@ std::string whyNotTappable(const engine::SceneObject& done) {
     if (!done.activeInHierarchy()) {
         return "is hidden by an inactive parent";
     }
-    if (!done.button) {
+    const engine::Button* button = done.part<engine::Button>();
+    if (!button) {
         return "is not a button";
     }
-    if (!done.button->interactable) {
+    if (!button->interactable) {
         return "is not interactable";
     }
-    if (done.button->bindings.empty()) {
+    if (button->bindings.empty()) {
         return "is bound to nothing";
     }
     return "";
@@ -143,10 +146,11 @@ void DoneButtonCheck::checkGate(engine::Engine& engine, const engine::Script& sc
 
 bool DoneButtonCheck::hasConfirmButton(engine::Engine& engine) {
     for (engine::SceneObject* o : engine.objectsInOrder()) {
-        if (!o->button || !o->button->interactable || !o->activeInHierarchy()) {
+        const engine::Button* button = o->part<engine::Button>();
+        if (!button || !button->interactable || !o->activeInHierarchy()) {
             continue;
         }
-        for (const auto& b : o->button->bindings) {
+        for (const auto& b : button->bindings) {
             if (b.className == "showbuttonDone" && b.operation == "showdone") {
                 return true;
             }
@@ -166,8 +170,8 @@ bool DoneButtonCheck::hasTapPanel(engine::Engine& engine) {
             }
             const engine::FieldInfo* field = s->scriptClass().findField("gamecollider");
             const engine::FieldSlot slot = field ? field->slot(s.get(), 0) : engine::FieldSlot{};
-            engine::Collider2D** const* collider = std::get_if<engine::Collider2D**>(&slot);
-            if (collider && **collider) {
+            const engine::PartSlot* part = std::get_if<engine::PartSlot>(&slot);
+            if (part && part->type == &engine::partTypeOf<engine::Collider2D> && part->part()) {
                 return true;
             }
         }

@@ -3,6 +3,7 @@
 #include "app/soak/SoakReport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ std::optional<std::size_t> LoadCheck::objectsInFile(const std::string& scene) {
         return it->second;
     }
     std::vector<engine::LoadProblem> problems;
-    auto roots = engine::SceneLoader(registry_, assets_, engine::Engine::standardPartReaders())
+    auto roots = engine::SceneLoader(registry_, assets_, engine::standardPartReaders())
                      .loadScene(scene, problems);
     std::optional<std::size_t> count;
     if (problems.empty()) {

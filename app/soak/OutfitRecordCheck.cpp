@@ -1,7 +1,7 @@
 #include "app/soak/OutfitRecordCheck.h"
 
+#include "app/soak/ClassLevelField.h"
 #include "app/soak/SoakReport.h"
-#include "platform/core/ScriptRegistry.h"
 
 #include <cctype>
 #include <map>
@@ -31,8 +31,7 @@ OutfitRecordCheck::OutfitRecordCheck(const engine::ScriptRegistry& registry) {
         }
         std::map<std::string, std::size_t> byName;
         for (const engine::FieldInfo& f : c->statics) {
-            const engine::FieldSlot slot = f.slot(nullptr, 0);
-            bool* const* value = std::get_if<bool*>(&slot);
+            const bool* value = classLevelValue<bool>(f);
             const std::string group = groupName(f.name);
             if (!value || group.empty()) {
                 continue;
@@ -41,7 +40,7 @@ OutfitRecordCheck::OutfitRecordCheck(const engine::ScriptRegistry& registry) {
             if (added) {
                 groups_.push_back({c->name, group, {}, false});
             }
-            groups_[it->second].flags.push_back({f.name, *value});
+            groups_[it->second].flags.push_back({f.name, value});
         }
     }
     for (Group& g : groups_) {

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -78,7 +79,7 @@ class SoakPlayer {
     SoakPlayer(const engine::ScriptRegistry& registry, const engine::AssetPaths& assets,
                const SoakSettings& settings)
         : settings_(settings), random_(settings.seed), audio_(assets), watch_(checks_, report_),
-          engine_(registry, assets), headless_(engine_) {
+          engine_(registry, assets, engine::standardSystems()), headless_(engine_) {
         checks_.push_back(std::make_unique<OutfitRecordCheck>(registry));
         checks_.push_back(std::make_unique<ProgressCheck>(registry));
         checks_.push_back(std::make_unique<DoneButtonCheck>(registry));

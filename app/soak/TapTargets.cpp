@@ -1,7 +1,9 @@
 #include "app/soak/TapTargets.h"
 
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/BoundButtons.h"
+#include "platform/ui/Button.h"
 
 namespace app {
 
@@ -28,14 +30,15 @@ std::vector<TapTarget> tapTargets(engine::Engine& engine) {
             continue;
         }
         const float scale = o->worldScale();
-        if (o->button && o->button->interactable && !o->button->bindings.empty()) {
+        const engine::Button* button = o->part<engine::Button>();
+        if (button && button->interactable && !button->bindings.empty()) {
             const engine::Vec2 centre = engine::designCentre(engine, *o);
             // Covered buttons are left out: a tap at their centre goes to the cover.
             if (engine::buttonAtDesign(engine, centre) == o) {
                 targets.push_back({centre, o->transform.size * (scale / 2), o->path()});
             }
         }
-        if (const engine::Collider2D* c = o->collider.get()) {
+        if (const engine::Collider2D* c = o->part<engine::Collider2D>()) {
             const engine::Vec2 centre =
                 engine::worldToDesign(o->worldPosition() + c->offset * scale, engine.mainCamera());
             // Inside a circle: the square that it holds.

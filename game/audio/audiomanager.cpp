@@ -43,7 +43,7 @@ void audiomanager::describe(engine::ClassBuilder<audiomanager>& c) {
 void audiomanager::awake() {
     volume1 = 0.5f;
     for (sound& entry : sounds) {
-        entry.source = &object().addAudioSource();
+        entry.source = &object().addPart<engine::AudioSource>();
         entry.source->setClip(entry.clip.name);
         entry.source->setVolume(entry.volume);
         entry.source->setPitch(entry.pitch);

@@ -5,6 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/fx/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Links.h"
 
 namespace game {

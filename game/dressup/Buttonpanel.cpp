@@ -3,6 +3,8 @@
 #include "game/UnsetFields.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/dressup/OperationLevel1.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 
 namespace game {

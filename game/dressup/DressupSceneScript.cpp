@@ -3,10 +3,12 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/dressup/CompletionGate.h"
 #include "game/dressup/ItemGroup.h"
-#include "platform/core/SceneObject.h"
 #include "platform/fx/ParticleEffect.h"
 
 namespace game {
+
+DressupSceneScript::DressupSceneScript(int& showButtondone)
+    : LevelSceneScript(showButtondone, kDressupThreshold) {}
 
 void DressupSceneScript::start() {
     setActiveIfSet(transcationentree, true);
@@ -14,15 +16,7 @@ void DressupSceneScript::start() {
         Starplay->stop();
     }
     playSound(engine(), "music");
-    showButtondone_ = 0;
-}
-
-void DressupSceneScript::update() {
-    showDoneButtonWhenReached(showButtondone_, kDressupThreshold, buttondone);
-}
-
-ItemOperation DressupSceneScript::operation() {
-    return {*this, Starplay, unsetReports_};
+    resetCounter();
 }
 
 void DressupSceneScript::Earringsclick(int k) {

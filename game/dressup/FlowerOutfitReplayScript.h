@@ -1,5 +1,6 @@
-// The replay script of the records with flowers (ActiveOLevel1, 2, 4 and 5): the seven groups
-// of OutfitReplayScript and, last, the flower group.
+// The replay script of the records with flowers (ActiveOLevel1 and 5, and ActiveOLevel2 and 4
+// through BugHandOutfitReplayScript): the seven groups of OutfitReplayScript and, last, the
+// flower group.
 #pragma once
 
 #include "game/dressup/OutfitReplayScript.h"

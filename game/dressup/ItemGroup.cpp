@@ -94,42 +94,51 @@ void takeOff(Items group, int k, const ItemOperation& op, bool showBare, Cue cue
     play(op, cue);
 }
 
-// Only the put-on makes the group exclusive; the take-off changes item k and the bare item.
-void toggleItem(Items group, int k, const ItemOperation& op) {
+namespace {
+
+// How one variant of the rule differs from it: what its take-off does with the bare item and
+// plays, and where its put-on hides the bare item.
+struct Variant {
+    bool takeOffShowsBare = true;
+    Cue takeOffCue = Cue::BurstThenClick;
+    BareItem putOnBare = BareItem::HiddenFirst;
+};
+
+// Take-off when item k is active, put-on when it is not.
+void toggle(Items group, int k, const ItemOperation& op, const Variant& variant = {}) {
     const auto worn = op.isWorn(group, k);
     if (!worn) {
         return;
     }
     if (*worn) {
-        takeOff(group, k, op);
+        takeOff(group, k, op, variant.takeOffShowsBare, variant.takeOffCue);
     } else {
-        putOn(group, k, op);
+        putOn(group, k, op, variant.putOnBare);
     }
 }
 
+} // namespace
+
+// Only the put-on makes the group exclusive; the take-off changes item k and the bare item.
+void toggleItem(Items group, int k, const ItemOperation& op) {
+    toggle(group, k, op);
+}
+
 void toggleDress(Items dresses, int k, const ItemOperation& op) {
-    const auto worn = op.isWorn(dresses, k);
-    if (!worn) {
-        return;
-    }
-    if (*worn) {
-        takeOff(dresses, k, op);
-    } else {
-        putOn(dresses, k, op, BareItem::HiddenLast);
-    }
+    toggle(dresses, k, op, {.putOnBare = BareItem::HiddenLast});
 }
 
 // stock0 is declared but never shown or hidden: taking a sock off leaves the leg bare.
 void toggleSock(Items socks, int k, const ItemOperation& op) {
-    const auto worn = op.isWorn(socks, k);
-    if (!worn) {
-        return;
-    }
-    if (*worn) {
-        takeOff(socks, k, op, false, Cue::ClickOnly);
-    } else {
-        putOn(socks, k, op, BareItem::Untouched);
-    }
+    toggle(socks, k, op,
+           {.takeOffShowsBare = false,
+            .takeOffCue = Cue::ClickOnly,
+            .putOnBare = BareItem::Untouched});
+}
+
+// flower0 is shown by a take-off and never hidden.
+void toggleFlower(Items flowers, int k, const ItemOperation& op) {
+    toggle(flowers, k, op, {.takeOffCue = Cue::ClickOnly, .putOnBare = BareItem::Untouched});
 }
 
 void toggleItemWithHand(Items group, int k, engine::SceneObject* const& hand,
@@ -147,19 +156,6 @@ void toggleItemWithHand(Items group, int k, engine::SceneObject* const& hand,
         showItem(group, k, op, BareItem::HiddenFirst);
         op.setActive(hand, false);
         play(op, Cue::ClickThenBurst);
-    }
-}
-
-// flower0 is shown by a take-off and never hidden.
-void toggleFlower(Items flowers, int k, const ItemOperation& op) {
-    const auto worn = op.isWorn(flowers, k);
-    if (!worn) {
-        return;
-    }
-    if (*worn) {
-        takeOff(flowers, k, op, true, Cue::ClickOnly);
-    } else {
-        putOn(flowers, k, op, BareItem::Untouched);
     }
 }
 

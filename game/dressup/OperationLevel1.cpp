@@ -3,23 +3,22 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/dressup/CompletionGate.h"
 #include "game/dressup/ItemGroup.h"
-#include "platform/core/SceneObject.h"
 #include "platform/fx/ParticleEffect.h"
 
 namespace game {
 
+OperationLevel1::OperationLevel1() : LevelSceneScript(ShowButtondone, kMakeupThreshold) {}
+
 void OperationLevel1::describe(engine::ClassBuilder<OperationLevel1>& c) {
     using T = OperationLevel1;
-    c.field("Starplay", &T::Starplay)
-        .fields("lips", &T::lips)
+    describeStarplay(c);
+    c.fields("lips", &T::lips)
         .fields("eyeshade", &T::eyeshade)
         .fields("blush", &T::blush)
         .fields("mascara", &T::mascara)
-        .fields("eye", &T::eye)
-        .field("buttondone", &T::buttondone)
-        .staticField("ShowButtondone", &ShowButtondone)
-        .field("transcationentree", &T::transcationentree)
-        .ops("blush", "click", 1, 6, &T::blushclick)
+        .fields("eye", &T::eye);
+    describeGateAndEntry(c, &ShowButtondone);
+    c.ops("blush", "click", 1, 6, &T::blushclick)
         .ops("eye", "click", 1, 6, &T::eyeclick)
         .ops("mascara", "click", 1, 6, &T::mascaraclick)
         .ops("lips", "click", 1, 6, &T::lipsclick)
@@ -27,22 +26,15 @@ void OperationLevel1::describe(engine::ClassBuilder<OperationLevel1>& c) {
         .plays({"music", "click"});
 }
 
-// Unlike the dress-up scenes, the counter is reset before the burst is stopped.
+// Unlike the dress-up scenes, the music starts and the counter is reset before the burst is
+// stopped.
 void OperationLevel1::start() {
     setActiveIfSet(transcationentree, true);
     playSound(engine(), "music");
-    ShowButtondone = 0;
+    resetCounter();
     if (Starplay) {
         Starplay->stop();
     }
-}
-
-void OperationLevel1::update() {
-    showDoneButtonWhenReached(ShowButtondone, kMakeupThreshold, buttondone);
-}
-
-ItemOperation OperationLevel1::operation() {
-    return {*this, Starplay, unsetReports_};
 }
 
 void OperationLevel1::blushclick(int k) {

@@ -3,11 +3,7 @@
 namespace game {
 
 void OperationLevel2::describe(engine::ClassBuilder<OperationLevel2>& c) {
-    describeStarplayAndDresses(c);
-    describeAccessoryGroups(c);
-    describeGateAndEntry(c, &ShowButtondone);
-    describeAccessoryOperations(c);
-    describeOutfitOperations(c);
+    describeDressupScene(c, &ShowButtondone);
 }
 
 } // namespace game

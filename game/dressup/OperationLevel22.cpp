@@ -7,14 +7,10 @@ namespace game {
 // The hand after the dresses and the flowers after bug, in fields and in operations.
 void OperationLevel22::describe(engine::ClassBuilder<OperationLevel22>& c) {
     using T = OperationLevel22;
-    describeStarplayAndDresses(c);
-    c.field("hand", &T::hand);
-    describeAccessoryGroups(c);
-    c.fields("flower", &T::flower);
-    describeGateAndEntry(c, &ShowButtondone);
-    describeAccessoryOperations(c);
-    c.ops("Showflower", "", 1, 3, &T::Showflower);
-    describeOutfitOperations(c);
+    describeDressupScene(c, &ShowButtondone,
+                         {.hands = [](engine::ClassBuilder<T>& b) { b.field("hand", &T::hand); },
+                          .flower = &T::flower,
+                          .Showflower = &T::Showflower});
 }
 
 void OperationLevel22::bugclick(int k) {

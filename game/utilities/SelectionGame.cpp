@@ -1,6 +1,7 @@
 #include "game/utilities/SelectionGame.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/utilities/StarAnime.h"
 
-#include "platform/fx/Animator.h"
+#include "game/utilities/AnimationTrigger.h"
+#include "platform/fx/Animator.h" // describe registers an animator field
 
 namespace game {
 
@@ -9,9 +10,7 @@ void StarAnime::describe(engine::ClassBuilder<StarAnime>& c) {
 }
 
 void StarAnime::StartAnime1() {
-    if (goanime) {
-        goanime->setBool("istrue", true);
-    }
+    triggerAnimation(goanime);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/utilities/foranimation.h"
 
-#include "platform/fx/Animator.h"
+#include "game/utilities/AnimationTrigger.h"
+#include "platform/fx/Animator.h" // describe registers an animator field
 
 namespace game {
 
@@ -9,9 +10,7 @@ void foranimation::describe(engine::ClassBuilder<foranimation>& c) {
 }
 
 void foranimation::animestar() {
-    if (anime) {
-        anime->setBool("istrue", true);
-    }
+    triggerAnimation(anime);
 }
 
 } // namespace game

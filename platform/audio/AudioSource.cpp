@@ -17,9 +17,11 @@ void record(const AudioSource& source, const char* what) {
     if (!source.owner || !source.owner->engine() || !source.owner->engine()->tracing()) {
         return;
     }
-    const auto& all = source.owner->audioSources();
     std::size_t index = 0;
-    while (index < all.size() && all[index].get() != &source) {
+    for (const AudioSource& s : source.owner->parts<AudioSource>()) {
+        if (&s == &source) {
+            break;
+        }
         ++index;
     }
     source.owner->engine()->addTrace(std::string("audio ") + what + " " + source.owner->path() +

@@ -3,6 +3,8 @@
 // knows a source only by its id, so a destroyed source can never be reached from a voice.
 #pragma once
 
+#include "platform/core/Part.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,9 +12,12 @@ namespace engine {
 
 class SceneObject;
 
-class AudioSource {
+class AudioSource : public Part {
   public:
-    SceneObject* owner = nullptr;
+    // Scripts add their sources (an object may carry several); scene files and fields cannot
+    // name one, and a template copy takes none (its scripts add their own).
+    static constexpr PartTraits kPart{
+        .name = "audio source", .fieldWord = nullptr, .several = true, .copied = false};
 
     AudioSource();
     // A copy is a new source with its own id.

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 
 #include <cmath>
@@ -34,9 +35,9 @@ constexpr double kLongestOfflineStep = 1.0;
 
 std::vector<AudioSource*> sceneSources(Engine& engine) {
     std::vector<AudioSource*> sources;
-    for (SceneObject* o : engine.objectsInOrder()) {
-        for (const auto& s : o->audioSources()) {
-            sources.push_back(s.get());
+    for (SceneObject* o : engine.objectsWith<AudioSource>()) {
+        for (AudioSource& s : o->parts<AudioSource>()) {
+            sources.push_back(&s);
         }
     }
     return sources;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Part.h"
 
 namespace engine {
 
@@ -22,9 +23,10 @@ struct Viewport {
     static Viewport fit(Vec2 windowSize);
 };
 
-struct Camera {
+struct Camera : Part {
+    static constexpr PartTraits kPart{.name = "camera", .fieldWord = "camera"};
+
     bool main = false; // the scene's main camera
-    SceneObject* owner = nullptr;
 
     // Converts a window point to the world point under it (depth is ignored).
     Vec2 screenToWorld(Vec2 screen, const Viewport& viewport) const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Part.h"
 
 namespace engine {
 
@@ -10,12 +11,13 @@ class SceneObject;
 
 enum class ColliderShape { Box, Circle };
 
-struct Collider2D {
+struct Collider2D : Part {
+    static constexpr PartTraits kPart{.name = "2D collider", .fieldWord = "collider"};
+
     ColliderShape shape = ColliderShape::Box;
     Vec2 offset;      // from the object's world position, design pixels
     Vec2 size;        // box width and height, design pixels
     float radius = 0; // circle radius, design pixels
-    SceneObject* owner = nullptr;
 
     // True when the world point lies inside the collider (edges included).
     bool containsPoint(Vec2 world) const;

@@ -1,5 +1,7 @@
 #include "platform/core/CoreParts.h"
 
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/ShownWhile.h"
 
@@ -12,24 +14,23 @@ namespace {
 using nlohmann::json;
 
 void readCollider(const json& c, SceneObject& o, const Where& where, PartLoad& load) {
-    auto collider = std::make_unique<Collider2D>();
-    collider->owner = &o;
+    Collider2D collider;
     bool ok = c.is_object();
     if (ok && c.contains("box")) {
-        collider->shape = ColliderShape::Box;
-        ok = load.readVec2(c["box"], collider->size, where.at("box"));
+        collider.shape = ColliderShape::Box;
+        ok = load.readVec2(c["box"], collider.size, where.at("box"));
     } else if (ok && c.contains("circle")) {
-        collider->shape = ColliderShape::Circle;
-        ok = load.readNumber(c["circle"], collider->radius, where.at("circle"));
+        collider.shape = ColliderShape::Circle;
+        ok = load.readNumber(c["circle"], collider.radius, where.at("circle"));
     } else {
         load.problem(where, "expected { \"box\": [w, h] } or { \"circle\": r }");
         ok = false;
     }
     if (ok && c.contains("offset")) {
-        ok = load.readVec2(c["offset"], collider->offset, where.at("offset"));
+        ok = load.readVec2(c["offset"], collider.offset, where.at("offset"));
     }
     if (ok) {
-        o.collider = std::move(collider);
+        o.addPart<Collider2D>(collider);
     }
 }
 
@@ -38,10 +39,9 @@ void readCamera(const json& c, SceneObject& o, const Where& where, PartLoad& loa
         load.problem(where, "expected an object");
         return;
     }
-    o.camera = std::make_unique<Camera>();
-    o.camera->owner = &o;
+    Camera& camera = o.addPart<Camera>();
     if (c.contains("main")) {
-        load.readBool(c["main"], o.camera->main, where.at("main"));
+        load.readBool(c["main"], camera.main, where.at("main"));
     }
 }
 

@@ -9,9 +9,6 @@
 #include "platform/core/CallCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShownWhile.h"
-#include "platform/fx/AnimationSystem.h"
-#include "platform/fx/ParticleSystem.h"
-#include "platform/ui/ButtonInput.h"
 
 #include <algorithm>
 #include <map>
@@ -20,24 +17,12 @@ namespace engine {
 
 // ---- construction and systems ---------------------------------------------------------------
 
-namespace {
-
-// The systems every engine has, in frame order. Animations before particles: a clip event may
-// play an effect in the same frame.
-std::vector<std::unique_ptr<FrameSystem>> standardSystems() {
-    std::vector<std::unique_ptr<FrameSystem>> systems;
-    systems.push_back(std::make_unique<ButtonInput>());
-    systems.push_back(std::make_unique<AnimationSystem>());
-    systems.push_back(std::make_unique<ParticleSystem>());
-    // Last of the advancing systems, so marks show what this frame's clicks and scripts left.
-    systems.push_back(std::make_unique<ShownWhile>());
-    return systems;
-}
-
-} // namespace
-
-Engine::Engine(const ScriptRegistry& registry, AssetPaths assets)
-    : registry_(registry), assets_(std::move(assets)), ownedSystems_(standardSystems()) {
+Engine::Engine(const ScriptRegistry& registry, AssetPaths assets,
+               std::vector<std::unique_ptr<FrameSystem>> systems)
+    : registry_(registry), assets_(std::move(assets)), ownedSystems_(std::move(systems)) {
+    // Core's own follower system comes last of the given ones, so that marks show what this
+    // frame's clicks, scripts, animations and particles left.
+    ownedSystems_.push_back(std::make_unique<ShownWhile>());
     for (const auto& system : ownedSystems_) {
         systems_.push_back(system.get());
     }
@@ -97,14 +82,6 @@ std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
     }
     replaceScene(name, std::move(roots));
     return problems;
-}
-
-std::vector<PartReader> Engine::standardPartReaders() {
-    std::vector<PartReader> parts;
-    for (const auto& system : standardSystems()) {
-        system->addPartReaders(parts);
-    }
-    return parts;
 }
 
 SceneLoader Engine::sceneLoader() const {
@@ -195,8 +172,8 @@ void Engine::wakeSubtree(SceneObject& object) {
         if (!o->activeInHierarchy()) {
             continue;
         }
-        if (o->particles && o->particles->settings.playOnAwake && !o->particles->isEmitting()) {
-            o->particles->play();
+        for (FrameSystem* system : systems_) {
+            system->objectAwoke(*this, *o);
         }
         for (std::size_t i = 0; i < o->scripts().size(); ++i) {
             Script& s = *o->scripts()[i];
@@ -251,7 +228,7 @@ void Engine::runFrame(float dt) {
 
 std::vector<Script*> Engine::scriptsInOrder() const {
     std::vector<Script*> out;
-    for (SceneObject* o : objectsInOrder()) {
+    for (SceneObject* o : order()) { // collecting runs no script: the kept walk will do
         for (const auto& s : o->scripts()) {
             out.push_back(s.get());
         }
@@ -305,7 +282,7 @@ std::vector<SceneObject*> Engine::roots() const {
     return out;
 }
 
-std::vector<SceneObject*> Engine::objectsInOrder() const {
+const std::vector<SceneObject*>& Engine::order() const {
     if (orderVersion_ != treeVersion_) {
         order_.clear();
         for (SceneObject* root : roots()) {
@@ -313,8 +290,31 @@ std::vector<SceneObject*> Engine::objectsInOrder() const {
         }
         orderVersion_ = treeVersion_;
     }
-    // A copy: callers walk it while scripts may change the tree.
     return order_;
+}
+
+std::vector<SceneObject*> Engine::objectsInOrder() const {
+    // A copy: callers walk it while scripts may change the tree.
+    return order();
+}
+
+std::vector<SceneObject*> Engine::objectsWith(const PartType& type) const {
+    auto it = std::find_if(withPart_.begin(), withPart_.end(),
+                           [&](const ObjectsWithPart& w) { return w.type == &type; });
+    if (it == withPart_.end()) {
+        it = withPart_.insert(withPart_.end(), {&type, 0, {}});
+    }
+    if (it->version != treeVersion_) {
+        it->objects.clear();
+        for (SceneObject* o : order()) {
+            if (o->partOf(type)) {
+                it->objects.push_back(o);
+            }
+        }
+        it->version = treeVersion_;
+    }
+    // A copy, as objectsInOrder's.
+    return it->objects;
 }
 
 SceneObject* Engine::find(const std::string& path) const {
@@ -335,7 +335,7 @@ SceneObject* Engine::find(const std::string& path) const {
 
 Script* Engine::findLive(const std::string& className, int nth) const {
     int seen = 0;
-    for (SceneObject* o : objectsInOrder()) {
+    for (SceneObject* o : order()) { // reading runs no script
         if (!o->activeInHierarchy()) {
             continue;
         }
@@ -350,12 +350,13 @@ Script* Engine::findLive(const std::string& className, int nth) const {
 
 Camera* Engine::mainCamera() const {
     Camera* fallback = nullptr;
-    for (SceneObject* o : objectsInOrder()) {
-        if (o->camera && o->activeInHierarchy()) {
-            if (o->camera->main) {
-                return o->camera.get();
+    for (SceneObject* o : objectsWith<Camera>()) {
+        Camera* camera = o->part<Camera>();
+        if (camera && o->activeInHierarchy()) {
+            if (camera->main) {
+                return camera;
             }
-            fallback = fallback ? fallback : o->camera.get();
+            fallback = fallback ? fallback : camera;
         }
     }
     return fallback;
@@ -371,14 +372,6 @@ namespace {
 
 using ObjectMap = std::map<const SceneObject*, SceneObject*>;
 
-template <class Part>
-void copyPart(const std::unique_ptr<Part>& from, std::unique_ptr<Part>& to, SceneObject& owner) {
-    if (from) {
-        to = std::make_unique<Part>(*from);
-        to->owner = &owner;
-    }
-}
-
 std::unique_ptr<SceneObject> copyTree(const SceneObject& from, const ScriptRegistry& registry,
                                       ObjectMap& copies) {
     auto to = std::make_unique<SceneObject>(from.name());
@@ -387,11 +380,11 @@ std::unique_ptr<SceneObject> copyTree(const SceneObject& from, const ScriptRegis
     to->transform = from.transform;
     to->sprite = from.sprite;
     to->tags = from.tags;
-    copyPart(from.button, to->button, *to);
-    copyPart(from.collider, to->collider, *to);
-    copyPart(from.camera, to->camera, *to);
-    copyPart(from.particles, to->particles, *to);
-    copyPart(from.animator, to->animator, *to);
+    for (std::size_t i = 0; i < from.partCount(); ++i) {
+        if (const SceneObject::PartEntry part = from.partEntry(i); part.type->traits.copied) {
+            to->adopt(*part.type, part.type->copy(*part.part));
+        }
+    }
     for (const auto& script : from.scripts()) {
         to->addScript(registry.create(script->scriptClass()));
     }
@@ -407,31 +400,19 @@ void copySlot(const FieldSlot& from, const FieldSlot& to, const ObjectMap& copie
         auto it = copies.find(o);
         return it == copies.end() ? const_cast<SceneObject*>(o) : it->second;
     };
-    auto part = [&](auto* p, auto member) -> decltype(p) {
-        if (!p) {
-            return nullptr;
-        }
-        auto it = copies.find(p->owner);
-        return it == copies.end() ? p : (it->second->*member).get();
-    };
     std::visit(
         [&](auto src) {
             using S = decltype(src);
-            if constexpr (!std::is_same_v<S, std::monostate>) {
-                using P = std::remove_pointer_t<S>;
+            if constexpr (std::is_same_v<S, PartSlot>) {
+                // A part inside the copied tree becomes the copy's part of the same type.
+                Part* part = src.part();
+                auto it = part ? copies.find(part->owner) : copies.end();
+                std::get<PartSlot>(to).point(it == copies.end() ? part
+                                                                : it->second->partOf(*src.type));
+            } else if constexpr (!std::is_same_v<S, std::monostate>) {
                 S dst = std::get<S>(to);
-                if constexpr (std::is_same_v<P, SceneObject*>) {
+                if constexpr (std::is_same_v<S, SceneObject**>) {
                     *dst = mapped(*src);
-                } else if constexpr (std::is_same_v<P, ParticleEffect*>) {
-                    *dst = part(*src, &SceneObject::particles);
-                } else if constexpr (std::is_same_v<P, Button*>) {
-                    *dst = part(*src, &SceneObject::button);
-                } else if constexpr (std::is_same_v<P, Animator*>) {
-                    *dst = part(*src, &SceneObject::animator);
-                } else if constexpr (std::is_same_v<P, Collider2D*>) {
-                    *dst = part(*src, &SceneObject::collider);
-                } else if constexpr (std::is_same_v<P, Camera*>) {
-                    *dst = part(*src, &SceneObject::camera);
                 } else {
                     *dst = *src;
                 }
@@ -471,10 +452,12 @@ SceneObject& Engine::instantiate(const SceneObject& original, Vec2 worldPosition
         for (std::size_t i = 0; i < from->scripts().size(); ++i) {
             copyFields(*from->scripts()[i], *to->scripts()[i], copies);
         }
-        if (to->button) {
-            for (auto& b : to->button->bindings) {
-                auto it = copies.find(b.target);
-                b.target = it == copies.end() ? b.target : it->second;
+        for (std::size_t i = 0; i < to->partCount(); ++i) {
+            if (const SceneObject::PartEntry part = to->partEntry(i); part.type->remap) {
+                part.type->remap(*part.part, [&](SceneObject* o) {
+                    auto it = copies.find(o);
+                    return it == copies.end() ? o : it->second;
+                });
             }
         }
     }

@@ -11,6 +11,13 @@
 //   5. advance animations, particles and audio; objects shown while another is active follow it
 //   6. apply the scene load requested during the frame (the last request wins)
 //   7. render
+//
+// Steps 2, 5 and 7 are the frame systems' (FrameSystem.h), each step run over the systems in
+// this order: those the engine was built with (engine::standardSystems(): button input,
+// animations, particles), then core's own ShownWhile, then those added later with addSystem
+// (the audio device's mixer, the renderer). Core knows none of them by name: a system reads the
+// parts it plays from the objects (SceneObject::part, Part.h) and is handed to the engine by
+// whoever builds it, so that core includes nothing of the modules built on it.
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -34,7 +41,10 @@ namespace engine {
 
 class Engine {
   public:
-    Engine(const ScriptRegistry& registry, AssetPaths assets);
+    // An engine that owns and runs the given systems, where the frame order above puts them:
+    // engine::standardSystems() (platform/systems/StandardSystems.h) for a game's engine.
+    Engine(const ScriptRegistry& registry, AssetPaths assets,
+           std::vector<std::unique_ptr<FrameSystem>> systems);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -48,10 +58,6 @@ class Engine {
 
     // A scene loader with the part readers of the engine's systems (the animator's, say).
     SceneLoader sceneLoader() const;
-
-    // The part readers of the systems every engine has (button, animator, particles), for
-    // tools and tests that load scenes without an engine (`check`, the fuzzers).
-    static std::vector<PartReader> standardPartReaders();
 
     // Asks for a scene load at the end of the current frame; the last request of a frame wins.
     void requestLoad(const std::string& name);
@@ -70,6 +76,15 @@ class Engine {
 
     // Every object in scene order (depth first, parents before children).
     std::vector<SceneObject*> objectsInOrder() const;
+
+    // The objects that carry a part of type P, in scene order: what a system walks each frame
+    // rather than every object (kept until the tree or an object's parts change).
+    template <class P> std::vector<SceneObject*> objectsWith() const {
+        return objectsWith(partTypeOf<P>);
+    }
+
+    // The objects that carry a part of a type, in scene order.
+    std::vector<SceneObject*> objectsWith(const PartType& type) const;
 
     // The object at a path from the roots ("Girl/Dress3"), or null.
     SceneObject* find(const std::string& path) const;
@@ -182,8 +197,8 @@ class Engine {
     // SceneObject: wakes the scripts of a subtree that just became active in hierarchy.
     void wakeSubtree(SceneObject& object);
 
-    // SceneObject: an object of this engine gained or lost a child, so the scene order must be
-    // walked afresh.
+    // SceneObject: an object of this engine gained or lost a child or a part, so the scene
+    // order and the objects with each part type must be walked afresh.
     void treeChanged() { ++treeVersion_; }
 
   private:
@@ -191,6 +206,7 @@ class Engine {
     void applyPendingLoad();
     bool giveInputToLayers();
     std::vector<Script*> scriptsInOrder() const;
+    const std::vector<SceneObject*>& order() const;
 
     const ScriptRegistry& registry_;
     AssetPaths assets_;
@@ -209,11 +225,17 @@ class Engine {
     bool tracing_ = false;
     std::uint64_t frames_ = 0;
     double time_ = 0;
-    // objectsInOrder() is asked several times a frame (scripts, input, animations, particles,
-    // audio); the walk is kept until the tree changes.
+    // objectsInOrder() and objectsWith() are asked several times a frame (scripts, input,
+    // animations, particles, audio); the walks are kept until the tree changes.
+    struct ObjectsWithPart {
+        const PartType* type;
+        std::uint64_t version;
+        std::vector<SceneObject*> objects;
+    };
     std::uint64_t treeVersion_ = 1;
     mutable std::uint64_t orderVersion_ = 0;
     mutable std::vector<SceneObject*> order_;
+    mutable std::vector<ObjectsWithPart> withPart_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // A part of the engine that takes its turn in the frame loop (button input, animations,
-// particles, audio, rendering). The frame order itself lives in Engine::runFrame.
+// particles, audio, rendering). The frame order itself is stated in Engine.h and run in
+// Engine::runFrame; a system finds the parts it plays on the objects (SceneObject::part).
 #pragma once
 
 #include <vector>
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Engine;
+class SceneObject;
 struct PartReader;
 
 class FrameSystem {
@@ -18,6 +20,10 @@ class FrameSystem {
 
     // Frame step 5: advance time-based parts by dt seconds.
     virtual void advance(Engine&, float /*dt*/) {}
+
+    // An object became active in hierarchy (a scene built, setActive(true), a template copied),
+    // before its scripts' awake: a part that starts on awake starts here.
+    virtual void objectAwoke(Engine&, SceneObject&) {}
 
     // After a scene was built, before its first frame.
     virtual void sceneLoaded(Engine&) {}

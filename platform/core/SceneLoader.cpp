@@ -566,34 +566,15 @@ void ObjectBuilder::resolveReferences(const std::map<std::string, SceneObject*>&
         }
         SceneObject* target = found->second;
         FieldSlot slot = ref.field->slot(ref.script, ref.element);
-        auto needPart = [&](auto* part, const char* what, auto** where) {
-            if (!part) {
-                fail("object \"" + ref.path + "\" has no " + what);
-            } else {
-                *where = part;
-            }
-        };
-        switch (ref.field->type) {
-        case FieldType::Object:
+        if (ref.field->type == FieldType::Object) {
             *std::get<SceneObject**>(slot) = target;
-            break;
-        case FieldType::Particle:
-            needPart(target->particles.get(), "particle effect", std::get<ParticleEffect**>(slot));
-            break;
-        case FieldType::Button:
-            needPart(target->button.get(), "button", std::get<Button**>(slot));
-            break;
-        case FieldType::Animator:
-            needPart(target->animator.get(), "animation controller", std::get<Animator**>(slot));
-            break;
-        case FieldType::Collider:
-            needPart(target->collider.get(), "2D collider", std::get<Collider2D**>(slot));
-            break;
-        case FieldType::Camera:
-            needPart(target->camera.get(), "camera", std::get<Camera**>(slot));
-            break;
-        default:
-            break;
+        } else if (ref.field->type == FieldType::Part) {
+            const PartSlot& partSlot = std::get<PartSlot>(slot);
+            if (Part* part = target->partOf(*partSlot.type)) {
+                partSlot.point(part);
+            } else {
+                fail("object \"" + ref.path + "\" has no " + partSlot.type->traits.name);
+            }
         }
     }
 }

@@ -115,8 +115,9 @@ struct PartReader {
 class SceneLoader {
   public:
     // `parts` are the readers of the parts that modules above core own (an engine's are
-    // Engine::sceneLoader's, or Engine::standardPartReaders()); core's own parts (collider,
-    // camera) are always read, and a key that no reader knows is an unknown key.
+    // Engine::sceneLoader's; engine::standardPartReaders() in platform/systems gives the
+    // standard ones); core's own parts (collider, camera) are always read, and a key that no
+    // reader knows is an unknown key. A reader adds its part with SceneObject::addPart.
     SceneLoader(const ScriptRegistry& registry, AssetPaths assets,
                 std::vector<PartReader> parts = {});
 

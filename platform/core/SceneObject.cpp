@@ -12,6 +12,12 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
 }
 
 SceneObject::~SceneObject() {
+    // Scripts go before the parts they may point at, then the children, then the parts.
+    scripts_.clear();
+    children_.clear();
+    for (std::size_t i = 0; i < partCount_; ++i) {
+        partEntry(i).type->destroy(partEntry(i).part);
+    }
     --live_;
 }
 
@@ -110,10 +116,67 @@ float SceneObject::worldScale() const {
     return parent_ ? parent_->worldScale() * transform.scale : transform.scale;
 }
 
-AudioSource& SceneObject::addAudioSource() {
-    audio_.push_back(std::make_unique<AudioSource>());
-    audio_.back()->owner = this;
-    return *audio_.back();
+void SceneObject::adopt(const PartType& type, Part* part) {
+    part->owner = this;
+    if (!type.traits.several) {
+        for (std::size_t i = 0; i < partCount_; ++i) {
+            Part*& held = i < kPartsInline ? inlineParts_[i] : partsBeyond_[i - kPartsInline].part;
+            if (partEntry(i).type == &type) {
+                type.destroy(held);
+                held = part;
+                return;
+            }
+        }
+    }
+    appendPart({&type, part});
+    if (engine_) {
+        engine_->treeChanged();
+    }
+}
+
+Part* SceneObject::partBeyond(const PartType& type) const {
+    for (const PartEntry& e : partsBeyond_) {
+        if (e.type == &type) {
+            return e.part;
+        }
+    }
+    return nullptr;
+}
+
+void SceneObject::appendPart(PartEntry entry) {
+    if (partCount_ < kPartsInline) {
+        inlineTypes_[partCount_] = entry.type;
+        inlineParts_[partCount_] = entry.part;
+    } else {
+        partsBeyond_.push_back(entry);
+    }
+    ++partCount_;
+}
+
+void SceneObject::removePart(const Part& part) {
+    std::vector<PartEntry> kept;
+    PartEntry gone;
+    for (std::size_t i = 0; i < partCount_; ++i) {
+        if (partEntry(i).part == &part) {
+            gone = partEntry(i);
+        } else {
+            kept.push_back(partEntry(i));
+        }
+    }
+    if (!gone.part) {
+        return;
+    }
+    inlineTypes_ = {};
+    inlineParts_ = {};
+    partsBeyond_.clear();
+    partCount_ = 0;
+    for (const PartEntry& e : kept) {
+        appendPart(e);
+    }
+    if (engine_) {
+        engine_->treeChanged();
+    }
+    gone.type->destroy(gone.part);
 }
 
 Script& SceneObject::addScript(std::unique_ptr<Script> script) {

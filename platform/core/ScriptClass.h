@@ -8,6 +8,7 @@
 //   ClassBuilder<T>       - how a script class describes itself (see any script's describe())
 #pragma once
 
+#include "platform/core/Part.h"
 #include "platform/core/Script.h"
 
 #include <array>
@@ -22,11 +23,6 @@
 namespace engine {
 
 class SceneObject;
-class ParticleEffect;
-class Animator;
-struct Button;
-struct Camera;
-struct Collider2D;
 
 // A sprite name held by a script field (e.g. the "on" image of a switch).
 struct SpriteRef {
@@ -45,11 +41,7 @@ enum class FieldType {
     Float,
     Text,
     Records,
-    Particle,
-    Button,
-    Animator,
-    Collider,
-    Camera,
+    Part, // a pointer to a part of another object (a particle effect, a button); see PartSlot
     Sprite,
     Clip,
     Opaque, // state a script keeps that files cannot set (handles, sources)
@@ -59,9 +51,8 @@ enum class FieldType {
 const char* fieldTypeWord(FieldType type);
 
 // Where a field's value lives, typed.
-using FieldSlot =
-    std::variant<std::monostate, SceneObject**, bool*, int*, float*, std::string*, ParticleEffect**,
-                 Button**, Animator**, Collider2D**, Camera**, SpriteRef*, ClipRef*>;
+using FieldSlot = std::variant<std::monostate, SceneObject**, bool*, int*, float*, std::string*,
+                               PartSlot, SpriteRef*, ClipRef*>;
 
 struct FieldInfo;
 
@@ -75,7 +66,8 @@ struct RecordArray {
 struct FieldInfo {
     std::string name;
     FieldType type = FieldType::Opaque;
-    std::string typeWord; // printed by tools; defaults to fieldTypeWord(type)
+    std::string typeWord;           // printed by tools; defaults to fieldTypeWord(type)
+    const PartType* part = nullptr; // for FieldType::Part: the part type it refers to
     // Instance fields: the slot inside a live script (and element index for record fields).
     // Class-level fields: the slot ignores both arguments.
     std::function<FieldSlot(Script*, std::size_t)> slot;
@@ -111,6 +103,18 @@ struct ScriptClass {
 
 namespace detail {
 
+// A pointer to a part type that scene files may refer to (one with a field word). The part's
+// header must be included where the script describes the field.
+template <class M> constexpr bool isPartField() {
+    if constexpr (std::is_pointer_v<M> && !std::is_same_v<M, SceneObject*>) {
+        using P = std::remove_pointer_t<M>;
+        if constexpr (std::is_base_of_v<Part, P>) {
+            return P::kPart.fieldWord != nullptr;
+        }
+    }
+    return false;
+}
+
 template <class M> constexpr FieldType fieldTypeOf() {
     if constexpr (std::is_same_v<M, SceneObject*>) {
         return FieldType::Object;
@@ -122,16 +126,8 @@ template <class M> constexpr FieldType fieldTypeOf() {
         return FieldType::Float;
     } else if constexpr (std::is_same_v<M, std::string>) {
         return FieldType::Text;
-    } else if constexpr (std::is_same_v<M, ParticleEffect*>) {
-        return FieldType::Particle;
-    } else if constexpr (std::is_same_v<M, Button*>) {
-        return FieldType::Button;
-    } else if constexpr (std::is_same_v<M, Animator*>) {
-        return FieldType::Animator;
-    } else if constexpr (std::is_same_v<M, Collider2D*>) {
-        return FieldType::Collider;
-    } else if constexpr (std::is_same_v<M, Camera*>) {
-        return FieldType::Camera;
+    } else if constexpr (isPartField<M>()) {
+        return FieldType::Part;
     } else if constexpr (std::is_same_v<M, SpriteRef>) {
         return FieldType::Sprite;
     } else if constexpr (std::is_same_v<M, ClipRef>) {
@@ -141,10 +137,30 @@ template <class M> constexpr FieldType fieldTypeOf() {
     }
 }
 
+// The part type a field of type M refers to, or null for a field that is not a part field.
+template <class M> constexpr const PartType* partTypeOfField() {
+    if constexpr (isPartField<M>()) {
+        return &partTypeOf<std::remove_pointer_t<M>>;
+    } else {
+        return nullptr;
+    }
+}
+
+// The word by which tools print a field of type M ("particle" for a ParticleEffect*).
+template <class M> const char* fieldWordOf() {
+    if constexpr (isPartField<M>()) {
+        return std::remove_pointer_t<M>::kPart.fieldWord;
+    } else {
+        return fieldTypeWord(fieldTypeOf<M>());
+    }
+}
+
 template <class M> FieldSlot slotOf(M* where) {
     if constexpr (fieldTypeOf<M>() == FieldType::Opaque) {
         (void)where;
         return std::monostate{};
+    } else if constexpr (fieldTypeOf<M>() == FieldType::Part) {
+        return FieldSlot{partSlotOf(where)};
     } else {
         return FieldSlot{where};
     }
@@ -160,7 +176,8 @@ template <class R> class RecordBuilder {
         FieldInfo info;
         info.name = std::move(name);
         info.type = detail::fieldTypeOf<M>();
-        info.typeWord = fieldTypeWord(info.type);
+        info.typeWord = detail::fieldWordOf<M>();
+        info.part = detail::partTypeOfField<M>();
         info.slot = nullptr; // filled by ClassBuilder::records, which knows the array
         memberSlots_.push_back([member](R& r) { return detail::slotOf(&(r.*member)); });
         fields_.push_back(std::move(info));
@@ -185,7 +202,8 @@ template <class T> class ClassBuilder {
         FieldInfo info;
         info.name = std::move(name);
         info.type = detail::fieldTypeOf<M>();
-        info.typeWord = fieldTypeWord(info.type);
+        info.typeWord = detail::fieldWordOf<M>();
+        info.part = detail::partTypeOfField<M>();
         info.slot = [member](Script* s, std::size_t) {
             return detail::slotOf(&(static_cast<T*>(s)->*member));
         };
@@ -202,7 +220,8 @@ template <class T> class ClassBuilder {
             FieldInfo info;
             info.name = prefix + std::to_string(first + static_cast<int>(i));
             info.type = detail::fieldTypeOf<M>();
-            info.typeWord = fieldTypeWord(info.type);
+            info.typeWord = detail::fieldWordOf<M>();
+            info.part = detail::partTypeOfField<M>();
             info.slot = [member, i](Script* s, std::size_t) {
                 return detail::slotOf(&((static_cast<T*>(s)->*member)[i]));
             };
@@ -216,7 +235,8 @@ template <class T> class ClassBuilder {
         FieldInfo info;
         info.name = std::move(name);
         info.type = detail::fieldTypeOf<M>();
-        info.typeWord = fieldTypeWord(info.type);
+        info.typeWord = detail::fieldWordOf<M>();
+        info.part = detail::partTypeOfField<M>();
         info.slot = [where](Script*, std::size_t) { return detail::slotOf(where); };
         class_.statics.push_back(std::move(info));
         class_.resets.push_back([where] { *where = M{}; });
@@ -230,7 +250,8 @@ template <class T> class ClassBuilder {
             FieldInfo info;
             info.name = prefix + std::to_string(i);
             info.type = detail::fieldTypeOf<M>();
-            info.typeWord = fieldTypeWord(info.type);
+            info.typeWord = detail::fieldWordOf<M>();
+            info.part = detail::partTypeOfField<M>();
             info.slot = [where, i](Script*, std::size_t) { return detail::slotOf(&(*where)[i]); };
             class_.statics.push_back(std::move(info));
         }
@@ -269,24 +290,14 @@ template <class T> class ClassBuilder {
 
     // A field that scene files cannot set but tools may list (handles, internal state).
     ClassBuilder& opaqueField(std::string name, std::string typeWord) {
-        FieldInfo info;
-        info.name = std::move(name);
-        info.type = FieldType::Opaque;
-        info.typeWord = std::move(typeWord);
-        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
-        class_.fields.push_back(std::move(info));
+        class_.fields.push_back(opaque(std::move(name), std::move(typeWord)));
         return *this;
     }
 
     // A class-level field that is not a plain value; `reset` clears it on a process reset.
     ClassBuilder& opaqueStatic(std::string name, std::string typeWord,
                                std::function<void()> reset) {
-        FieldInfo info;
-        info.name = std::move(name);
-        info.type = FieldType::Opaque;
-        info.typeWord = std::move(typeWord);
-        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
-        class_.statics.push_back(std::move(info));
+        class_.statics.push_back(opaque(std::move(name), std::move(typeWord)));
         class_.resets.push_back(std::move(reset));
         return *this;
     }
@@ -351,6 +362,16 @@ template <class T> class ClassBuilder {
     }
 
   private:
+    // The info of a field without a slot that files or tools could reach.
+    static FieldInfo opaque(std::string name, std::string typeWord) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.type = FieldType::Opaque;
+        info.typeWord = std::move(typeWord);
+        info.slot = [](Script*, std::size_t) { return FieldSlot{}; };
+        return info;
+    }
+
     ScriptClass& class_;
 };
 

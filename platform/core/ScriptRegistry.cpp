@@ -20,16 +20,8 @@ const char* fieldTypeWord(FieldType type) {
         return "text";
     case FieldType::Records:
         return "records";
-    case FieldType::Particle:
-        return "particle";
-    case FieldType::Button:
-        return "button";
-    case FieldType::Animator:
-        return "animator";
-    case FieldType::Collider:
-        return "collider";
-    case FieldType::Camera:
-        return "camera";
+    case FieldType::Part:
+        return "part"; // a field's own typeWord names the part ("particle")
     case FieldType::Sprite:
         return "sprite";
     case FieldType::Clip:
@@ -61,6 +53,8 @@ const FieldInfo* ScriptClass::fieldAt(Script& script, const void* address) const
             [](auto where) -> const void* {
                 if constexpr (std::is_pointer_v<decltype(where)>) {
                     return where;
+                } else if constexpr (std::is_same_v<decltype(where), PartSlot>) {
+                    return where.field;
                 } else {
                     return nullptr;
                 }
@@ -135,10 +129,6 @@ std::string ScriptRegistry::listing() const {
 }
 
 namespace {
-template <class P> FieldValue ownerOf(P* part) {
-    return static_cast<const SceneObject*>(part ? part->owner : nullptr);
-}
-
 struct SlotReader {
     FieldValue operator()(std::monostate) const { return std::monostate{}; }
     FieldValue operator()(SceneObject** p) const { return static_cast<const SceneObject*>(*p); }
@@ -146,11 +136,11 @@ struct SlotReader {
     FieldValue operator()(int* p) const { return *p; }
     FieldValue operator()(float* p) const { return *p; }
     FieldValue operator()(std::string* p) const { return *p; }
-    FieldValue operator()(ParticleEffect** p) const { return ownerOf(*p); }
-    FieldValue operator()(Button** p) const { return ownerOf(*p); }
-    FieldValue operator()(Animator** p) const { return ownerOf(*p); }
-    FieldValue operator()(Collider2D** p) const { return ownerOf(*p); }
-    FieldValue operator()(Camera** p) const { return ownerOf(*p); }
+    // A part field reads as the object that carries the part.
+    FieldValue operator()(const PartSlot& p) const {
+        const Part* part = p.part();
+        return static_cast<const SceneObject*>(part ? part->owner : nullptr);
+    }
     FieldValue operator()(SpriteRef* p) const { return p->name; }
     FieldValue operator()(ClipRef* p) const { return p->name; }
 };

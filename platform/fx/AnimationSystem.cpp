@@ -1,19 +1,22 @@
 #include "platform/fx/AnimationSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/fx/Animator.h"
 #include "platform/fx/AnimatorReader.h"
 
 namespace engine {
 
 void AnimationSystem::advance(Engine& engine, float dt) {
-    for (SceneObject* o : engine.objectsInOrder()) {
-        if (!o->animator) {
+    for (SceneObject* o : engine.objectsWith<Animator>()) {
+        // A clip event earlier in the walk may have removed a part: asked again.
+        Animator* animator = o->part<Animator>();
+        if (!animator) {
             continue;
         }
         if (o->activeInHierarchy()) {
-            o->animator->advance(dt);
+            animator->advance(dt);
         } else {
-            o->animator->restartOnNextAdvance();
+            animator->restartOnNextAdvance();
         }
     }
 }

@@ -46,6 +46,7 @@
 //   - Each state entry adds "animator state PATH STATE" to the engine's trace.
 #pragma once
 
+#include "platform/core/Part.h"
 #include "platform/fx/AnimationClip.h"
 
 #include <cstddef>
@@ -85,9 +86,9 @@ struct AnimatorGraph {
     std::size_t defaultState = 0;
 };
 
-class Animator {
+class Animator : public Part {
   public:
-    SceneObject* owner = nullptr;
+    static constexpr PartTraits kPart{.name = "animation controller", .fieldWord = "animator"};
 
     Animator() = default;
     // A copy (a template copied into the scene) has the same graph and parameters and starts

@@ -45,6 +45,11 @@ class GraphReader {
     // Reports every key of an object that is not in the list.
     void onlyKeys(const json& object, const std::string& field,
                   std::initializer_list<std::string_view> known);
+    // True for an object, after reporting its unknown keys; false after reporting `expected`
+    // for any other value.
+    bool isObject(const json& v, const std::string& field,
+                  std::initializer_list<std::string_view> known,
+                  const char* expected = "expected an object");
     bool readBool(const json& v, bool& out, const std::string& field);
     bool readNumber(const json& v, double lowest, double highest, float& out,
                     const std::string& field);
@@ -53,10 +58,21 @@ class GraphReader {
                                           const std::string& field);
 
     void readParameters(const json& v, std::map<std::string, bool>& parameters);
+    // Hands each element of the list at `field` to read(element, elementField) when it is an
+    // object, after reporting its unknown keys; reports a value that is no list ("expected a
+    // list of WHAT") and each element that is no object.
+    template <class Read>
+    void readObjects(const json& v, const std::string& field, const char* what,
+                     std::initializer_list<std::string_view> known, Read read);
+
     void readStates(const json& v, AnimatorGraph& graph);
+    void readState(const json& s, const std::string& field, AnimatorGraph& graph);
     void readTransitions(const json& v, AnimatorGraph& graph,
                          const std::map<std::string, bool>& parameters);
+    void readTransition(const json& t, const std::string& field, AnimatorGraph& graph,
+                        const std::map<std::string, bool>& parameters);
     void readClip(const json& v, AnimationClip& clip, const std::string& field);
+    // A track and an event are read from objects whose keys readObjects has checked.
     void readTrack(const json& v, AnimationTrack& track, const std::string& field);
     void readKey(const json& v, const AnimationTrack& track, Ease trackEase, Keyframe& key,
                  const std::string& field);
@@ -82,6 +98,31 @@ void GraphReader::onlyKeys(const json& object, const std::string& field,
     for (const auto& [key, value] : object.items()) {
         if (key != "note" && std::find(known.begin(), known.end(), key) == known.end()) {
             problem(field + "." + key, "unknown key");
+        }
+    }
+}
+
+bool GraphReader::isObject(const json& v, const std::string& field,
+                           std::initializer_list<std::string_view> known, const char* expected) {
+    if (!v.is_object()) {
+        problem(field, expected);
+        return false;
+    }
+    onlyKeys(v, field, known);
+    return true;
+}
+
+template <class Read>
+void GraphReader::readObjects(const json& v, const std::string& field, const char* what,
+                              std::initializer_list<std::string_view> known, Read read) {
+    if (!v.is_array()) {
+        problem(field, std::string("expected a list of ") + what);
+        return;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string elementField = at(field, i);
+        if (isObject(v[i], elementField, known)) {
+            read(v[i], elementField);
         }
     }
 }
@@ -118,11 +159,9 @@ bool GraphReader::readText(const json& v, std::string& out, const std::string& f
 
 void GraphReader::read(const json& value, AnimatorGraph& graph,
                        std::map<std::string, bool>& parameters) {
-    if (!value.is_object()) {
-        problem("animator", "expected an object");
+    if (!isObject(value, "animator", {"parameters", "default", "states", "transitions"})) {
         return;
     }
-    onlyKeys(value, "animator", {"parameters", "default", "states", "transitions"});
     if (value.contains("parameters")) {
         readParameters(value["parameters"], parameters);
     }
@@ -156,38 +195,29 @@ void GraphReader::readParameters(const json& v, std::map<std::string, bool>& par
 }
 
 void GraphReader::readStates(const json& v, AnimatorGraph& graph) {
-    if (!v.is_array()) {
-        problem("animator.states", "expected a list of states");
+    readObjects(v, "animator.states", "states", {"name", "clip"},
+                [&](const json& s, const std::string& field) { readState(s, field, graph); });
+}
+
+void GraphReader::readState(const json& s, const std::string& field, AnimatorGraph& graph) {
+    AnimatorState state;
+    if (!s.contains("name")) {
+        problem(field + ".name", "every state needs a name");
         return;
     }
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string field = at("animator.states", i);
-        const json& s = v[i];
-        if (!s.is_object()) {
-            problem(field, "expected an object");
-            continue;
-        }
-        onlyKeys(s, field, {"name", "clip"});
-        AnimatorState state;
-        if (!s.contains("name")) {
-            problem(field + ".name", "every state needs a name");
-            continue;
-        }
-        if (!readText(s["name"], state.name, field + ".name", false)) {
-            continue;
-        }
-        const bool taken =
-            std::any_of(graph.states.begin(), graph.states.end(),
-                        [&](const AnimatorState& o) { return o.name == state.name; });
-        if (taken) {
-            problem(field + ".name", "a second state named \"" + state.name + "\"");
-            continue;
-        }
-        if (s.contains("clip")) {
-            readClip(s["clip"], state.clip, field + ".clip");
-        }
-        graph.states.push_back(std::move(state));
+    if (!readText(s["name"], state.name, field + ".name", false)) {
+        return;
     }
+    const bool taken = std::any_of(graph.states.begin(), graph.states.end(),
+                                   [&](const AnimatorState& o) { return o.name == state.name; });
+    if (taken) {
+        problem(field + ".name", "a second state named \"" + state.name + "\"");
+        return;
+    }
+    if (s.contains("clip")) {
+        readClip(s["clip"], state.clip, field + ".clip");
+    }
+    graph.states.push_back(std::move(state));
 }
 
 std::optional<std::size_t> GraphReader::stateIndex(const json& v, const AnimatorGraph& graph,
@@ -207,61 +237,58 @@ std::optional<std::size_t> GraphReader::stateIndex(const json& v, const Animator
 
 void GraphReader::readTransitions(const json& v, AnimatorGraph& graph,
                                   const std::map<std::string, bool>& parameters) {
-    if (!v.is_array()) {
-        problem("animator.transitions", "expected a list of transitions");
+    readObjects(v, "animator.transitions", "transitions", {"from", "to", "when", "afterClip"},
+                [&](const json& t, const std::string& field) {
+                    readTransition(t, field, graph, parameters);
+                });
+}
+
+// A transition between two named states, on the conditions of `when` and, with afterClip, at
+// the end of the state's clip.
+void GraphReader::readTransition(const json& t, const std::string& field, AnimatorGraph& graph,
+                                 const std::map<std::string, bool>& parameters) {
+    if (!t.contains("from") || !t.contains("to")) {
+        problem(field, "a transition needs \"from\" and \"to\"");
         return;
     }
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string field = at("animator.transitions", i);
-        const json& t = v[i];
-        if (!t.is_object()) {
-            problem(field, "expected an object");
-            continue;
-        }
-        onlyKeys(t, field, {"from", "to", "when", "afterClip"});
-        if (!t.contains("from") || !t.contains("to")) {
-            problem(field, "a transition needs \"from\" and \"to\"");
-            continue;
-        }
-        auto from = stateIndex(t["from"], graph, field + ".from");
-        auto to = stateIndex(t["to"], graph, field + ".to");
-        if (!from || !to) {
-            continue;
-        }
-        if (*from == *to) {
-            // With conditions that keep holding it would start the clip over every frame.
-            problem(field + ".to", "a state cannot go to itself");
-            continue;
-        }
-        AnimatorTransition transition{*from, *to, {}, false};
-        bool ok = true;
-        if (t.contains("when")) {
-            const json& when = t["when"];
-            if (!when.is_object()) {
-                problem(field + ".when", "expected an object of parameter names and values");
-                ok = false;
-            } else {
-                for (const auto& [name, value] : when.items()) {
-                    const std::string conditionField = field + ".when." + name;
-                    AnimatorCondition condition{name, true};
-                    if (!parameters.count(name)) {
-                        problem(conditionField,
-                                "no parameter \"" + name + "\" (list it under parameters)");
-                        ok = false;
-                    } else if (!readBool(value, condition.value, conditionField)) {
-                        ok = false;
-                    } else {
-                        transition.when.push_back(condition);
-                    }
+    auto from = stateIndex(t["from"], graph, field + ".from");
+    auto to = stateIndex(t["to"], graph, field + ".to");
+    if (!from || !to) {
+        return;
+    }
+    if (*from == *to) {
+        // With conditions that keep holding it would start the clip over every frame.
+        problem(field + ".to", "a state cannot go to itself");
+        return;
+    }
+    AnimatorTransition transition{*from, *to, {}, false};
+    bool ok = true;
+    if (t.contains("when")) {
+        const json& when = t["when"];
+        if (!when.is_object()) {
+            problem(field + ".when", "expected an object of parameter names and values");
+            ok = false;
+        } else {
+            for (const auto& [name, value] : when.items()) {
+                const std::string conditionField = field + ".when." + name;
+                AnimatorCondition condition{name, true};
+                if (!parameters.count(name)) {
+                    problem(conditionField,
+                            "no parameter \"" + name + "\" (list it under parameters)");
+                    ok = false;
+                } else if (!readBool(value, condition.value, conditionField)) {
+                    ok = false;
+                } else {
+                    transition.when.push_back(condition);
                 }
             }
         }
-        if (t.contains("afterClip")) {
-            ok = readBool(t["afterClip"], transition.afterClip, field + ".afterClip") && ok;
-        }
-        if (ok) {
-            graph.transitions.push_back(std::move(transition));
-        }
+    }
+    if (t.contains("afterClip")) {
+        ok = readBool(t["afterClip"], transition.afterClip, field + ".afterClip") && ok;
+    }
+    if (ok) {
+        graph.transitions.push_back(std::move(transition));
     }
 }
 
@@ -284,59 +311,49 @@ bool GraphReader::readEase(const json& v, Ease& out, const std::string& field) {
 }
 
 void GraphReader::readClip(const json& v, AnimationClip& clip, const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object");
+    if (!isObject(v, field, {"length", "loop", "tracks", "events"})) {
         return;
     }
-    onlyKeys(v, field, {"length", "loop", "tracks", "events"});
     if (v.contains("loop")) {
         readBool(v["loop"], clip.loop, field + ".loop");
     }
     float lastTime = 0;
     if (v.contains("tracks")) {
-        const json& list = v["tracks"];
-        if (!list.is_array()) {
-            problem(field + ".tracks", "expected a list of tracks");
-        } else {
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                AnimationTrack track;
-                readTrack(list[i], track, at(field + ".tracks", i));
-                if (!track.keys.empty()) {
-                    if (!track.path.empty()) {
-                        load_.checkChildLater(place(at(field + ".tracks", i) + ".path"), owner_,
-                                              track.path);
-                    }
-                    lastTime = std::max(lastTime, track.keys.back().time);
-                    clip.tracks.push_back(std::move(track));
-                }
-            }
-        }
+        readObjects(v["tracks"], field + ".tracks", "tracks", {"path", "property", "ease", "keys"},
+                    [&](const json& t, const std::string& trackField) {
+                        AnimationTrack track;
+                        readTrack(t, track, trackField);
+                        if (track.keys.empty()) {
+                            return;
+                        }
+                        if (!track.path.empty()) {
+                            load_.checkChildLater(place(trackField + ".path"), owner_, track.path);
+                        }
+                        lastTime = std::max(lastTime, track.keys.back().time);
+                        clip.tracks.push_back(std::move(track));
+                    });
     }
     std::vector<std::string> eventFields;
     if (v.contains("events")) {
-        const json& list = v["events"];
-        if (!list.is_array()) {
-            problem(field + ".events", "expected a list of events");
-        } else {
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                ClipEvent event;
-                event.time = -1;
-                readEvent(list[i], event, at(field + ".events", i));
-                if (event.time < 0) {
-                    continue;
-                }
-                if (!clip.events.empty() && event.time < clip.events.back().time) {
-                    problem(at(field + ".events", i) + ".time", "events must be in time order");
-                    continue;
-                }
-                lastTime = std::max(lastTime, event.time);
-                load_.checkCallLater(place(at(field + ".events", i)), owner_, event.target,
-                                     event.live,
-                                     {event.className, event.operation, event.argument});
-                clip.events.push_back(std::move(event));
-                eventFields.push_back(at(field + ".events", i));
-            }
-        }
+        readObjects(v["events"], field + ".events", "events",
+                    {"time", "target", "live", "class", "op", "arg"},
+                    [&](const json& e, const std::string& eventField) {
+                        ClipEvent event;
+                        event.time = -1;
+                        readEvent(e, event, eventField);
+                        if (event.time < 0) {
+                            return;
+                        }
+                        if (!clip.events.empty() && event.time < clip.events.back().time) {
+                            problem(eventField + ".time", "events must be in time order");
+                            return;
+                        }
+                        lastTime = std::max(lastTime, event.time);
+                        load_.checkCallLater(place(eventField), owner_, event.target, event.live,
+                                             {event.className, event.operation, event.argument});
+                        clip.events.push_back(std::move(event));
+                        eventFields.push_back(eventField);
+                    });
     }
     clip.length = lastTime;
     if (v.contains("length")) {
@@ -350,11 +367,6 @@ void GraphReader::readClip(const json& v, AnimationClip& clip, const std::string
 }
 
 void GraphReader::readTrack(const json& v, AnimationTrack& track, const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object");
-        return;
-    }
-    onlyKeys(v, field, {"path", "property", "ease", "keys"});
     if (v.contains("path")) {
         if (readText(v["path"], track.path, field + ".path", true)) {
             const std::string& p = track.path;
@@ -417,11 +429,10 @@ void GraphReader::readTrack(const json& v, AnimationTrack& track, const std::str
 // Leaves key.time negative when the key cannot be used.
 void GraphReader::readKey(const json& v, const AnimationTrack& track, Ease trackEase, Keyframe& key,
                           const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object { \"time\": seconds, \"value\": ... }");
+    if (!isObject(v, field, {"time", "value", "ease"},
+                  "expected an object { \"time\": seconds, \"value\": ... }")) {
         return;
     }
-    onlyKeys(v, field, {"time", "value", "ease"});
     float time = 0;
     if (!v.contains("time")) {
         problem(field + ".time", "every key needs a time");
@@ -482,11 +493,6 @@ void GraphReader::readKey(const json& v, const AnimationTrack& track, Ease track
 
 // Leaves event.time negative when the event cannot be used.
 void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& field) {
-    if (!v.is_object()) {
-        problem(field, "expected an object");
-        return;
-    }
-    onlyKeys(v, field, {"time", "target", "live", "class", "op", "arg"});
     float time = 0;
     bool ok = true;
     if (!v.contains("time")) {
@@ -540,15 +546,14 @@ void GraphReader::readEvent(const json& v, ClipEvent& event, const std::string& 
 
 void readAnimator(const json& value, SceneObject& object, const Where& where, PartLoad& load) {
     // A prefab instance's animator replaces the prefab's.
-    object.animator = std::make_unique<Animator>();
-    object.animator->owner = &object;
+    Animator& animator = object.addPart<Animator>();
     auto graph = std::make_shared<AnimatorGraph>();
     std::map<std::string, bool> parameters;
     GraphReader(object, where, load).read(value, *graph, parameters);
     for (const auto& [name, initial] : parameters) {
-        object.animator->setBool(name, initial);
+        animator.setBool(name, initial);
     }
-    object.animator->setGraph(graph->states.empty() ? nullptr : std::move(graph));
+    animator.setGraph(graph->states.empty() ? nullptr : std::move(graph));
 }
 
 PartReader animatorReader() {

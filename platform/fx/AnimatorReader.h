@@ -18,7 +18,7 @@ void readAnimator(const nlohmann::json& value, SceneObject& object, const Where&
                   PartLoad& load);
 
 // The reader of "animator" values, to hand to a SceneLoader (AnimationSystem does for the
-// engine's loads; tools without an engine take Engine::standardPartReaders()).
+// engine's loads; tools without an engine take engine::standardPartReaders(), platform/systems).
 PartReader animatorReader();
 
 } // namespace engine

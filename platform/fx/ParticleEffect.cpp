@@ -62,11 +62,11 @@ void ParticleEffect::setEmitting(bool emitting, const char* what) {
         e->addTrace(std::string("particle ") + what + " " + owner->path());
     }
     owner->visit([&](SceneObject& o) {
-        if (o.particles) {
-            o.particles->emitting_ = emitting;
+        if (ParticleEffect* effect = o.part<ParticleEffect>()) {
+            effect->emitting_ = emitting;
             if (emitting) {
-                ++o.particles->playCount_;
-                o.particles->restart();
+                ++effect->playCount_;
+                effect->restart();
             }
         }
     });

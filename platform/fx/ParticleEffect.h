@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Part.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,13 +49,14 @@ struct Particle {
     float spin = 0;     // degrees per second
 };
 
-class ParticleEffect {
+class ParticleEffect : public Part {
   public:
+    static constexpr PartTraits kPart{.name = "particle effect", .fieldWord = "particle"};
+
     // The most particles one effect keeps alive at once.
     static constexpr std::size_t kMaxParticles = 256;
 
     ParticleSettings settings;
-    SceneObject* owner = nullptr;
 
     ParticleEffect() = default;
     // A copy (a template copied into the scene) has the same settings and nothing alive: it

@@ -20,9 +20,7 @@ void readParticles(const json& p, SceneObject& o, const Where& where, PartLoad& 
         load.problem(where, "expected an object");
         return;
     }
-    o.particles = std::make_unique<ParticleEffect>();
-    o.particles->owner = &o;
-    ParticleSettings& s = o.particles->settings;
+    ParticleSettings& s = o.addPart<ParticleEffect>().settings;
     const std::map<std::string, float*> numbers{
         {"rate", &s.rate},       {"duration", &s.duration},     {"lifetime", &s.lifetime},
         {"speed", &s.speed},     {"spread", &s.spread},         {"startSize", &s.startSize},

@@ -2,9 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/WorkerPool.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/sdl/QuadResampler.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/SpritePrefetch.h"
+#include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,7 +234,7 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
         float drawScale = scale;
         float drawAlpha = alpha;
         Uint8 shade = 255;
-        if (const Button* button = object.button.get()) {
+        if (const Button* button = object.part<Button>()) {
             if (!button->interactable) {
                 shade = kDimmedShade;
                 drawAlpha *= kDimmedAlpha;
@@ -245,7 +247,7 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
         addQuad(texture, world, t.size * drawScale, rotation, drawAlpha, shade);
     }
 
-    if (const ParticleEffect* effect = object.particles.get()) {
+    if (const ParticleEffect* effect = object.part<ParticleEffect>()) {
         const auto& live = effect->liveParticles();
         if (!live.empty()) {
             const ParticleSettings& s = effect->settings;

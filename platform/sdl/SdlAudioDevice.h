@@ -4,7 +4,7 @@
 // changes the mixer's voices only while it holds the device lock.
 //
 // Make it after the engine and let it go before the engine does:
-//   engine::Engine game(registry, assets);
+//   engine::Engine game(registry, assets, engine::standardSystems());
 //   engine::SdlAudioDevice audio(game); // one info line and silence when there is no device
 //   ... audio.pause() when the app goes to the background, audio.resume() when it is back.
 // Without a device the audio system mixes offline, so sources still move on and end.

@@ -27,6 +27,9 @@ struct DesignRect {
     float width = 0;
     float height = 0;
 
+    // The middle of the rectangle, in design pixels (where a test or a tool taps it).
+    constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+
     // True when a design-space point lies inside (edges included).
     bool contains(Vec2 point) const {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;

@@ -1,6 +1,7 @@
 #include "platform/ui/BoundButtons.h"
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ButtonInput.h"
 
 namespace engine {
@@ -8,11 +9,12 @@ namespace engine {
 SceneObject* boundButton(const Engine& engine, const std::string& className,
                          const std::string& operation, std::optional<int> argument) {
     SceneObject* top = nullptr;
-    for (SceneObject* o : engine.objectsInOrder()) {
-        if (!o->button || !o->button->interactable || !o->activeInHierarchy()) {
+    for (SceneObject* o : engine.objectsWith<Button>()) {
+        const Button* button = o->part<Button>();
+        if (!button->interactable || !o->activeInHierarchy()) {
             continue;
         }
-        for (const auto& b : o->button->bindings) {
+        for (const auto& b : button->bindings) {
             if (b.className == className && b.operation == operation &&
                 (!argument || b.argument == argument)) {
                 top = o;

@@ -15,4 +15,10 @@ const std::string& Button::image() const {
     return owner ? owner->sprite : none;
 }
 
+void Button::remapObjects(const ObjectRemap& remap) {
+    for (ButtonBinding& b : bindings) {
+        b.target = remap(b.target);
+    }
+}
+
 } // namespace engine

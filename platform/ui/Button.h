@@ -2,6 +2,8 @@
 // bindings that a click runs in order.
 #pragma once
 
+#include "platform/core/Part.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,13 +21,14 @@ struct ButtonBinding {
     std::optional<int> argument; // for operations that take one integer
 };
 
-struct Button {
+struct Button : Part {
+    static constexpr PartTraits kPart{.name = "button", .fieldWord = "button"};
+
     bool interactable = true;
     // The phone's back button (Escape on a desktop) presses this button when it is the
     // topmost live one that says so (a scene's home button).
     bool back = false;
     std::vector<ButtonBinding> bindings;
-    SceneObject* owner = nullptr;
     // True while the pointer holds this button down; only the renderer's press feedback reads
     // it (set by ButtonInput).
     bool held = false;
@@ -38,6 +41,9 @@ struct Button {
 
     // Sets whether the button takes clicks (a non-interactable one is drawn dimmed).
     void setInteractable(bool value) { interactable = value; }
+
+    // Points the bindings at the copies of their targets (a template copied into the scene).
+    void remapObjects(const ObjectRemap& remap);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonInput.h"
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ButtonReader.h"
 
 #include <cmath>
@@ -24,9 +25,9 @@ Vec2 toWorld(Engine& engine, Vec2 windowPoint) {
 SceneObject* ButtonInput::buttonAt(Engine& engine, Vec2 windowPoint) {
     const Vec2 world = toWorld(engine, windowPoint);
     SceneObject* top = nullptr;
-    for (SceneObject* o : engine.objectsInOrder()) {
-        if (o->button && o->button->interactable && o->activeInHierarchy() &&
-            rectContains(*o, world)) {
+    for (SceneObject* o : engine.objectsWith<Button>()) {
+        const Button* button = o->part<Button>();
+        if (button->interactable && o->activeInHierarchy() && rectContains(*o, world)) {
             top = o; // later in scene order is drawn on top
         }
     }
@@ -35,8 +36,9 @@ SceneObject* ButtonInput::buttonAt(Engine& engine, Vec2 windowPoint) {
 
 SceneObject* ButtonInput::backButton(Engine& engine) {
     SceneObject* top = nullptr;
-    for (SceneObject* o : engine.objectsInOrder()) {
-        if (o->button && o->button->back && o->button->interactable && o->activeInHierarchy()) {
+    for (SceneObject* o : engine.objectsWith<Button>()) {
+        const Button* button = o->part<Button>();
+        if (button->back && button->interactable && o->activeInHierarchy()) {
             top = o;
         }
     }
@@ -45,7 +47,7 @@ SceneObject* ButtonInput::backButton(Engine& engine) {
 
 void ButtonInput::click(Engine& engine, SceneObject& button) {
     // Copy: a binding may change the button (e.g. its image) while the list runs.
-    const auto bindings = button.button->bindings;
+    const auto bindings = button.part<Button>()->bindings;
     for (const auto& b : bindings) {
         if (b.target) {
             engine.callOperation(*b.target, b.className, b.operation, b.argument);
@@ -92,12 +94,12 @@ void ButtonInput::release(Engine& engine, Vec2 windowPoint) {
 }
 
 void ButtonInput::setPressed(SceneObject* button) {
-    if (pressed_ && pressed_->button) {
-        pressed_->button->held = false;
+    if (Button* was = pressed_ ? pressed_->part<Button>() : nullptr) {
+        was->held = false;
     }
     pressed_ = button;
     if (pressed_) {
-        pressed_->button->held = true;
+        pressed_->part<Button>()->held = true;
     }
 }
 

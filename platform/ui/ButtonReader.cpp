@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonReader.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -44,7 +45,7 @@ void readBinding(const json& b, SceneObject& o, const Where& where, PartLoad& lo
             load.problem(where.at(key), "unknown key");
         }
     }
-    Button& button = *o.button;
+    Button& button = *o.part<Button>();
     button.bindings.push_back({});
     const std::size_t index = button.bindings.size() - 1;
     load.bindLater(
@@ -60,15 +61,15 @@ void readButton(const json& b, SceneObject& o, const Where& where, PartLoad& loa
         return;
     }
     // A prefab instance's button adds to the prefab's.
-    if (!o.button) {
-        o.button = std::make_unique<Button>();
-        o.button->owner = &o;
+    Button* button = o.part<Button>();
+    if (!button) {
+        button = &o.addPart<Button>();
     }
     if (b.contains("interactable")) {
-        load.readBool(b["interactable"], o.button->interactable, where.at("interactable"));
+        load.readBool(b["interactable"], button->interactable, where.at("interactable"));
     }
     if (b.contains("back")) {
-        load.readBool(b["back"], o.button->back, where.at("back"));
+        load.readBool(b["back"], button->back, where.at("back"));
     }
     if (b.contains("onClick")) {
         const json& list = b["onClick"];

@@ -20,8 +20,7 @@ using testing_support::TestGame;
 // No scene files: every load the class asks for fails, so no other scene's scripts add
 // sounds of their own.
 engine::AssetPaths noScenes() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "no-such-assets",
-            engine::AssetPaths::installed().sounds};
+    return testing_support::fixtureAssets("no-such-assets");
 }
 
 std::vector<std::string> classNames() {

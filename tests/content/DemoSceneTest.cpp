@@ -1,6 +1,7 @@
 // The shipped demo scene: music at start, the star button clicks and fires the star burst on
 // every press, the dimmed button takes none, and its screenshot has design size and shows it.
 #include "platform/core/Engine.h"
+#include "platform/fx/ParticleEffect.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/support/game/TestGame.h"
 #include "tests/support/platform/ScratchFolder.h"
@@ -18,7 +19,9 @@ class DemoSceneTest : public testing::Test {
         t.game.loadScene("Demo");
         t.game.frames(1);
     }
-    engine::ParticleEffect& burst() { return *t.game.object("Burst")->particles; }
+    engine::ParticleEffect& burst() {
+        return *t.game.object("Burst")->part<engine::ParticleEffect>();
+    }
     sdl_testing::Offscreen<testing_support::TestGame> t{engine::AssetPaths::installed()};
 };
 

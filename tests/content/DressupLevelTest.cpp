@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/AdvertOverlay.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Button.h"
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_P(DressupLevels, TheConfirmArrowStepsTheCategoriesAndTheFifthShowsDone) {
     ASSERT_NE(categories, nullptr);
     ASSERT_EQ(categories->childCount(), level.flowers ? 8 : 7);
     EXPECT_TRUE(categories->child(0)->activeSelf());
-    EXPECT_FALSE(game.object("Dressing/Previous")->button->interactable);
+    EXPECT_FALSE(game.object("Dressing/Previous")->part<engine::Button>()->interactable);
 
     for (int press = 1; press <= 4; ++press) {
         ASSERT_TRUE(game.pressed("showbuttonDone", "showdone"));
@@ -85,7 +86,7 @@ TEST_P(DressupLevels, TheConfirmArrowStepsTheCategoriesAndTheFifthShowsDone) {
     EXPECT_EQ(staticNumber(level.mainClass, "ShowButtondone"), 0);
 
     // The last category ends the carousel: the confirm arrow is dimmed there.
-    while (game.object("Dressing/Confirm")->button->interactable) {
+    while (game.object("Dressing/Confirm")->part<engine::Button>()->interactable) {
         ASSERT_TRUE(game.pressed("showbuttonDone", "showdone"));
     }
     EXPECT_TRUE(categories->child(categories->childCount() - 1)->activeSelf());
@@ -175,7 +176,7 @@ TEST(DressupHands, ABagReplacesTheHandOnBothCharacters) {
 TEST(DressupHands, ABouquetIsHeldInBothHands) {
     ShippedGame game;
     game.enter("Level4");
-    while (game.object("Dressing/Confirm")->button->interactable) {
+    while (game.object("Dressing/Confirm")->part<engine::Button>()->interactable) {
         ASSERT_TRUE(game.pressed("showbuttonDone", "showdone"));
     }
     ASSERT_TRUE(game.pressed("OperationLevel11", "Showflower2"));

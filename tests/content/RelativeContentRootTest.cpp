@@ -5,6 +5,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/game/TestGame.h"
 
 #include <filesystem>
@@ -21,7 +22,7 @@ TEST(ContentFolder, ARelativeRootReadsTheContentFromTheWorkingFolder) {
     EXPECT_EQ(relative.scene("Title"), std::filesystem::path("scenes/Title.json"));
     std::vector<engine::LoadProblem> problems;
     const auto roots = engine::SceneLoader(testing_support::gameRegistry(), relative,
-                                           engine::Engine::standardPartReaders())
+                                           engine::standardPartReaders())
                            .loadScene("Title", problems);
     EXPECT_FALSE(roots.empty());
     EXPECT_TRUE(problems.empty()) << problems.front().text();

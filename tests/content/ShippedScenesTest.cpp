@@ -3,7 +3,10 @@
 // on, entry transitions start hidden, and each level ends through the right operations.
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/systems/StandardSystems.h"
+#include "platform/ui/Button.h"
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +29,7 @@ class EveryScene : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, LoadsWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
-                               engine::Engine::standardPartReaders());
+                               engine::standardPartReaders());
     loader.setCheckSprites(true);
     std::vector<engine::LoadProblem> problems;
     auto roots = loader.loadScene(GetParam(), problems);
@@ -77,7 +80,7 @@ TEST_P(EveryScene, ItsBackdropBleedsAndEveryButtonStaysInsideDesignSpace) {
             ++backdrops;
             EXPECT_GE(o->transform.size.y * o->worldScale(), 1600) << o->path();
         }
-        if (!o->button) {
+        if (!o->part<engine::Button>()) {
             continue;
         }
         const engine::Vec2 centre = o->worldPosition();
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),
-                               engine::Engine::standardPartReaders());
+                               engine::standardPartReaders());
     loader.setCheckSprites(true);
     for (const std::string name : {"girl", "girl_garden", "girl_dusk", "girl_b_seaside",
                                    "girl_ballroom", "girl_winter", "face"}) {
@@ -141,8 +144,8 @@ TEST_P(EveryLevel, EveryItemHasOneButtonShowingItsLayer) {
     ASSERT_NE(c, nullptr);
     std::map<std::string, std::vector<engine::SceneObject*>> buttonsOf;
     for (engine::SceneObject* o : game.engine().objectsInOrder()) {
-        if (o->button) {
-            for (const auto& b : o->button->bindings) {
+        if (o->part<engine::Button>()) {
+            for (const auto& b : o->part<engine::Button>()->bindings) {
                 if (b.className == mainClass) {
                     buttonsOf[b.operation].push_back(o);
                 }
@@ -170,9 +173,10 @@ TEST_P(EveryLevel, EveryThumbnailIsMarkedExactlyWhileItsItemIsWorn) {
     ASSERT_NE(c, nullptr);
     std::map<std::string, engine::SceneObject*> thumbOf;
     for (engine::SceneObject* o : game.engine().objectsInOrder()) {
-        for (std::size_t i = 0; o->button && i < o->button->bindings.size(); ++i) {
-            if (o->button->bindings[i].className == mainClass) {
-                thumbOf[o->button->bindings[i].operation] = o;
+        for (std::size_t i = 0;
+             o->part<engine::Button>() && i < o->part<engine::Button>()->bindings.size(); ++i) {
+            if (o->part<engine::Button>()->bindings[i].className == mainClass) {
+                thumbOf[o->part<engine::Button>()->bindings[i].operation] = o;
             }
         }
     }
@@ -210,10 +214,10 @@ TEST(ShippedContent, EveryLevelsBackKeyGoesHomeToTheMapRecordingNothing) {
         game.closeAdvertIfShown();
         engine::SceneObject* home = game.object("Home");
         ASSERT_NE(home, nullptr) << scene;
-        ASSERT_TRUE(home->button && home->button->back) << scene;
-        ASSERT_EQ(home->button->bindings.size(), 1u) << scene;
-        EXPECT_EQ(home->button->bindings[0].className, "Scenescripte") << scene;
-        EXPECT_EQ(home->button->bindings[0].operation, "ToMenu") << scene;
+        ASSERT_TRUE(home->part<engine::Button>() && home->part<engine::Button>()->back) << scene;
+        ASSERT_EQ(home->part<engine::Button>()->bindings.size(), 1u) << scene;
+        EXPECT_EQ(home->part<engine::Button>()->bindings[0].className, "Scenescripte") << scene;
+        EXPECT_EQ(home->part<engine::Button>()->bindings[0].operation, "ToMenu") << scene;
 
         // Progress made before, which a way home must leave as it is.
         setStaticFlag("OperationMenu", "level" + std::to_string(1 + level % 6) + "isok", true);
@@ -272,12 +276,12 @@ TEST_P(EveryLevelEnd, TheFinalButtonShowsTheAdvertOnEverySecondLevelThenLeaves) 
     // ending anything; in the finale it is the way out.
     std::vector<const engine::SceneObject*> finals, homes;
     for (engine::SceneObject* o : game.engine().objectsInOrder()) {
-        if (!o->button) {
+        if (!o->part<engine::Button>()) {
             continue;
         }
-        for (const auto& b : o->button->bindings) {
+        for (const auto& b : o->part<engine::Button>()->bindings) {
             if (b.className == "Scenescripte") {
-                (o->button->back ? homes : finals).push_back(o);
+                (o->part<engine::Button>()->back ? homes : finals).push_back(o);
             }
         }
     }
@@ -287,7 +291,7 @@ TEST_P(EveryLevelEnd, TheFinalButtonShowsTheAdvertOnEverySecondLevelThenLeaves) 
     }
     ASSERT_EQ(finals.size(), 1u);
     std::vector<std::string> bindings;
-    for (const auto& b : finals[0]->button->bindings) {
+    for (const auto& b : finals[0]->part<engine::Button>()->bindings) {
         bindings.push_back((b.target ? "" : "live ") + b.className + "." + b.operation);
     }
     EXPECT_EQ(bindings, end.bindings);

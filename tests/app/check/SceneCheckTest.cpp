@@ -15,8 +15,7 @@ using app::CheckTargets;
 using testing_support::gameRegistry;
 
 engine::AssetPaths checkFixtures() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "check-assets",
-            engine::AssetPaths::installed().sounds};
+    return testing_support::fixtureAssets("check-assets");
 }
 
 std::vector<std::string> lines(const std::vector<engine::LoadProblem>& problems) {

@@ -18,8 +18,7 @@ using app::Step;
 using testing_support::gameRegistry;
 
 engine::AssetPaths scenarioFixtures() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "scenario-assets",
-            engine::AssetPaths::installed().sounds};
+    return testing_support::fixtureAssets("scenario-assets");
 }
 
 // The single written step of a line (after the file's own launch).

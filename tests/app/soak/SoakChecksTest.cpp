@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -282,11 +283,11 @@ TEST(DoneButtonCheck, ACounterLeftAtTheThresholdForTwoFramesFails) {
     registry.add<DeafGate>("OperationLevel2");
     registry.resetProcessState();
     engine::log::setEcho(false);
-    engine::Engine engine(registry, testing_support::fixtureAssets());
+    engine::Engine engine(registry, testing_support::fixtureAssets(), engine::standardSystems());
     std::vector<engine::LoadProblem> problems;
-    engine.setScene("Level", engine::SceneLoader(registry, engine.assets(),
-                                                 engine::Engine::standardPartReaders())
-                                 .loadSceneText("Level", dressupScene(kConfirm), problems));
+    engine.setScene("Level",
+                    engine::SceneLoader(registry, engine.assets(), engine::standardPartReaders())
+                        .loadSceneText("Level", dressupScene(kConfirm), problems));
     ASSERT_TRUE(problems.empty());
     engine::HeadlessRunner runner(engine);
     app::DoneButtonCheck check(registry);
@@ -307,8 +308,7 @@ TEST(DoneButtonCheck, ACounterLeftAtTheThresholdForTwoFramesFails) {
 // ---- LoadCheck ------------------------------------------------------------------------------
 
 engine::AssetPaths soakFixtures() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "soak-assets",
-            engine::AssetPaths::installed().sounds};
+    return testing_support::fixtureAssets("soak-assets");
 }
 
 // Hands the engine's loads to the check; `meddle` runs after a load, before the check looks.

@@ -16,8 +16,7 @@ namespace {
 using testing_support::gameRegistry;
 
 engine::AssetPaths soakFixtures() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "soak-assets",
-            engine::AssetPaths::installed().sounds};
+    return testing_support::fixtureAssets("soak-assets");
 }
 
 // The run, with its settings installed as `wardrobe soak` installs the game's.

@@ -4,6 +4,7 @@
 #include "game/audio/SoundPlayer.h"
 
 #include "game/audio/audiomanager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "tests/support/game/TestGame.h"
 #include "tests/support/platform/TestSounds.h"

@@ -4,6 +4,7 @@
 #include "game/audio/audiomanager.h"
 
 #include "game/audio/SoundPlayer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "tests/support/game/TestGame.h"
 
@@ -41,7 +42,7 @@ class SoundRegistryTest : public testing::Test {
 TEST_F(SoundRegistryTest, CreationCopiesEntriesOntoNewSourcesAndSetsHalfVolume) {
     // Created before any scene-start work: the authored 0.9 is replaced by 0.5 at once.
     EXPECT_FLOAT_EQ(registry->volume1, 0.5f);
-    ASSERT_EQ(registry->object().audioSources().size(), 3u);
+    ASSERT_EQ(registry->object().parts<engine::AudioSource>().size(), 3u);
     EXPECT_EQ(source(1).clip(), "click");
     EXPECT_FLOAT_EQ(source(1).volume(), 0.2f);
     EXPECT_FLOAT_EQ(source(1).pitch(), 1.5f);

@@ -3,7 +3,9 @@
 #include "game/audio/managerparametre.h"
 
 #include "game/audio/audiomanager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Settings.h"
+#include "platform/fx/Animator.h"
 #include "platform/ui/Links.h"
 #include "tests/support/game/TestGame.h"
 
@@ -47,7 +49,7 @@ class SettingsPanel : public testing::Test {
         game.engine().callOperation(*game.object("Panel"), "managerparametre", op, std::nullopt);
     }
 
-    engine::Animator& animator() { return *game.object("Panel")->animator; }
+    engine::Animator& animator() { return *game.object("Panel")->part<engine::Animator>(); }
     game::audiomanager& registry() { return *game.live<game::audiomanager>(); }
 
     engine::AudioSource& source(const std::string& name) {

@@ -38,8 +38,29 @@ void press(TestGame& game, int times, engine::Vec2 where = kConfirm) {
     }
 }
 
+// Girl under a script of `firstClass`, Girl2 under one of `secondClass`, and the confirm
+// buttons.
+std::string twoCharacterScene(const std::string& firstClass, const std::string& secondClass) {
+    return characterScene(firstClass, character("Girl2") + R"(,
+        {"name": "Logic2", "scripts": [)" +
+                                          boundScript(secondClass, "Girl2") + "]}," +
+                                          kConfirmButtons);
+}
+
 int counter(const std::string& className) {
     return staticInt(className, "ShowButtondone");
+}
+
+// Enters the dress-up scene of `className`: its counter starts at 0, four presses leave the done
+// button hidden and the fifth shows it.
+void enterAndPassTheGate(TestGame& game, const std::string& className) {
+    game.loadSceneText("Level", characterScene(className, kConfirmButtons));
+    game.frames(1);
+    EXPECT_EQ(counter(className), 0);
+    press(game, 4);
+    EXPECT_FALSE(game.object("Girl/Done")->activeSelf());
+    press(game, 1);
+    EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
 }
 
 class DressupGate : public testing::TestWithParam<const char*> {
@@ -117,33 +138,19 @@ TEST(DressupGates, PressesInAnotherSceneDoNotCarryOver) {
     EXPECT_EQ(counter("OperationLevel11"), 3);
     EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"click", "click", "click"}));
 
-    game.loadSceneText("Level", characterScene("OperationLevel2", kConfirmButtons));
-    game.frames(1);
-    EXPECT_EQ(counter("OperationLevel2"), 0);
-    press(game, 4);
-    EXPECT_FALSE(game.object("Girl/Done")->activeSelf());
-    press(game, 1);
-    EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
+    enterAndPassTheGate(game, "OperationLevel2");
     // The classes whose scene is not loaded count on, untested.
     EXPECT_EQ(counter("OperationLevel22"), 8);
     EXPECT_EQ(counter("OperationLevel11"), 8);
 
-    game.loadSceneText("Level", characterScene("OperationLevel22", kConfirmButtons));
-    game.frames(1);
-    EXPECT_EQ(counter("OperationLevel22"), 0);
-    press(game, 4);
-    EXPECT_FALSE(game.object("Girl/Done")->activeSelf());
-    press(game, 1);
-    EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
+    enterAndPassTheGate(game, "OperationLevel22");
 }
 
 // Two live instances of one class share its counter: the first in scene order shows its own
 // done button and resets the counter, so the other one shows nothing.
 TEST(DressupGates, TwoInstancesOfOneClassShareTheCounter) {
     TestGame game;
-    game.loadSceneText("Level", characterScene("OperationLevel2", character("Girl2") + R"(,
-        {"name": "Logic2", "scripts": [)" + boundScript("OperationLevel2", "Girl2") +
-                                                                      "]}," + kConfirmButtons));
+    game.loadSceneText("Level", twoCharacterScene("OperationLevel2", "OperationLevel2"));
     game.frames(1);
     press(game, 5);
     EXPECT_TRUE(game.object("Girl/Done")->activeSelf());
@@ -155,9 +162,7 @@ TEST(DressupGates, TwoInstancesOfOneClassShareTheCounter) {
 // shows its own done button at the fifth press.
 TEST(DressupGates, TwoClassesInOneSceneEachShowTheirOwnDoneButton) {
     TestGame game;
-    game.loadSceneText("Level", characterScene("OperationLevel2", character("Girl2") + R"(,
-        {"name": "Logic2", "scripts": [)" + boundScript("OperationLevel11", "Girl2") +
-                                                                      "]}," + kConfirmButtons));
+    game.loadSceneText("Level", twoCharacterScene("OperationLevel2", "OperationLevel11"));
     game.frames(1);
     press(game, 4);
     EXPECT_FALSE(game.object("Girl/Done")->activeSelf());

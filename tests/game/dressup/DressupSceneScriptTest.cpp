@@ -1,6 +1,7 @@
 // Scene start of the four level scene classes: the entry transition shown, the music started,
 // the star burst stopped and the class's counter reset, in each class's order; no item group
 // touched.
+#include "platform/fx/ParticleEffect.h"
 #include "tests/game/dressup/DressupScenes.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST_P(SceneStart, ShowsTheTransitionPlaysMusicStopsTheBurstAndResetsTheCounter)
     EXPECT_EQ(ownFlags(game, root), expected);
     EXPECT_EQ(cues(game), c.cues);
     EXPECT_EQ(staticInt(c.className, "ShowButtondone"), 0);
-    EXPECT_FALSE(game.object(root + "/Stars")->particles->isEmitting());
+    EXPECT_FALSE(game.object(root + "/Stars")->part<engine::ParticleEffect>()->isEmitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, SceneStart,

@@ -1,6 +1,7 @@
 #include "tests/game/dressup/DressupScenes.h"
 
 #include "platform/core/ScriptRegistry.h"
+#include "platform/fx/ParticleEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ std::string boundScript(const std::string& className, const std::string& charact
     EXPECT_NE(c, nullptr) << "no class " << className;
     std::string fields;
     for (const auto& f : c ? c->fields : std::vector<engine::FieldInfo>{}) {
-        if (f.type != engine::FieldType::Object && f.type != engine::FieldType::Particle) {
+        if (f.type != engine::FieldType::Object &&
+            f.part != &engine::partTypeOf<engine::ParticleEffect>) {
             continue;
         }
         fields += (fields.empty() ? "" : ", ") +

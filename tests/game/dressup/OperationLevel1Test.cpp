@@ -5,6 +5,7 @@
 
 #include "game/dressup/Buttonpanel.h"
 #include "game/dressup/OperationLevel2.h"
+#include "platform/core/Camera.h"
 #include "tests/game/dressup/DressupScenes.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST_F(MakeupScene, SceneStartReplacesCamWithTheMainCamera) {
     for (const char* panel : {"Panel1", "Panel2", "Panel3"}) {
         auto* script = dynamic_cast<game::Buttonpanel*>(game.object(panel)->scripts()[0].get());
         ASSERT_NE(script, nullptr);
-        EXPECT_EQ(script->cam, game.object("MainCamera")->camera.get()) << panel;
+        EXPECT_EQ(script->cam, game.object("MainCamera")->part<engine::Camera>()) << panel;
     }
 }
 

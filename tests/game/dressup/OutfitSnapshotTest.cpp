@@ -44,6 +44,15 @@ void pick(TestGame& game, const std::string& op) {
     game.engine().callOperation(*game.object("Logic"), "OperationLevel2", op, std::nullopt);
 }
 
+// Girl under a snapshot script of `firstClass` (on "First"), Girl2 under one of
+// `secondClass` (on "Second").
+std::string twoSnapshotScene(const std::string& firstClass, const std::string& secondClass) {
+    return sceneJson(character("Girl") + "," + character("Girl2") +
+                     R"(, {"name": "First", "scripts": [)" + boundScript(firstClass, "Girl") +
+                     "]}" + R"(, {"name": "Second", "scripts": [)" +
+                     boundScript(secondClass, "Girl2") + "]}");
+}
+
 TEST(OutfitSnapshot, AFreshProcessStartsWithEveryFlagFalse) {
     for (const char* cls : kSnapshotClasses) {
         setStaticBool(cls, "Dressisactive3", true);
@@ -147,11 +156,7 @@ TEST_F(Snapshot, AnItemWhoseParentIsInactiveStillCounts) {
 // Two instances of one class write the one record; the last pass of the frame decides.
 TEST(OutfitSnapshots, TwoInstancesWriteOneRecordAndTheLastPassDecides) {
     TestGame game;
-    game.loadSceneText("Level", sceneJson(character("Girl") + "," + character("Girl2") +
-                                          R"(, {"name": "First", "scripts": [)" +
-                                          boundScript("ActiveLevel1", "Girl") + "]}" +
-                                          R"(, {"name": "Second", "scripts": [)" +
-                                          boundScript("ActiveLevel1", "Girl2") + "]}"));
+    game.loadSceneText("Level", twoSnapshotScene("ActiveLevel1", "ActiveLevel1"));
     game.object("Girl/Dress3")->setActive(true);
     game.object("Girl2/Dress5")->setActive(true);
     game.frames(2);
@@ -161,11 +166,7 @@ TEST(OutfitSnapshots, TwoInstancesWriteOneRecordAndTheLastPassDecides) {
 
 TEST(OutfitSnapshots, ClassesInOneSceneKeepSeparateRecords) {
     TestGame game;
-    game.loadSceneText("Level", sceneJson(character("Girl") + "," + character("Girl2") +
-                                          R"(, {"name": "One", "scripts": [)" +
-                                          boundScript("ActiveLevel1", "Girl") + "]}" +
-                                          R"(, {"name": "Two", "scripts": [)" +
-                                          boundScript("ActiveLevel2", "Girl2") + "]}"));
+    game.loadSceneText("Level", twoSnapshotScene("ActiveLevel1", "ActiveLevel2"));
     game.object("Girl/Dress3")->setActive(true);
     game.object("Girl2/Dress5")->setActive(true);
     game.frames(1);

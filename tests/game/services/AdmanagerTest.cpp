@@ -6,15 +6,14 @@
 #include "platform/core/Log.h"
 #include "platform/services/OfflineAdNetwork.h"
 #include "platform/services/Services.h"
-#include "tests/platform/services/ServiceTestSettings.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using engine::services::AdvertOverlay;
-using engine::services::DesignRect;
 using game::Admanager;
 using service_tests::ScopedSettings;
 using service_tests::settingsWith;
@@ -28,10 +27,6 @@ constexpr const char* kOpened = "Interstitial ad full screen content opened.";
 constexpr const char* kImpression = "Interstitial ad recorded an impression.";
 constexpr const char* kClosed = "Interstitial ad full screen content closed.";
 constexpr int kLatency = 2; // from the test settings
-
-engine::Vec2 centre(const DesignRect& r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
 
 // The Admanager, and a full-screen button under everything that asks for another advert.
 std::string advertScene() {
@@ -186,7 +181,7 @@ TEST_F(AdmanagerTest, ClosingWritesOneLineAndAsksForNothing) {
     call("ShowInterstitialAd");
     game.frames(1);
     mark();
-    game.runner().tap(centre(AdvertOverlay::kCloseButton));
+    game.runner().tap(AdvertOverlay::kCloseButton.centre());
     game.frames(60);
     EXPECT_EQ(linesSinceMark(), std::vector<std::string>{kClosed});
     EXPECT_FALSE(engine::services::advertOverlay().isShown());
@@ -202,12 +197,12 @@ TEST_F(AdmanagerTest, TappingTheAdvertIsAClickAndButtonsUnderItGetNothing) {
     call("ShowInterstitialAd");
     game.frames(1);
     mark();
-    game.runner().tap(centre(AdvertOverlay::kCard));
+    game.runner().tap(AdvertOverlay::kCard.centre());
     game.runner().tap({20, 1260}); // the advert, over the load button
     EXPECT_EQ(linesSinceMark(), (std::vector<std::string>{"Interstitial ad was clicked.",
                                                           "Interstitial ad was clicked."}));
     EXPECT_EQ(network().loadsRequested(), 1);
-    game.runner().tap(centre(AdvertOverlay::kCloseButton));
+    game.runner().tap(AdvertOverlay::kCloseButton.centre());
     game.runner().tap({20, 1260});
     EXPECT_EQ(network().loadsRequested(), 2) << "after the close the button works again";
 }
@@ -225,7 +220,7 @@ TEST_F(AdmanagerTest, ShowWhileAnotherAdvertIsUpLogsTheErrorAndKeepsTheAdvert) {
                                  "code 3: Another full-screen advert is showing."});
     ASSERT_TRUE(ads().interstitialAd);
     EXPECT_TRUE(ads().interstitialAd->canShowAd());
-    game.runner().tap(centre(AdvertOverlay::kCloseButton));
+    game.runner().tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_EQ(network().liveAdverts(), 1u) << "the first went when it closed";
 }
 
@@ -236,7 +231,7 @@ TEST_F(AdmanagerTest, TheAdvertOutlivesTheSceneLoadAfterTheShow) {
     game.frames(2);
     EXPECT_TRUE(engine::services::advertOverlay().isShown());
     mark();
-    game.runner().tap(centre(AdvertOverlay::kCloseButton));
+    game.runner().tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_EQ(linesSinceMark(), std::vector<std::string>{kClosed});
     EXPECT_EQ(network().liveAdverts(), 0u) << "its Admanager went with the scene";
 }

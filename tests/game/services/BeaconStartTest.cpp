@@ -7,8 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
 #include "platform/services/Services.h"
-#include "tests/platform/services/ServiceTestSettings.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/LogLines.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ using engine::services::offlineBeacon;
 using service_tests::goodServiceSettings;
 using service_tests::ScopedSettings;
 using service_tests::settingsWith;
+using testing_support::logTexts;
 using testing_support::registryObject;
 using testing_support::sceneJson;
 using testing_support::TestGame;
@@ -28,14 +31,6 @@ using testing_support::TestGame;
 std::string beaconScene() {
     return sceneJson(registryObject() +
                      R"(, {"name": "Beacon", "scripts": [{"class": "BeaconStart"}]})");
-}
-
-std::vector<std::string> logTexts() {
-    std::vector<std::string> out;
-    for (const auto& l : engine::log::lines()) {
-        out.push_back(l.text);
-    }
-    return out;
 }
 
 class BeaconStartTest : public testing::Test {
@@ -113,7 +108,7 @@ TEST_F(BeaconStartTest, SetsTheUsersAttributesAndTheSdkOptions) {
 TEST_F(BeaconStartTest, SceneDataCannotSetTheKey) {
     std::vector<engine::LoadProblem> problems;
     engine::SceneLoader loader(testing_support::gameRegistry(), game.engine().assets(),
-                               engine::Engine::standardPartReaders());
+                               engine::standardPartReaders());
     loader.loadSceneText("Title",
                          sceneJson(R"({"name": "Beacon", "scripts": [{"class": "BeaconStart",
                                         "fields": {"BEACON_API_KEY": "SCENEKEY0123456789AB"}}]})"),

@@ -5,8 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/services/OfflineGameAnalytics.h"
 #include "platform/services/Services.h"
-#include "tests/platform/services/ServiceTestSettings.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // steps through the bound integer argument, and no clamping past either end.
 #include "game/utilities/SelectionGame.h"
 
+#include "platform/ui/Button.h"
 #include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ class Carousel {
         return out;
     }
 
-    bool previous() { return game.object("Prev")->button->interactable; }
-    bool next() { return game.object("Next")->button->interactable; }
+    bool previous() { return game.object("Prev")->part<engine::Button>()->interactable; }
+    bool next() { return game.object("Next")->part<engine::Button>()->interactable; }
 
     TestGame game;
 };

@@ -1,5 +1,6 @@
 // Show, hide and animation triggers: each sets its one object's own flag or its controller's
 // "istrue", whatever the state was; repeating changes nothing further.
+#include "platform/fx/Animator.h"
 #include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST_P(AnimationTrigger, SetsIstrueOneWay) {
                                          c.className + R"(", "fields": {")" + c.field +
                                          R"(": "Star"}}]})"));
     game.frames(1);
-    engine::Animator& animator = *game.object("Star")->animator;
+    engine::Animator& animator = *game.object("Star")->part<engine::Animator>();
     EXPECT_FALSE(animator.getBool("istrue"));
     for (int call = 1; call <= 2; ++call) {
         ASSERT_TRUE(

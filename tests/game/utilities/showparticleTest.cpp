@@ -2,6 +2,7 @@
 // frame, whatever scene data gave canparticle1; the template stays as it was.
 #include "game/utilities/showparticle.h"
 
+#include "platform/fx/ParticleEffect.h"
 #include "tests/support/game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +50,13 @@ TEST_P(ShowParticle, MakesExactlyOneCopyAtTheOrigin) {
     EXPECT_EQ(copy->worldPosition().y, 0.0f);
     EXPECT_EQ(copy->transform.rotation, 0.0f);
     EXPECT_TRUE(copy->activeInHierarchy());
-    EXPECT_EQ(copy->particles->playCount(), 1);
+    EXPECT_EQ(copy->part<engine::ParticleEffect>()->playCount(), 1);
 
     engine::SceneObject* original = game.object("Templates/Light");
     EXPECT_NE(original, copy);
     EXPECT_EQ(original->transform.position.x, 30.0f);
     EXPECT_EQ(original->transform.rotation, 45.0f);
-    EXPECT_EQ(original->particles->playCount(), 0);
+    EXPECT_EQ(original->part<engine::ParticleEffect>()->playCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AuthoredCanparticle1, ShowParticle, testing::Values("true", "false"));

@@ -1,9 +1,11 @@
 // Clips decoded ahead of their first use on a worker thread: the preloaded clip is the one a
 // plain load gives, a missing one is still one error line (once it is collected), and with a
 // device the audio system starts a voice once its clip is decoded instead of waiting for it.
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/core/Log.h"
+#include "tests/support/platform/LogLines.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestSounds.h"
 
@@ -22,11 +24,7 @@ class ClipPreloadTest : public testing::Test {
         sounds.constant("click", 16384, 2400);
     }
     std::size_t errorLines() const {
-        std::size_t n = 0;
-        for (const auto& line : engine::log::lines()) {
-            n += line.level == engine::LogLevel::Error ? 1 : 0;
-        }
-        return n;
+        return testing_support::logTexts(engine::LogLevel::Error).size();
     }
     test_sounds::ScratchSounds sounds{"preload"};
     engine::AssetPaths assets = sounds.assets(testing_support::fixtureAssets());
@@ -72,7 +70,7 @@ TEST_F(ClipPreloadTest, WithADeviceAVoiceJoinsOnceItsClipIsDecoded) {
     audio.setOutput(&device);
     game.engine().addSystem(audio);
     game.loadSceneText("Sound", testing_support::sceneJson(R"({"name": "Audio"})"));
-    engine::AudioSource* source = &game.object("Audio")->addAudioSource();
+    engine::AudioSource* source = &game.object("Audio")->addPart<engine::AudioSource>();
     source->setClip("music");
     source->setLoop(true);
     source->play();

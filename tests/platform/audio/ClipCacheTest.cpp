@@ -3,6 +3,7 @@
 #include "platform/audio/ClipCache.h"
 
 #include "platform/core/Log.h"
+#include "tests/support/platform/LogLines.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestSounds.h"
 
@@ -18,13 +19,7 @@ class ClipCacheTest : public testing::Test {
         engine::log::setEcho(false);
     }
     std::vector<std::string> errors() const {
-        std::vector<std::string> out;
-        for (const auto& line : engine::log::lines()) {
-            if (line.level == engine::LogLevel::Error) {
-                out.push_back(line.text);
-            }
-        }
-        return out;
+        return testing_support::logTexts(engine::LogLevel::Error);
     }
     test_sounds::ScratchSounds sounds{"clips"};
     engine::ClipCache cache{sounds.assets(testing_support::fixtureAssets())};

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScriptRegistry.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,7 @@ class Window : public engine::Script {
 };
 
 const engine::ScriptRegistry& registry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry made;
-        made.add<Door>("Door");
-        made.add<Window>("Window");
-        return made;
-    }();
-    return r;
+    return testing_support::registryOf<Door, Window>({"Door", "Window"});
 }
 
 struct CallCase {

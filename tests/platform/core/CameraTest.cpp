@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScriptRegistry.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -75,12 +76,7 @@ class Tapped : public engine::Script {
 };
 
 const engine::ScriptRegistry& tappedRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Tapped>("Tapped");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Tapped>({"Tapped"});
 }
 
 TEST(CameraMapping, TapsInALetterboxedWindowHitTheButtonUnderThem) {

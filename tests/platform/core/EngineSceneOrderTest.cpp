@@ -1,6 +1,8 @@
 // The scene order that the engine keeps between changes of the tree: every change (a child
 // added or taken out, a template copied in, a scene loaded, an object surviving a load) shows
-// in the next objectsInOrder().
+// in the next objectsInOrder(), and every change of the tree or of an object's parts in the next
+// objectsWith().
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "tests/support/platform/TestEngine.h"
 
@@ -22,6 +24,14 @@ std::vector<std::string> order(const engine::Engine& engine) {
 }
 
 using Names = std::vector<std::string>;
+
+std::vector<std::string> withCollider(const engine::Engine& engine) {
+    std::vector<std::string> names;
+    for (const engine::SceneObject* o : engine.objectsWith<engine::Collider2D>()) {
+        names.push_back(o->path());
+    }
+    return names;
+}
 
 class SceneOrderTest : public testing::Test {
   protected:
@@ -58,6 +68,19 @@ TEST_F(SceneOrderTest, ALoadReplacesTheOrderAndSurvivorsComeLast) {
     EXPECT_EQ(order(game.engine()), (Names{"C", "D", "A1"}));
     game.object("C")->addChild("C1");
     EXPECT_EQ(order(game.engine()), (Names{"C", "C/C1", "D", "A1"}));
+}
+
+TEST_F(SceneOrderTest, TheObjectsWithAPartFollowThePartsAndTheTree) {
+    EXPECT_EQ(withCollider(game.engine()), Names{});
+    game.object("B")->addPart<engine::Collider2D>();
+    game.object("A/A1")->addPart<engine::Collider2D>();
+    EXPECT_EQ(withCollider(game.engine()), (Names{"A/A1", "B"})) << "in scene order";
+    game.engine().instantiate(*game.object("A"), {0, 0});
+    EXPECT_EQ(withCollider(game.engine()), (Names{"A/A1", "B", "A/A1"}));
+    game.object("B")->removePart(*game.object("B")->part<engine::Collider2D>());
+    EXPECT_EQ(withCollider(game.engine()), (Names{"A/A1", "A/A1"}));
+    game.loadSceneText("Two", sceneJson(R"({"name": "C", "collider": {"circle": 5}})"));
+    EXPECT_EQ(withCollider(game.engine()), (Names{"C"}));
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +55,7 @@ class Probe : public engine::Script {
 };
 
 const engine::ScriptRegistry& probeRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Probe>("Probe");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Probe>({"Probe"});
 }
 
 class EngineTest : public testing::Test {
@@ -69,17 +67,13 @@ class EngineTest : public testing::Test {
     }
     // Builds a scene of objects from JSON text.
     void build(const std::string& name, const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText(name, testing_support::sceneJson(objects), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene(name, std::move(roots));
+        testing_support::setSceneText(engine, name, testing_support::sceneJson(objects));
     }
     static std::string probe(const std::string& label, const std::string& extra = "") {
         return R"({"class": "Probe", "fields": {"label": ")" + label + "\"" + extra + "}}";
     }
-    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 
@@ -194,8 +188,8 @@ TEST_F(EngineTest, InstantiatedTemplateIsARootCopyWithInnerReferencesRemapped) {
     auto& probe = static_cast<Probe&>(*copy.scripts().front());
     EXPECT_EQ(probe.toShow, copy.child(0));
     EXPECT_EQ(probe.label, "t");
-    ASSERT_NE(copy.child(0)->particles, nullptr);
-    EXPECT_EQ(copy.child(0)->particles->owner, copy.child(0));
+    ASSERT_NE(copy.child(0)->part<engine::ParticleEffect>(), nullptr);
+    EXPECT_EQ(copy.child(0)->part<engine::ParticleEffect>()->owner, copy.child(0));
     EXPECT_EQ(engine.roots().size(), 2u);
 }
 

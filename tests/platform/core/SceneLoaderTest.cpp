@@ -2,12 +2,17 @@
 // one clear problem that each kind of bad file gives.
 #include "platform/core/SceneLoader.h"
 
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/systems/StandardSystems.h"
+#include "platform/ui/Button.h"
 #include "tests/support/platform/ScratchFolder.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <filesystem>
 #include <fstream>
@@ -88,22 +93,13 @@ class Other : public engine::Script {
 };
 
 const engine::ScriptRegistry& loaderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Panel>("Panel");
-        registry.add<Sounds>("Sounds");
-        registry.add<Go>("Go");
-        registry.add<Counter>("Counter");
-        registry.add<Other>("Other");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Panel, Sounds, Go, Counter, Other>(
+        {"Panel", "Sounds", "Go", "Counter", "Other"});
 }
 
 std::vector<std::unique_ptr<engine::SceneObject>>
 build(const std::string& text, std::vector<engine::LoadProblem>& problems) {
-    engine::SceneLoader loader(loaderRegistry(), fixtureAssets(),
-                               engine::Engine::standardPartReaders());
+    engine::SceneLoader loader(loaderRegistry(), fixtureAssets(), engine::standardPartReaders());
     return loader.loadSceneText("scenes/Test.json", text, problems);
 }
 
@@ -123,13 +119,14 @@ TEST(SceneLoader, BuildsObjectsPartsFieldsAndBindings) {
     EXPECT_FALSE(box.activeSelf());
     EXPECT_EQ(box.transform.position, (engine::Vec2{10, -20}));
     EXPECT_EQ(box.sprite, "test/dot");
-    ASSERT_TRUE(box.collider && box.particles && box.button);
-    EXPECT_EQ(box.collider->shape, engine::ColliderShape::Circle);
-    EXPECT_EQ(box.particles->settings.burst, 5);
-    EXPECT_FALSE(box.button->interactable);
-    ASSERT_EQ(box.button->bindings.size(), 1u);
-    EXPECT_EQ(box.button->bindings[0].target, roots[0].get());
-    EXPECT_EQ(box.button->bindings[0].operation, "ToMain2");
+    ASSERT_TRUE(box.part<engine::Collider2D>() && box.part<engine::ParticleEffect>() &&
+                box.part<engine::Button>());
+    EXPECT_EQ(box.part<engine::Collider2D>()->shape, engine::ColliderShape::Circle);
+    EXPECT_EQ(box.part<engine::ParticleEffect>()->settings.burst, 5);
+    EXPECT_FALSE(box.part<engine::Button>()->interactable);
+    ASSERT_EQ(box.part<engine::Button>()->bindings.size(), 1u);
+    EXPECT_EQ(box.part<engine::Button>()->bindings[0].target, roots[0].get());
+    EXPECT_EQ(box.part<engine::Button>()->bindings[0].operation, "ToMain2");
     auto& panel = static_cast<Panel&>(*roots[0]->scripts()[1]);
     EXPECT_EQ(panel.first, box.child(0));
     EXPECT_EQ(panel.second, nullptr);
@@ -414,8 +411,7 @@ TEST(SceneLoader, EveryProblemOfAFileIsListedAtOnce) {
 }
 
 TEST(SceneLoader, ASceneNameWithNoFileOrAPathForANameIsAProblem) {
-    engine::SceneLoader loader(loaderRegistry(), fixtureAssets(),
-                               engine::Engine::standardPartReaders());
+    engine::SceneLoader loader(loaderRegistry(), fixtureAssets(), engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
     EXPECT_TRUE(loader.loadScene("Nowhere", problems).empty());
     EXPECT_TRUE(loader.loadScene("../scenes/Probes", problems).empty());
@@ -429,7 +425,7 @@ TEST(SceneLoader, ObjectsNestMoreThan128LevelsOnlyThroughPrefabsAndThatIsAProble
     testing_support::ScratchFolder assets;
     assets.write("prefabs/tower.json", objectChain(100, R"({"name": "Top"})"));
     engine::SceneLoader loader(loaderRegistry(), {assets.root(), {}},
-                               engine::Engine::standardPartReaders());
+                               engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
 
     // 29 levels of the scene, the last one the prefab's root, and 99 more of the prefab below
@@ -457,7 +453,7 @@ TEST(SceneLoader, SceneAndPrefabFilesLargerThanTheLimitAreProblems) {
     assets.write("scenes/Huge.json", huge);
     assets.write("prefabs/huge.json", huge);
     engine::SceneLoader loader(loaderRegistry(), {assets.root(), {}},
-                               engine::Engine::standardPartReaders());
+                               engine::standardPartReaders());
     std::vector<engine::LoadProblem> problems;
     EXPECT_TRUE(loader.loadScene("Huge", problems).empty());
     EXPECT_EQ(loader.loadPrefab("huge", problems), nullptr);

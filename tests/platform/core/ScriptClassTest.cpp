@@ -5,7 +5,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -50,12 +52,7 @@ class Holder : public ItemHolder, public Tuning {
 };
 
 const engine::ScriptRegistry& holderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Holder>("Holder");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Holder>({"Holder"});
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -71,7 +68,7 @@ std::vector<std::string> lines(const std::string& text) {
 std::vector<std::unique_ptr<engine::SceneObject>> load(const std::string& objects) {
     std::vector<engine::LoadProblem> problems;
     engine::SceneLoader loader(holderRegistry(), testing_support::fixtureAssets(),
-                               engine::Engine::standardPartReaders());
+                               engine::standardPartReaders());
     auto roots =
         loader.loadSceneText("scenes/Test.json", testing_support::sceneJson(objects), problems);
     EXPECT_TRUE(problems.empty()) << problems.front().text();

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,14 @@ using testing_support::sceneJson;
 class ShownWhileTest : public testing::Test {
   protected:
     void build(const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText("Marks", sceneJson(objects), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene("Marks", std::move(roots));
+        testing_support::setSceneText(engine, "Marks", sceneJson(objects));
     }
     engine::SceneObject& at(const std::string& path) {
         engine::SceneObject* o = engine.find(path);
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    engine::Engine engine{emptyRegistry(), fixtureAssets()};
+    engine::Engine engine{emptyRegistry(), fixtureAssets(), engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 
@@ -70,8 +66,7 @@ TEST_F(ShownWhileTest, AMarkInAHiddenStripStillTracksItsObject) {
 TEST_F(ShownWhileTest, APathToNoObjectOrNotAPathIsAProblem) {
     for (const char* value : {R"("Girl/dress9")", "3", R"("")"}) {
         std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(),
-                                   engine::Engine::standardPartReaders());
+        engine::SceneLoader loader(emptyRegistry(), fixtureAssets(), engine::standardPartReaders());
         loader.loadSceneText(
             "scenes/Marks.json",
             sceneJson(std::string(R"({"name": "Girl"}, {"name": "Worn", "shownWhile": )") + value +

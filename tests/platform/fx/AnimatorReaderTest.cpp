@@ -3,6 +3,7 @@
 #include "platform/fx/AnimatorReader.h"
 
 #include "platform/core/Engine.h"
+#include "platform/fx/Animator.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(AnimatorReaderTest, ReadsParametersStatesTransitionsClipsAndEvents) {
         "transitions": [{"from": "hidden", "to": "open", "when": {"start": true, "close": false},
                          "afterClip": true}]})");
     ASSERT_TRUE(problems.empty()) << problems.front().text();
-    const engine::Animator& a = *roots.at(0)->animator;
+    const engine::Animator& a = *roots.at(0)->part<engine::Animator>();
     EXPECT_TRUE(a.getBool("close"));
     EXPECT_FALSE(a.getBool("start"));
     ASSERT_NE(a.graph(), nullptr);
@@ -103,13 +104,13 @@ TEST_F(AnimatorReaderTest, ClipLengthDefaultsToTheLastKeyOrEvent) {
                                                   {"time": 0.4, "value": 1}]}],
         "events": [{"time": 0.6, "class": "X", "op": "y"}]}}]})")
                     .empty());
-    EXPECT_FLOAT_EQ(roots.at(0)->animator->graph()->states[0].clip.length, 0.6f);
+    EXPECT_FLOAT_EQ(roots.at(0)->part<engine::Animator>()->graph()->states[0].clip.length, 0.6f);
 }
 
 TEST_F(AnimatorReaderTest, ParametersAloneMakeAControllerWithoutStates) {
     ASSERT_TRUE(load(R"({"parameters": {"istrue": false}})").empty());
-    EXPECT_EQ(roots.at(0)->animator->graph(), nullptr);
-    EXPECT_EQ(roots.at(0)->animator->parameters().size(), 1u);
+    EXPECT_EQ(roots.at(0)->part<engine::Animator>()->graph(), nullptr);
+    EXPECT_EQ(roots.at(0)->part<engine::Animator>()->parameters().size(), 1u);
 }
 
 struct BadCase {

@@ -5,7 +5,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +32,7 @@ class Recorder : public engine::Script {
 };
 
 const engine::ScriptRegistry& recorderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Recorder>("Recorder");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Recorder>({"Recorder"});
 }
 
 class AnimatorTest : public testing::Test {
@@ -47,16 +44,10 @@ class AnimatorTest : public testing::Test {
     }
     // Builds a scene of objects (JSON text) with a Recorder on "Logic".
     void build(const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(recorderRegistry(), game.assets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText(
-            "Anim",
-            sceneJson(R"({"name": "Logic", "scripts": [{"class": "Recorder"}]}, )" + objects),
-            problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
         game.setTracing(true); // the tests count state entries
-        game.setScene("Anim", std::move(roots));
+        testing_support::setSceneText(
+            game, "Anim",
+            sceneJson(R"({"name": "Logic", "scripts": [{"class": "Recorder"}]}, )" + objects));
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -68,10 +59,13 @@ class AnimatorTest : public testing::Test {
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    engine::Animator& animator(const std::string& path) { return *object(path).animator; }
+    engine::Animator& animator(const std::string& path) {
+        return *object(path).part<engine::Animator>();
+    }
 
     static constexpr float kFrame = 0.1f;
-    engine::Engine game{recorderRegistry(), testing_support::fixtureAssets()};
+    engine::Engine game{recorderRegistry(), testing_support::fixtureAssets(),
+                        engine::standardSystems()};
 };
 
 // The settings panel: slides in from below on "start", out on "close", in again when "close"
@@ -240,14 +234,14 @@ TEST_F(AnimatorTest, ACopyOfATemplateStartsInTheDefaultState) {
     frames(5);
     ASSERT_EQ(animator("Star").stateName(), "play");
     engine::SceneObject& copy = game.instantiate(object("Star"), {50, 60});
-    EXPECT_EQ(copy.animator->owner, &copy);
-    EXPECT_EQ(copy.animator->stateName(), "");
+    EXPECT_EQ(copy.part<engine::Animator>()->owner, &copy);
+    EXPECT_EQ(copy.part<engine::Animator>()->stateName(), "");
     frames(1);
-    EXPECT_EQ(copy.animator->stateName(), "idle");
-    EXPECT_TRUE(copy.animator->getBool("istrue"));
+    EXPECT_EQ(copy.part<engine::Animator>()->stateName(), "idle");
+    EXPECT_TRUE(copy.part<engine::Animator>()->getBool("istrue"));
     frames(1);
-    EXPECT_EQ(copy.animator->stateName(), "play");
-    EXPECT_EQ(copy.animator->stateTime(), 0);
+    EXPECT_EQ(copy.part<engine::Animator>()->stateName(), "play");
+    EXPECT_EQ(copy.part<engine::Animator>()->stateTime(), 0);
 }
 
 TEST_F(AnimatorTest, AfterClipWaitsForTheEndOfTheClip) {
@@ -264,8 +258,7 @@ TEST_F(AnimatorTest, AfterClipWaitsForTheEndOfTheClip) {
 // a bad one keeps the scene from loading (and `check` says the same).
 TEST_F(AnimatorTest, EventProblemsAreProblemsOfTheLoad) {
     std::vector<engine::LoadProblem> problems;
-    engine::SceneLoader loader(recorderRegistry(), game.assets(),
-                               engine::Engine::standardPartReaders());
+    engine::SceneLoader loader(recorderRegistry(), game.assets(), engine::standardPartReaders());
     auto roots = loader.loadSceneText("Anim", sceneJson(R"(
         {"name": "Logic", "scripts": [{"class": "Recorder"}]},
         {"name": "Broken", "animator": {"states": [{"name": "s", "clip": {

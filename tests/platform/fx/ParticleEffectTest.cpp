@@ -1,6 +1,8 @@
 // Particle effects: bursts and rates from the emitter's world position, stop letting live
 // particles run out, emission time, size and alpha over life, the per-effect cap, odd
 // settings, effects of inactive objects, and the same particles in every run.
+#include "platform/fx/ParticleEffect.h"
+
 #include "tests/support/platform/TestEngine.h"
 
 #include <cmath>
@@ -25,7 +27,7 @@ class ParticleEffectTest : public testing::Test {
   protected:
     engine::ParticleEffect& stars(const std::string& settings) {
         game.loadSceneText("Fx", starScene(settings));
-        return *game.object("Holder/Stars")->particles;
+        return *game.object("Holder/Stars")->part<engine::ParticleEffect>();
     }
     TestEngine game;
 };
@@ -115,10 +117,11 @@ TEST_F(ParticleEffectTest, NeverKeepsMoreThanTheCap) {
 TEST_F(ParticleEffectTest, PlayOnAParentPlaysItsChildEffects) {
     game.loadSceneText("Fx", sceneJson(R"({"name": "Burst", "particles": {"burst": 2},
         "children": [{"name": "Sparks", "position": [0, -40], "particles": {"burst": 3}}]})"));
-    game.object("Burst")->particles->play();
+    game.object("Burst")->part<engine::ParticleEffect>()->play();
     game.frames(1);
-    EXPECT_EQ(game.object("Burst")->particles->liveParticles().size(), 2u);
-    const auto& sparks = game.object("Burst/Sparks")->particles->liveParticles();
+    EXPECT_EQ(game.object("Burst")->part<engine::ParticleEffect>()->liveParticles().size(), 2u);
+    const auto& sparks =
+        game.object("Burst/Sparks")->part<engine::ParticleEffect>()->liveParticles();
     ASSERT_EQ(sparks.size(), 3u);
     EXPECT_EQ(sparks[0].position, (engine::Vec2{0, -40}));
 }
@@ -137,10 +140,10 @@ TEST_F(ParticleEffectTest, PlayOnAwakeStartsWhenTheObjectIsShown) {
     game.loadSceneText("Fx", sceneJson(R"({"name": "Glow", "active": false,
         "particles": {"burst": 6, "playOnAwake": true}})"));
     game.frames(2);
-    EXPECT_TRUE(game.object("Glow")->particles->liveParticles().empty());
+    EXPECT_TRUE(game.object("Glow")->part<engine::ParticleEffect>()->liveParticles().empty());
     game.object("Glow")->setActive(true);
     game.frames(1);
-    EXPECT_EQ(game.object("Glow")->particles->liveParticles().size(), 6u);
+    EXPECT_EQ(game.object("Glow")->part<engine::ParticleEffect>()->liveParticles().size(), 6u);
 }
 
 TEST_F(ParticleEffectTest, ACopyOfATemplateStartsWithNothingAliveAndPlaysOnAwake) {
@@ -148,14 +151,15 @@ TEST_F(ParticleEffectTest, ACopyOfATemplateStartsWithNothingAliveAndPlaysOnAwake
         "particles": {"burst": 5, "rate": 10, "duration": 0, "playOnAwake": true}})"));
     game.frames(10);
     engine::SceneObject& light = *game.object("Light");
-    ASSERT_GT(light.particles->liveParticles().size(), 5u);
+    ASSERT_GT(light.part<engine::ParticleEffect>()->liveParticles().size(), 5u);
     engine::SceneObject& copy = game.engine().instantiate(light, {0, 0});
-    EXPECT_EQ(copy.particles->owner, &copy);
-    EXPECT_TRUE(copy.particles->isEmitting()) << "woken with playOnAwake";
-    EXPECT_EQ(copy.particles->playCount(), 1);
+    EXPECT_EQ(copy.part<engine::ParticleEffect>()->owner, &copy);
+    EXPECT_TRUE(copy.part<engine::ParticleEffect>()->isEmitting()) << "woken with playOnAwake";
+    EXPECT_EQ(copy.part<engine::ParticleEffect>()->playCount(), 1);
     game.frames(1);
-    ASSERT_EQ(copy.particles->liveParticles().size(), 5u);
-    EXPECT_EQ(copy.particles->liveParticles()[0].position, (engine::Vec2{0, 0}));
+    ASSERT_EQ(copy.part<engine::ParticleEffect>()->liveParticles().size(), 5u);
+    EXPECT_EQ(copy.part<engine::ParticleEffect>()->liveParticles()[0].position,
+              (engine::Vec2{0, 0}));
 }
 
 struct OddSettings {
@@ -199,9 +203,9 @@ std::vector<engine::Particle> runBurst(const std::string& name) {
     game.loadSceneText("Fx", sceneJson(R"({"name": ")" + name +
                                        R"(", "particles": {"burst": 20, "rate": 30,
                                           "duration": 0, "lifetime": 2, "gravity": 50}})"));
-    game.object(name)->particles->play();
+    game.object(name)->part<engine::ParticleEffect>()->play();
     game.frames(45);
-    return game.object(name)->particles->liveParticles();
+    return game.object(name)->part<engine::ParticleEffect>()->liveParticles();
 }
 
 bool same(const std::vector<engine::Particle>& a, const std::vector<engine::Particle>& b) {
@@ -232,7 +236,7 @@ TEST(ParticleDeterminismTest, TheSameEffectMakesTheSameParticlesInEveryRun) {
 TEST(ParticleDeterminismTest, EachPlayDrawsANewPattern) {
     TestEngine game;
     game.loadSceneText("Fx", sceneJson(R"({"name": "S", "particles": {"burst": 8}})"));
-    engine::ParticleEffect& fx = *game.object("S")->particles;
+    engine::ParticleEffect& fx = *game.object("S")->part<engine::ParticleEffect>();
     fx.play();
     game.frames(1);
     const auto firstPlay = fx.liveParticles();

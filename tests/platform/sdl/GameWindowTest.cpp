@@ -5,6 +5,7 @@
 
 #include "platform/core/ScriptRegistry.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +72,7 @@ class PanelSwap : public engine::Script {
 };
 
 const engine::ScriptRegistry& swapRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<PanelSwap>("PanelSwap");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<PanelSwap>({"PanelSwap"});
 }
 
 // Escape and the phone's back button press the scene's back button (here it swaps two panels).

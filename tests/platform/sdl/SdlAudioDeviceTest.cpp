@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "tests/support/platform/LogLines.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestSounds.h"
 
@@ -44,7 +45,7 @@ class SdlAudioDeviceTest : public testing::Test {
     SdlAudioDeviceTest() {
         sounds.constant("click", 16384, 1200); // 0.05 s
         game.loadSceneText("Sound", sceneJson(R"({"name": "Audio"})"));
-        click_ = &game.object("Audio")->addAudioSource();
+        click_ = &game.object("Audio")->addPart<engine::AudioSource>();
         click_->setClip("click");
     }
     engine::AudioSource& click() { return *click_; }
@@ -63,13 +64,7 @@ class SdlAudioDeviceTest : public testing::Test {
         return false;
     }
     std::vector<std::string> infoLines() const {
-        std::vector<std::string> out;
-        for (const auto& line : engine::log::lines()) {
-            if (line.level == engine::LogLevel::Info) {
-                out.push_back(line.text);
-            }
-        }
-        return out;
+        return testing_support::logTexts(engine::LogLevel::Info);
     }
 
     test_sounds::ScratchSounds sounds{"device"};

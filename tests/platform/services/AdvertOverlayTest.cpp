@@ -6,8 +6,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +35,7 @@ class OverlayProbe : public engine::Script {
 };
 
 const engine::ScriptRegistry& probeRegistry() {
-    static const engine::ScriptRegistry registry = [] {
-        engine::ScriptRegistry r;
-        r.add<OverlayProbe>("OverlayProbe");
-        return r;
-    }();
-    return registry;
-}
-
-Vec2 centre(const DesignRect& r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
+    return testing_support::registryOf<OverlayProbe>({"OverlayProbe"});
 }
 
 // A full-screen button under the overlay, bound to OverlayProbe.tap.
@@ -64,12 +57,7 @@ class AdvertOverlayTest : public testing::Test {
     void TearDown() override { overlay.clear(); }
 
     void build(const std::string& name) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(probeRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
-        auto roots = loader.loadSceneText(name, kSceneUnderTheAdvert, problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene(name, std::move(roots));
+        testing_support::setSceneText(engine, name, kSceneUnderTheAdvert);
     }
 
     void show() {
@@ -79,7 +67,8 @@ class AdvertOverlayTest : public testing::Test {
         overlay.show(std::move(content));
     }
 
-    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{probeRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
     AdvertOverlay overlay;
     int clicked = 0;
@@ -94,7 +83,7 @@ TEST_F(AdvertOverlayTest, WithoutTheAdvertTheButtonTakesTaps) {
 
 TEST_F(AdvertOverlayTest, TapsAnywhereReachNothingUnderTheAdvert) {
     show();
-    for (Vec2 p : {centre(AdvertOverlay::kCard), Vec2{10, 10}, Vec2{700, 1270}}) {
+    for (Vec2 p : {AdvertOverlay::kCard.centre(), Vec2{10, 10}, Vec2{700, 1270}}) {
         runner.tap(p);
     }
     runner.hold({20, 1200}, 5);
@@ -106,7 +95,7 @@ TEST_F(AdvertOverlayTest, TapsAnywhereReachNothingUnderTheAdvert) {
 
 TEST_F(AdvertOverlayTest, CloseButtonClosesInTheFrameOfTheTap) {
     show();
-    const Vec2 close = centre(AdvertOverlay::kCloseButton);
+    const Vec2 close = AdvertOverlay::kCloseButton.centre();
     runner.press(close);
     runner.frames(1);
     EXPECT_TRUE(overlay.isShown()) << "a press alone does not close";
@@ -122,7 +111,7 @@ TEST_F(AdvertOverlayTest, CloseButtonClosesInTheFrameOfTheTap) {
 
 TEST_F(AdvertOverlayTest, CardTapIsAClickAndTheAdvertStaysUp) {
     show();
-    runner.tap(centre(AdvertOverlay::kCard));
+    runner.tap(AdvertOverlay::kCard.centre());
     EXPECT_EQ(clicked, 1);
     EXPECT_TRUE(overlay.isShown());
     EXPECT_EQ(closedInFrame, 0u);
@@ -154,15 +143,16 @@ TEST_P(OverlayDrag, DoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, OverlayDrag,
-    testing::Values(DragCase{"card to close", centre(AdvertOverlay::kCard),
-                             centre(AdvertOverlay::kCloseButton)},
-                    DragCase{"close to card", centre(AdvertOverlay::kCloseButton),
-                             centre(AdvertOverlay::kCard)},
-                    DragCase{"card corner to close", {10, 10}, centre(AdvertOverlay::kCloseButton)},
+    testing::Values(DragCase{"card to close", AdvertOverlay::kCard.centre(),
+                             AdvertOverlay::kCloseButton.centre()},
+                    DragCase{"close to card", AdvertOverlay::kCloseButton.centre(),
+                             AdvertOverlay::kCard.centre()},
+                    DragCase{
+                        "card corner to close", {10, 10}, AdvertOverlay::kCloseButton.centre()},
                     DragCase{"tap in the letterbox bar", {-20, 640}, {-20, 640}}));
 
 TEST_F(AdvertOverlayTest, APressMadeBeforeTheShowIsNoClickOfTheAdvertOrTheButton) {
-    const Vec2 card = centre(AdvertOverlay::kCard);
+    const Vec2 card = AdvertOverlay::kCard.centre();
     runner.press(card);
     runner.frames(1);
     show();
@@ -177,7 +167,7 @@ TEST_F(AdvertOverlayTest, StaysUpThroughASceneLoadAndClosesThere) {
     build("Next");
     runner.frames(2);
     EXPECT_TRUE(overlay.isShown());
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_FALSE(overlay.isShown());
     EXPECT_NE(closedInFrame, 0u);
     runner.tap({100, 100});

@@ -3,6 +3,7 @@
 #include "platform/services/MainThreadQueue.h"
 
 #include "platform/core/Engine.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,14 @@ namespace {
 
 using engine::services::MainThreadQueue;
 
-const engine::ScriptRegistry& emptyRegistry() {
-    static const engine::ScriptRegistry registry;
-    return registry;
-}
-
 class MainThreadQueueTest : public testing::Test {
   protected:
     void SetUp() override {
         engine.addSystem(queue);
         queue.runIn(&engine);
     }
-    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     MainThreadQueue queue;
 };
 
@@ -81,7 +78,8 @@ TEST_F(MainThreadQueueTest, ClearDropsWaitingTasksEvenFromInsideATask) {
 }
 
 TEST_F(MainThreadQueueTest, FramesOfAnotherEngineRunNothing) {
-    engine::Engine other{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine other{testing_support::emptyRegistry(), testing_support::fixtureAssets(),
+                         engine::standardSystems()};
     other.addSystem(queue);
     int ran = 0;
     queue.post(0, [&] { ++ran; });

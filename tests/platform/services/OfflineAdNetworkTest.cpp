@@ -7,9 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/services/Services.h"
+#include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
-#include "tests/platform/services/ServiceTestSettings.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,6 @@ namespace {
 using namespace engine::services;
 using service_tests::ScopedSettings;
 using service_tests::settingsWith;
-
-const engine::ScriptRegistry& emptyRegistry() {
-    static const engine::ScriptRegistry registry;
-    return registry;
-}
-
-engine::Vec2 centre(const DesignRect& r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
 
 struct LoadResult {
     AdvertHandle advert;
@@ -85,7 +77,8 @@ class OfflineAdNetworkTest : public testing::Test {
     }
 
     ScopedSettings settings; // latency 2, fill on
-    engine::Engine engine{emptyRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{testing_support::emptyRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
     int initialised = 0;
     std::vector<std::string> events;
@@ -189,11 +182,11 @@ TEST_F(OfflineAdNetworkTest, CardTapClicksAndCloseButtonClosesAtOnce) {
     record(ad);
     ad->show();
     runner.frames(1);
-    runner.tap(centre(AdvertOverlay::kCard));
+    runner.tap(AdvertOverlay::kCard.centre());
     // A click opens the configured website, as an advert opens its page; the advert stays up.
     EXPECT_EQ(engine::lastOpenedLink(), "https://wardrobe-game.example/");
     EXPECT_TRUE(network().overlay().isShown());
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression", "paid 0 USD", "clicked",
                                                 "closed"}));
     EXPECT_FALSE(network().overlay().isShown());
@@ -210,7 +203,7 @@ TEST_F(OfflineAdNetworkTest, EachLoadServesTheNextCreative) {
         ad->show();
         runner.frames(1);
         shown.push_back(network().overlay().cardSprite());
-        runner.tap(centre(AdvertOverlay::kCloseButton));
+        runner.tap(AdvertOverlay::kCloseButton.centre());
         EXPECT_FALSE(network().overlay().isShown());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"ui/advert", "ui/advert_makeup", "ui/advert_website",
@@ -224,7 +217,7 @@ TEST_F(OfflineAdNetworkTest, AClickOpensNothingButAnHttpsWebsite) {
     AdvertHandle ad = loaded();
     ad->show();
     runner.frames(1);
-    runner.tap(centre(AdvertOverlay::kCard));
+    runner.tap(AdvertOverlay::kCard.centre());
     EXPECT_EQ(engine::lastOpenedLink(), "");
 }
 
@@ -238,7 +231,7 @@ TEST_F(OfflineAdNetworkTest, ShowWhileAnotherAdvertIsUpFailsToOpenAndStaysShowab
     EXPECT_EQ(events,
               (std::vector<std::string>{"failed code 3: Another full-screen advert is showing."}));
     EXPECT_TRUE(second->canShowAd());
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     events.clear();
     second->show();
     runner.frames(1);
@@ -249,7 +242,7 @@ TEST_F(OfflineAdNetworkTest, ShowingAgainFailsToOpen) {
     AdvertHandle ad = loaded();
     record(ad);
     ad->show();
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     events.clear();
     ad->show();
     runner.frames(1);
@@ -275,7 +268,7 @@ TEST_F(OfflineAdNetworkTest, AdvertDestroyedOnScreenStaysUpUntilItCloses) {
     runner.frames(1);
     EXPECT_TRUE(network().overlay().isShown());
     EXPECT_EQ(network().liveAdverts(), 1u);
-    runner.tap(centre(AdvertOverlay::kCloseButton));
+    runner.tap(AdvertOverlay::kCloseButton.centre());
     EXPECT_EQ(events.back(), "closed");
     EXPECT_EQ(network().liveAdverts(), 0u);
 }

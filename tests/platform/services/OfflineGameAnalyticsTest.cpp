@@ -5,7 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
-#include "tests/platform/services/ServiceTestSettings.h"
+#include "tests/support/platform/LogLines.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,7 @@ namespace {
 using namespace engine::services;
 using service_tests::ScopedSettings;
 using service_tests::settingsWith;
-
-std::vector<std::string> logTexts() {
-    std::vector<std::string> out;
-    for (const auto& l : engine::log::lines()) {
-        out.push_back(l.text);
-    }
-    return out;
-}
+using testing_support::logTexts;
 
 class OfflineAnalyticsTest : public testing::Test {
   protected:

@@ -5,7 +5,7 @@
 
 #include "platform/core/Settings.h"
 #include "platform/services/GameSettings.h"
-#include "tests/platform/services/ServiceTestSettings.h"
+#include "tests/support/platform/ServiceTestSettings.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,7 +6,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +23,7 @@ class Door : public engine::Script {
 };
 
 const engine::ScriptRegistry& doorRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<Door>("Door");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<Door>({"Door"});
 }
 
 class BoundButtonsTest : public testing::Test {
@@ -48,7 +45,8 @@ class BoundButtonsTest : public testing::Test {
         engine.setScene("Doors", std::move(roots));
         runner.frames(1);
     }
-    engine::Engine engine{doorRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{doorRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 

@@ -3,7 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/systems/StandardSystems.h"
+#include "platform/ui/Button.h"
 #include "tests/support/platform/TestEngine.h"
+#include "tests/support/platform/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +25,7 @@ class ClickRecorder : public engine::Script {
 };
 
 const engine::ScriptRegistry& recorderRegistry() {
-    static const engine::ScriptRegistry r = [] {
-        engine::ScriptRegistry registry;
-        registry.add<ClickRecorder>("ClickRecorder");
-        return registry;
-    }();
-    return r;
+    return testing_support::registryOf<ClickRecorder>({"ClickRecorder"});
 }
 
 // A button object at a design-space centre (world = design - (360, 640)) whose click calls
@@ -49,18 +47,14 @@ class ButtonClickTest : public testing::Test {
         engine::log::setEcho(false);
     }
     void build(const std::string& objects) {
-        std::vector<engine::LoadProblem> problems;
-        engine::SceneLoader loader(recorderRegistry(), engine.assets(),
-                                   engine::Engine::standardPartReaders());
         const std::string all = R"({"name": "Camera", "camera": {"main": true}},
             {"name": "Logic", "scripts": [{"class": "ClickRecorder"}]}, )" +
                                 objects;
-        auto roots = loader.loadSceneText("Clicks", testing_support::sceneJson(all), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front().text();
-        engine.setScene("Clicks", std::move(roots));
+        testing_support::setSceneText(engine, "Clicks", testing_support::sceneJson(all));
         runner.frames(1);
     }
-    engine::Engine engine{recorderRegistry(), testing_support::fixtureAssets()};
+    engine::Engine engine{recorderRegistry(), testing_support::fixtureAssets(),
+                          engine::standardSystems()};
     engine::HeadlessRunner runner{engine};
 };
 
@@ -96,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ButtonClickTest, NonInteractableButtonTakesNoClick) {
     build(button("A", {200, 300}, 1) + ", " + button("B", {500, 300}, 2));
-    engine.find("A")->button->setInteractable(false);
+    engine.find("A")->part<engine::Button>()->setInteractable(false);
     runner.tap({200, 300});
     EXPECT_TRUE(clicks.empty());
-    engine.find("A")->button->setInteractable(true);
+    engine.find("A")->part<engine::Button>()->setInteractable(true);
     runner.tap({200, 300});
     EXPECT_EQ(clicks, (std::vector<std::string>{"hit 1"}));
 }
@@ -108,7 +102,7 @@ TEST_F(ButtonClickTest, ButtonThatStopsBeingInteractableWhileHeldTakesNoClick) {
     build(button("A", {200, 300}, 1));
     runner.press({200, 300});
     runner.frames(1);
-    engine.find("A")->button->setInteractable(false);
+    engine.find("A")->part<engine::Button>()->setInteractable(false);
     runner.release({200, 300});
     runner.frames(1);
     EXPECT_TRUE(clicks.empty());
@@ -233,22 +227,22 @@ TEST_F(ButtonClickTest, ReleaseAndNewPressInOneFrameAreTakenInTheirOrder) {
     runner.press({500, 300});
     runner.frames(1);
     EXPECT_EQ(clicks, (std::vector<std::string>{"hit 1"})) << "B is still held";
-    EXPECT_TRUE(engine.find("B")->button->held);
+    EXPECT_TRUE(engine.find("B")->part<engine::Button>()->held);
     runner.release({500, 300});
     runner.frames(1);
     EXPECT_EQ(clicks, (std::vector<std::string>{"hit 1", "hit 2"}));
-    EXPECT_FALSE(engine.find("B")->button->held);
+    EXPECT_FALSE(engine.find("B")->part<engine::Button>()->held);
 }
 
 TEST_F(ButtonClickTest, HeldMarksOnlyThePressedButtonWhileItIsDown) {
     build(button("A", {200, 300}, 1) + ", " + button("B", {500, 300}, 2));
     runner.press({200, 300});
     runner.frames(1);
-    EXPECT_TRUE(engine.find("A")->button->held);
-    EXPECT_FALSE(engine.find("B")->button->held);
+    EXPECT_TRUE(engine.find("A")->part<engine::Button>()->held);
+    EXPECT_FALSE(engine.find("B")->part<engine::Button>()->held);
     runner.release({500, 300});
     runner.frames(1);
-    EXPECT_FALSE(engine.find("A")->button->held);
+    EXPECT_FALSE(engine.find("A")->part<engine::Button>()->held);
     EXPECT_TRUE(clicks.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Links.h"
 
 #include "platform/core/Log.h"
+#include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,7 @@ class OpenLinkTest : public testing::Test {
     }
     void TearDown() override { engine::setLinkOpener(nullptr); }
     static int errorLines() {
-        int n = 0;
-        for (const auto& l : engine::log::lines()) {
-            n += l.level == engine::LogLevel::Error;
-        }
-        return n;
+        return static_cast<int>(testing_support::logTexts(engine::LogLevel::Error).size());
     }
 };
 

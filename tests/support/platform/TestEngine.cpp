@@ -2,6 +2,8 @@
 
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
+#include "platform/systems/StandardSystems.h"
+#include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +14,34 @@ const engine::ScriptRegistry& emptyRegistry() {
     return registry;
 }
 
-engine::AssetPaths fixtureAssets() {
-    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / "assets",
+engine::AssetPaths fixtureAssets(const std::string& folder) {
+    return {std::filesystem::path(WARDROBE_TEST_FIXTURES) / folder,
             engine::AssetPaths::installed().sounds};
 }
 
 TestEngine::TestEngine(const engine::ScriptRegistry& registry, engine::AssetPaths assets) {
     engine::startAfresh(registry);
     engine::log::setEcho(false);
-    engine_ = std::make_unique<engine::Engine>(registry, std::move(assets));
+    engine_ =
+        std::make_unique<engine::Engine>(registry, std::move(assets), engine::standardSystems());
     runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     // Tests look at the order of sounds and effects.
     engine_->setTracing(true);
 }
 
-void TestEngine::loadSceneText(const std::string& name, const std::string& text) {
+void setSceneText(engine::Engine& engine, const std::string& name, const std::string& text) {
     std::vector<engine::LoadProblem> problems;
-    auto roots = engine_->sceneLoader().loadSceneText(name, text, problems);
+    auto roots = engine.sceneLoader().loadSceneText(name, text, problems);
     for (const auto& p : problems) {
         ADD_FAILURE() << p.text();
     }
     if (problems.empty()) {
-        engine_->setScene(name, std::move(roots));
+        engine.setScene(name, std::move(roots));
     }
+}
+
+void TestEngine::loadSceneText(const std::string& name, const std::string& text) {
+    setSceneText(*engine_, name, text);
 }
 
 void TestEngine::loadScene(const std::string& name) {
@@ -61,13 +68,7 @@ std::vector<std::string> TestEngine::traced(const std::string& prefix) const {
 }
 
 std::vector<std::string> TestEngine::errors() const {
-    std::vector<std::string> out;
-    for (const auto& l : engine::log::lines()) {
-        if (l.level == engine::LogLevel::Error) {
-            out.push_back(l.text);
-        }
-    }
-    return out;
+    return logTexts(engine::LogLevel::Error);
 }
 
 std::string sceneJson(const std::string& objects) {

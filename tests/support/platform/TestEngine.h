@@ -1,7 +1,8 @@
 // A fresh engine for a platform test, without the game: the registry the test gives (its own
-// small script classes, or none), all process-wide state reset, the log kept quiet, tracing
-// on, the test fixtures' assets and a headless runner. The game's tests use TestGame
-// (tests/support/game/TestGame.h), which is this with every game script class.
+// small script classes through registryOf in TestRegistry.h, or none), all process-wide state
+// reset, the log kept quiet, tracing on, the test fixtures' assets and a headless runner. The
+// game's tests use TestGame (tests/support/game/TestGame.h), which is this with every game script
+// class.
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -16,8 +17,9 @@ namespace testing_support {
 // A registry without classes, for tests of the engine alone.
 const engine::ScriptRegistry& emptyRegistry();
 
-// The assets of tests/fixtures/assets (scenes, prefabs, art for tests).
-engine::AssetPaths fixtureAssets();
+// The assets of tests/fixtures/FOLDER (scenes, prefabs, art for tests), with the installed
+// sounds.
+engine::AssetPaths fixtureAssets(const std::string& folder = "assets");
 
 class TestEngine {
   public:
@@ -53,6 +55,10 @@ class TestEngine {
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
+
+// Builds a scene from JSON text at once, with the engine's own loader (the part readers of its
+// systems); the test fails when the text has problems, and the scene stays as it was.
+void setSceneText(engine::Engine& engine, const std::string& name, const std::string& text);
 
 // A scene file's JSON for a list of objects given as JSON text ("{...}, {...}").
 std::string sceneJson(const std::string& objects);
