@@ -9,15 +9,6 @@
 
 namespace bench {
 
-const engine::ScriptRegistry& gameRegistry() {
-    static const engine::ScriptRegistry registry = [] {
-        engine::ScriptRegistry r;
-        game::registerGameScripts(r);
-        return r;
-    }();
-    return registry;
-}
-
 std::vector<std::string> shippedScenes() {
     std::vector<std::string> names;
     const auto folder = engine::AssetPaths::installed().root / "scenes";
@@ -51,7 +42,7 @@ void releaseGames() {
 }
 
 OffscreenGame::OffscreenGame(bool draws)
-    : game(gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems()),
+    : game(::game::gameScripts(), engine::AssetPaths::installed(), engine::standardSystems()),
       canvas(static_cast<int>(engine::kDesignSize.x), static_cast<int>(engine::kDesignSize.y)),
       sprites(canvas.renderer(), game.assets()), renderer(canvas.renderer(), sprites),
       audio(game.assets()), draws(draws) {

@@ -17,9 +17,6 @@
 
 namespace bench {
 
-// Every script class of the game (made once).
-const engine::ScriptRegistry& gameRegistry();
-
 // The name of every scene file under assets/scenes/, sorted.
 std::vector<std::string> shippedScenes();
 

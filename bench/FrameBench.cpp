@@ -2,6 +2,7 @@
 // effects): the whole frame, the draw alone and the walk that builds the quads. Every shipped
 // scene's frame time is wardrobe_frames' figure (bench/FrameTimes.cpp).
 #include "bench/BenchScene.h"
+#include "game/GameScripts.h"
 #include "platform/core/Camera.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -79,7 +80,7 @@ namespace {
 // at their steady count.
 struct BusyFrame {
     BusyFrame()
-        : game(gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems()),
+        : game(::game::gameScripts(), engine::AssetPaths::installed(), engine::standardSystems()),
           canvas(720, 1280), sprites(canvas.renderer(), game.assets()),
           renderer(canvas.renderer(), sprites) {
         buildBusyScene(game);

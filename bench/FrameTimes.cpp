@@ -20,6 +20,7 @@
 // --renderer accelerated`). Budgets: 16.7 ms software, 8.3 ms accelerated. --sdl-scaling
 // leaves scaled and turned quads to SDL's software renderer (see QuadResampler.h), as before.
 #include "bench/BenchScene.h"
+#include "game/GameScripts.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
 #include "platform/services/GameSettings.h"
@@ -120,7 +121,7 @@ class FloorFrame {
 // The game as `wardrobe play` runs it, drawing on the target.
 struct Game {
     explicit Game(SDL_Renderer* r)
-        : game(bench::gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems()),
+        : game(::game::gameScripts(), engine::AssetPaths::installed(), engine::standardSystems()),
           sprites(r, game.assets()), renderer(r, sprites), audio(game.assets()) {
         game.viewport() = engine::Viewport::fit(engine::kDesignSize);
         audio.setOutput(&output);

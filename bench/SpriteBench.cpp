@@ -1,6 +1,7 @@
 // Rasterising and caching every sprite of the demo scene at the size a 720 x 1280 window
 // draws it, from the SVG files, into a cold cache.
 #include "bench/BenchScene.h"
+#include "game/GameScripts.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
@@ -15,7 +16,8 @@ namespace bench {
 namespace {
 
 void BM_RasteriseDemoSprites(benchmark::State& state) {
-    engine::Engine game(gameRegistry(), engine::AssetPaths::installed(), engine::standardSystems());
+    engine::Engine game(::game::gameScripts(), engine::AssetPaths::installed(),
+                        engine::standardSystems());
     game.loadSceneNow("Demo");
     game.runFrame(1.0f / 60);
     engine::OffscreenCanvas canvas(720, 1280);
