@@ -17,10 +17,9 @@ namespace {
 // parses the whole file again, so more bands cost more than they save.
 constexpr int kBandPixels = 96 * 1024;
 constexpr int kMostBands = 6;
-// Sprites of a batch drawn in bands: the largest one, which the frame waits for. A banded
+// Only the batch's largest sprite, which the frame waits for, is drawn in bands. A banded
 // sprite's texture and its bands are held together, and banding the next largest too (a level's
 // curtain beside its background) took the whole run past its memory goal.
-constexpr std::size_t kMostBandedSprites = 1;
 
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
@@ -178,6 +177,11 @@ SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest
         return std::int64_t{sprites_[a.sprite].w} * sprites_[a.sprite].h >
                std::int64_t{sprites_[b.sprite].w} * sprites_[b.sprite].h;
     });
+    // Chosen here, not by whichever worker reads its file first: when a smaller sprite won that
+    // race, the largest was drawn whole on one worker and the frame waited twice as long.
+    if (!items_.empty()) {
+        bandedSprite_ = items_.front().sprite;
+    }
     // No more workers than there could be items.
     threads = std::min(threads, sprites_.size() * (threads > 1 ? kMostBands : 1));
     for (std::size_t i = 0; i < threads; ++i) {
@@ -282,12 +286,8 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
     Source source = readSource(assets_, request.name);
     const std::int64_t area = std::int64_t{request.w} * request.h;
     // A sprite the guard or the budgets refuse is drawn whole, which says why.
-    bool mayBand = false;
-    if (bands_ && source.svg && source.error.empty() && area > 4 * kBandPixels) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        mayBand = bandedSprites_ < kMostBandedSprites;
-        bandedSprites_ += mayBand ? 1 : 0;
-    }
+    const bool mayBand = bands_ && sprite == bandedSprite_ && source.svg && source.error.empty() &&
+                         area > 4 * kBandPixels;
     if (mayBand && !svgRefusal(source.bytes, request.w, request.h)) {
         const int bandPixels =
             static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));

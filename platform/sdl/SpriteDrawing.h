@@ -13,6 +13,7 @@
 #include <SDL_rect.h>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -100,9 +101,9 @@ class SpriteDrawing {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;
-    std::size_t running_ = 0;       // items being drawn now
-    std::size_t planning_ = 0;      // of them, sprites (which may add their bands)
-    std::size_t bandedSprites_ = 0; // sprites planned in bands so far
+    std::size_t running_ = 0;             // items being drawn now
+    std::size_t planning_ = 0;            // of them, sprites (which may add their bands)
+    std::size_t bandedSprite_ = SIZE_MAX; // the one sprite that may be drawn in bands: the largest
     std::deque<DrawnPiece> done_;
     std::vector<std::unique_ptr<Banded>> banded_; // per sprite; set while planning it
     std::vector<std::thread> workers_;
