@@ -111,13 +111,13 @@ std::string contents(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Files in the folder other than the ones named (a temporary file left behind).
-std::vector<std::string> strayFiles(const std::filesystem::path& folder,
-                                    const std::vector<std::filesystem::path>& expected) {
+// The temporary files of a write to `target` left beside it ("kept-7.png.tmp-7-0"). Only the
+// target's own: other tests write their shots into the same folder at the same time.
+std::vector<std::string> strayTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp-";
     std::vector<std::string> stray;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (std::find(expected.begin(), expected.end(), entry.path()) == expected.end() &&
-            entry.path().filename().string().find(".tmp-") != std::string::npos) {
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
             stray.push_back(entry.path().string());
         }
     }
@@ -149,7 +149,7 @@ TEST_F(ScreenshotTest, AShotThatCannotBeWrittenWholeLeavesTheFileThereAsItWas) {
     EXPECT_NE(t.game.errors()[0].find("cannot write the screenshot " + shot.string()),
               std::string::npos)
         << t.game.errors()[0];
-    EXPECT_TRUE(strayFiles(shot.parent_path(), written).empty());
+    EXPECT_TRUE(strayTemporaries(shot).empty());
 }
 
 TEST_F(ScreenshotTest, ATargetThatIsNoRegularFileIsRefused) {
