@@ -59,8 +59,7 @@ double threadSeconds() {
 
 // Seconds a rasterise of `width` pixels across took, and how many pixels it made. One run: a
 // trial parses the whole file, so a second one would double what every large sprite waits for
-// before it is drawn, and the prediction is checked against a limit far above any drawing the
-// game ships (a background is predicted at a few tens of milliseconds).
+// before it is drawn; a prediction past the limit is made again before the sprite is refused.
 std::pair<double, std::int64_t> trial(std::string_view bytes, int width) {
     const double start = threadSeconds();
     SDL_Surface* s = loadSvg(bytes, width, 0);
@@ -117,7 +116,12 @@ std::optional<std::string> checkSvg(std::string_view bytes, int w, int h, int& a
         return tooLarge;
     }
     if (static_cast<std::int64_t>(svg.shapes) * rasterW * rasterH > kSvgCostWithoutTrial) {
-        const double seconds = predictedSeconds(bytes, rasterW, rasterH);
+        double seconds = predictedSeconds(bytes, rasterW, rasterH);
+        // One slowed trial (another process on the core, a pause of the browser's) can predict
+        // seconds for a plain background: predict once more before refusing, keep the faster.
+        if (seconds > kSlowestSvgRaster) {
+            seconds = std::min(seconds, predictedSeconds(bytes, rasterW, rasterH));
+        }
         if (auto tooSlow = svgTimeProblem(seconds, rasterW, rasterH)) {
             return tooSlow;
         }
