@@ -4,11 +4,9 @@
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
-#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <set>
 #include <sys/resource.h>
 
 namespace {
