@@ -509,7 +509,8 @@ def bleed(text):
             h += BLEED
         return '<rect x="0" y="%s" width="720" height="%s"' % (f(y), f(h))
     text = re.sub(r'<rect x="0" y="(-?[0-9.]+)" width="720" height="([0-9.]+)"', grow, text)
-    text = text.replace('L720,1280L0,1280Z', 'L720,%dL0,%dZ' % (H + BLEED, H + BLEED))
+    # A filled outline is written open (lib.path), so its end is a quote rather than a "Z".
+    text = re.sub(r'L720,1280L0,1280(?=Z|")', 'L720,%dL0,%d' % (H + BLEED, H + BLEED), text)
     return text.replace('width="720" height="1280" viewBox="0 0 720 1280"',
                         'width="720" height="%d" viewBox="0 %d 720 %d"' % (H + 2 * BLEED, -BLEED, H + 2 * BLEED), 1)
 

@@ -1,5 +1,5 @@
 """Small helpers that write compact SVG for SDL_image's nanosvg reader."""
-import math, os, tempfile
+import math, os, re, tempfile
 
 # The art folder of the repository (this file is tools/svgpreview/artgen/lib.py).
 OUT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets', 'art'))
@@ -21,16 +21,85 @@ def attrs(**kw):
         out.append('%s="%s"' % (k, v))
     return (' ' + ' '.join(out)) if out else ''
 
+# SDL_image's reader turns every outline into cubic segments, and closes a closed outline with
+# one more segment back to its start point. When the outline already ends there (every circle,
+# ellipse and rounded rectangle, and most of our paths), that segment has no length, and the
+# rasteriser's curve flattening then splits it all the way down to its deepest level: some
+# 13 us for each such outline in each drawing, whatever its size, which made the trial rasters
+# and each band of a large picture cost several milliseconds (480 such outlines in one
+# background). So such outlines are written open, which draws the same pixels: a fill is always
+# closed by the rasteriser, and a stroke whose outline ends where it starts is drawn closed
+# (with its join) either way. tests/content/ArtOutlinesTest.cpp checks the written art.
+ARGS = {'M': 2, 'L': 2, 'Q': 4, 'C': 6, 'A': 7}
+
+def open_outlines(d):
+    """The path data without the "Z" of each subpath that is back at its start already."""
+    out, numbers, command = [], [], None
+    x = y = sx = sy = 0.0
+
+    def finish():
+        nonlocal x, y, sx, sy, numbers
+        if command and command.upper() in ARGS:
+            n = ARGS[command.upper()]
+            for at in range(0, len(numbers) - n + 1, n):
+                ex, ey = numbers[at + n - 2], numbers[at + n - 1]
+                x, y = (x + ex, y + ey) if command.islower() else (ex, ey)
+                if at == 0 and command in 'Mm':
+                    sx, sy = x, y
+        numbers = []
+
+    for token in re.finditer(r'[A-Za-z]|-?(?:[0-9]+\.?[0-9]*|\.[0-9]+)|[^A-Za-z0-9.-]+', d):
+        t = token.group(0)
+        if t.isalpha():
+            finish()
+            command = t
+            if t in 'Zz':
+                at_start = abs(x - sx) < 1e-6 and abs(y - sy) < 1e-6
+                x, y = sx, sy
+                if at_start:
+                    continue
+        elif t[0] in '-.0123456789':
+            numbers.append(float(t))
+        out.append(t)
+    return ''.join(out)
+
 def path(d, fill='#000', **kw):
-    return '<path d="%s"%s/>' % (d, attrs(fill=fill, **kw))
+    return '<path d="%s"%s/>' % (open_outlines(d), attrs(fill=fill, **kw))
+
+def ellipse_d(cx, cy, rx, ry):
+    """An ellipse as two half arcs that end at its start, left open (see above)."""
+    cx, cy, rx, ry = (float(f(v)) for v in (cx, cy, rx, ry))
+    return 'M%s,%sA%s %s 0 0 1 %s,%sA%s %s 0 0 1 %s,%s' % (
+        f(cx + rx), f(cy), f(rx), f(ry), f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy))
 
 def circle(cx, cy, r, fill='#000', **kw):
-    return '<circle cx="%s" cy="%s" r="%s"%s/>' % (f(cx), f(cy), f(r), attrs(fill=fill, **kw))
+    if float(f(r)) <= 0:
+        return '<circle cx="%s" cy="%s" r="%s"%s/>' % (f(cx), f(cy), f(r), attrs(fill=fill, **kw))
+    return '<path d="%s"%s/>' % (ellipse_d(cx, cy, r, r), attrs(fill=fill, **kw))
 
 def ellipse(cx, cy, rx, ry, fill='#000', **kw):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>' % (f(cx), f(cy), f(rx), f(ry), attrs(fill=fill, **kw))
+    if float(f(rx)) <= 0 or float(f(ry)) <= 0:
+        return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>' % (f(cx), f(cy), f(rx), f(ry), attrs(fill=fill, **kw))
+    return '<path d="%s"%s/>' % (ellipse_d(cx, cy, rx, ry), attrs(fill=fill, **kw))
+
+def rounded_rect_d(x, y, w, h, r):
+    """A rectangle with corners of radius r (at most half a side), ending at its start."""
+    x, y, w, h, r = (float(f(v)) for v in (x, y, w, h, r))
+    r = min(r, w / 2, h / 2)
+    corners = [((x + w, y + r), (x + w - r, y)), ((x + w - r, y + h), (x + w, y + h - r)),
+               ((x, y + h - r), (x + r, y + h)), ((x + r, y), (x, y + r))]
+    d = 'M%s,%s' % (f(x + r), f(y))
+    at = (x + r, y)
+    for end, line_to in corners:
+        if line_to != at:  # no line of no length between two corners
+            d += 'L%s,%s' % (f(line_to[0]), f(line_to[1]))
+        d += 'A%s %s 0 0 1 %s,%s' % (f(r), f(r), f(end[0]), f(end[1]))
+        at = end
+    return d
 
 def rect(x, y, w, h, fill='#000', rx=None, **kw):
+    if rx is not None and float(f(rx)) > 0 and w > 0 and h > 0:
+        return '<path d="%s"%s/>' % (rounded_rect_d(x, y, w, h, rx), attrs(fill=fill, **kw))
     return '<rect x="%s" y="%s" width="%s" height="%s"%s/>' % (
         f(x), f(y), f(w), f(h), attrs(rx=None if rx is None else f(rx), fill=fill, **kw))
 
