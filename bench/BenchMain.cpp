@@ -1,5 +1,6 @@
 // Runs the benchmarks, then prints the figures they give against their goals: the cold start,
-// the scene switch of every scene (sprites cached and uncached), the game logic of a frame, and
+// the scene switch of every scene (sprites cached and uncached), the first visits of a
+// play-through, the game logic of a frame, and
 // the frame of a made-up busy scene, with the machine's core count.
 #include "bench/BenchScene.h"
 #include "platform/core/Log.h"
@@ -112,6 +113,20 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
     }
 }
 
+// The first visit of each scene in the player's order, and the slowest of them.
+void playThrough(const MedianReporter& r) {
+    const auto* m = r.find("BM_PlayThroughFirstVisits");
+    if (!m) {
+        return;
+    }
+    std::printf("First visits in a play-through (each scene shown 1 s, drawing ahead), medians:\n");
+    for (const auto& [scene, ms] : m->counters) {
+        std::printf("  %-10s %7.2f ms\n", scene.c_str(), ms);
+    }
+    std::printf("  slowest first visit %.2f ms   goal <= %.1f ms: %s\n\n", m->time, kFirstVisitMs,
+                verdict(m->time <= kFirstVisitMs));
+}
+
 void logic(const MedianReporter& r, const std::vector<std::string>& scenes) {
     std::string busiest;
     double worst = -1;
@@ -170,6 +185,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wardrobe_bench: %s\n", problem.c_str());
     }
     bench::registerSceneSwitchBenchmarks();
+    bench::registerPlayThroughBenchmark();
     bench::registerLogicBenchmarks();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -177,6 +193,7 @@ int main(int argc, char** argv) {
     std::printf("\nFigures on %u cores:\n\n", std::thread::hardware_concurrency());
     coldStart(reporter);
     sceneSwitch(reporter, scenes);
+    playThrough(reporter);
     logic(reporter, scenes);
     rendering(reporter);
     bench::releaseGames();

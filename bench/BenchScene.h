@@ -27,6 +27,8 @@ void buildBusyScene(engine::Engine& engine);
 // Benchmarks made for every shipped scene (bench/BenchMain.cpp registers them before running):
 // the scene switch with sprites cached and uncached, and the game logic of a frame.
 void registerSceneSwitchBenchmarks();
+// The first visits of one play-through, in the player's order, drawing ahead.
+void registerPlayThroughBenchmark();
 void registerLogicBenchmarks();
 
 // Games that benchmarks keep between their runs must go before main returns, while the
