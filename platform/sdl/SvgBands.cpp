@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -194,9 +195,15 @@ std::optional<SvgBandPlan> SvgBandPlan::make(const std::string& bytes, int w, in
     plan.scale_ = scale;
     plan.width_ = outW;
     plan.height_ = outH;
-    const int rows = std::max(16, bandPixels / outW);
-    for (int first = 0; first < outH; first += rows) {
-        plan.bands_.push_back(SvgBand{first, std::min(rows, outH - first)});
+    // Bands of equal height (within a row), so that no thin last band costs a whole parse for a
+    // few rows; at least 16 rows a band.
+    const std::int64_t pixels = std::int64_t{outW} * outH;
+    const int count = static_cast<int>(std::clamp<std::int64_t>(
+        (pixels + bandPixels - 1) / bandPixels, 1, std::max(1, outH / 16)));
+    for (int i = 0, first = 0; i < count; ++i) {
+        const int rows = outH / count + (i < outH % count ? 1 : 0);
+        plan.bands_.push_back(SvgBand{first, rows});
+        first += rows;
     }
     return plan;
 }

@@ -26,8 +26,9 @@ struct SvgBand {
 class SvgBandPlan {
   public:
     // The plan for drawing `bytes` to fit w x h the way the sprite cache does (kept aspect,
-    // covering w x h when the drawing's aspect differs), in bands of about bandPixels pixels
-    // each. Empty when the root element cannot be planned for: such a file is drawn whole.
+    // covering w x h when the drawing's aspect differs), in as few bands of equal height as keep
+    // each within bandPixels pixels (at least 16 rows a band). Empty when the root element cannot
+    // be planned for: such a file is drawn whole.
     static std::optional<SvgBandPlan> make(const std::string& bytes, int w, int h, int bandPixels);
 
     // The picture's size in pixels (the size the whole file would be drawn at).

@@ -85,6 +85,14 @@ TEST(SvgBands, JoinedBandsAreTheWholePicture) {
         const auto plan = SvgBandPlan::make(bytes.bytes, c.w, c.h, 20000);
         ASSERT_TRUE(plan.has_value());
         EXPECT_GT(plan->bands().size(), 4u);
+        // Bands of one height (within a row), top to bottom without a gap: no thin last band.
+        int next = 0;
+        for (const engine::SvgBand& band : plan->bands()) {
+            EXPECT_EQ(band.first, next);
+            EXPECT_LE(std::abs(band.count - plan->bands().front().count), 1);
+            next = band.first + band.count;
+        }
+        EXPECT_EQ(next, plan->height());
         // The whole drawing as the sprite cache makes it: fitted, or covering when it would
         // fall short of the asked size.
         SDL_Surface* whole = drawWhole(bytes.bytes, c.w, c.h);
