@@ -295,29 +295,29 @@ void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w,
     }
 }
 
-// A quad whose sprite has clear margins draws the rest only, turning about the same point.
+// A quad whose sprite has clear margins draws the rest only, turning about the same point; its
+// texture may hold only that part of the sprite.
 void SceneRenderer::cropToContent() {
     cropped_.clear();
     for (const DrawCall& c : calls_) {
-        const SDL_Rect* content = sprites_.contentOf(c.texture);
-        if (!content) {
+        const SpriteCache::Part* sprite = sprites_.partOf(c.texture);
+        if (!sprite) {
             cropped_.push_back(c);
             continue;
         }
-        if (content->w == 0 || content->h == 0) {
+        const SDL_Rect& content = sprite->content;
+        if (content.w == 0 || content.h == 0) {
             continue; // nothing to see
         }
-        int tw = 0;
-        int th = 0;
-        SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-        const float kx = c.rect.w / static_cast<float>(tw);
-        const float ky = c.rect.h / static_cast<float>(th);
+        const float kx = c.rect.w / static_cast<float>(sprite->spriteW);
+        const float ky = c.rect.h / static_cast<float>(sprite->spriteH);
         DrawCall part = c;
-        part.source = *content;
+        part.source =
+            SDL_Rect{content.x - sprite->held.x, content.y - sprite->held.y, content.w, content.h};
         part.rect =
-            SDL_FRect{c.rect.x + static_cast<float>(content->x) * kx,
-                      c.rect.y + static_cast<float>(content->y) * ky,
-                      static_cast<float>(content->w) * kx, static_cast<float>(content->h) * ky};
+            SDL_FRect{c.rect.x + static_cast<float>(content.x) * kx,
+                      c.rect.y + static_cast<float>(content.y) * ky,
+                      static_cast<float>(content.w) * kx, static_cast<float>(content.h) * ky};
         part.pivot =
             SDL_FPoint{c.pivot.x - (part.rect.x - c.rect.x), c.pivot.y - (part.rect.y - c.rect.y)};
         cropped_.push_back(part);

@@ -75,6 +75,10 @@ class SceneRenderer : public FrameSystem {
     // The quads of the last draw, in drawing order, as the scene placed them.
     const std::vector<DrawCall>& lastFrame() const { return calls_; }
 
+    // The quads of the last draw as they went to SDL before resampling: each cropped to its
+    // sprite's content, with a source rectangle in its texture where that holds only a part.
+    const std::vector<DrawCall>& lastSubmitted() const { return cropped_; }
+
     // While on (the default where there are worker threads), the sprites of the scenes the
     // shown scene can lead to are drawn ahead while it is shown (SpritePrefetch.h).
     void setDrawingAhead(bool on);

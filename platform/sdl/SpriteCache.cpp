@@ -55,6 +55,25 @@ SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+// The part of a w x h sprite its texture keeps: the content and a clear texel around it, within
+// the sprite (one clear texel when nothing is drawn).
+SDL_Rect heldPart(const SDL_Rect& content, int w, int h) {
+    if (content.w <= 0 || content.h <= 0) {
+        return SDL_Rect{0, 0, 1, 1};
+    }
+    const int x0 = std::max(0, content.x - 1);
+    const int y0 = std::max(0, content.y - 1);
+    const int x1 = std::min(w, content.x + content.w + 1);
+    const int y1 = std::min(h, content.y + content.h + 1);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Pixel bytes of the texture of a w x h sprite with this content.
+std::size_t heldBytes(const SDL_Rect& content, int w, int h) {
+    const SDL_Rect held = heldPart(content, w, h);
+    return SpriteCache::textureBytes(held.w, held.h);
+}
+
 } // namespace
 
 std::size_t SpriteCache::KeyHash::operator()(const KeyView& k) const {
@@ -86,7 +105,7 @@ void SpriteCache::clear() {
     uses_.clear();
     bytes_ = 0;
     opaque_.clear();
-    content_.clear();
+    parts_.clear();
     noted_.clear();
 }
 
@@ -196,7 +215,8 @@ void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
                     SDL_UnionRect(&f.content, &piece->content, &f.content);
                 }
                 if (--f.bandsLeft == 0) {
-                    describe(f.texture, f.opaque, f.content, f.width, f.height, false);
+                    describe(f.texture, f.opaque, f.content, SDL_Rect{0, 0, f.width, f.height},
+                             f.width, f.height, false);
                     finish(i, f.texture);
                 }
             }
@@ -232,7 +252,7 @@ void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece) 
     SDL_Surface* surface = piece.surface;
     const bool kept = piece.kind == DrawnPiece::Kind::Whole && surface && piece.error.empty() &&
                       textures_.find(KeyView{sprite.name, sprite.w, sprite.h}) == textures_.end() &&
-                      textureBytes(surface->w, surface->h) <= room();
+                      heldBytes(piece.content, surface->w, surface->h) <= room();
     if (!kept) {
         // A sprite that cannot be drawn says so when a scene shows it.
         SDL_FreeSurface(surface);
@@ -288,7 +308,7 @@ void SpriteCache::trimToBudget() {
             SDL_DestroyTexture(it->second);
             uses_.erase(it->second);
             opaque_.erase(it->second);
-            content_.erase(it->second);
+            parts_.erase(it->second);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -312,16 +332,33 @@ SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
     if (!surface) {
         return nullptr;
     }
-    SDL_Texture* texture = software_ ? readableTexture(renderer_, surface)
-                                     : SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w;
     const int h = surface->h;
+    // Most of a character layer's canvas is clear: its texture keeps only the content (a tenth
+    // of the pixels of a level's layers), with a clear texel around it.
+    const SDL_Rect held = placeholder ? SDL_Rect{0, 0, w, h} : heldPart(raster.content, w, h);
+    SDL_Surface* part = surface;
+    if (held.w != w || held.h != h) {
+        part = SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<Uint8*>(surface->pixels) +
+                static_cast<std::ptrdiff_t>(held.y) * surface->pitch +
+                static_cast<std::ptrdiff_t>(held.x) * surface->format->BytesPerPixel,
+            held.w, held.h, surface->format->BitsPerPixel, surface->pitch, surface->format->format);
+    }
+    SDL_Texture* texture = nullptr;
+    if (part) {
+        texture = software_ ? readableTexture(renderer_, part)
+                            : SDL_CreateTextureFromSurface(renderer_, part);
+    }
+    if (part != surface) {
+        SDL_FreeSurface(part);
+    }
     SDL_FreeSurface(surface);
     if (!texture) {
         reportOnce(name, "cannot make a texture for sprite \"" + name + "\": " + SDL_GetError());
         return nullptr;
     }
-    describe(texture, raster.opaque, raster.content, w, h, placeholder);
+    describe(texture, raster.opaque, raster.content, held, w, h, placeholder);
     return texture;
 }
 
@@ -336,15 +373,15 @@ SDL_Texture* SpriteCache::bandedTexture(const std::string& name, int w, int h) {
     return texture;
 }
 
-void SpriteCache::describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, int w, int h,
-                           bool placeholder) {
+void SpriteCache::describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content,
+                           const SDL_Rect& held, int w, int h, bool placeholder) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (opaque) {
         opaque_.insert(texture);
     }
     if (!placeholder && !(content.w == w && content.h == h)) {
-        content_.emplace(texture, content);
+        parts_.emplace(texture, Part{w, h, held, content});
     }
 }
 

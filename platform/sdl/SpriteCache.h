@@ -11,7 +11,8 @@
 // the calling thread makes each texture as its pixels come in (a band's rows go straight into
 // their texture). The scene renderer does this, so a scene's first frame waits for its slowest
 // part rather than for all of its sprites in turn. Each texture knows whether every pixel of it
-// is opaque, so that it can be drawn without blending. With SDL's software renderer the
+// is opaque, so that it can be drawn without blending, and a sprite with clear margins keeps
+// only its content (partOf): a character layer fills a tenth of its canvas. With SDL's software renderer the
 // textures are streaming ones, so that the scene renderer can read their pixels to resample
 // them (QuadResampler.h).
 #pragma once
@@ -52,11 +53,28 @@ class SpriteCache {
     // True where textures are made readable (SDL's software renderer), so pixels can be resampled.
     bool readableTextures() const { return software_; }
 
-    // The texels of the texture (one of this cache's) that are not all clear, when that is
-    // less than the whole texture; null when it is the whole. An empty rectangle: all clear.
+    // How a texture (one of this cache's) covers its sprite when it does not simply hold all
+    // of it to be drawn: the sprite's size in pixels, the part of the sprite the texture holds
+    // (a sprite with clear margins keeps only its content and a clear texel around it, so that
+    // filtering at its edge reads what it did), and the part that is not all clear (empty when
+    // nothing is), both in the sprite's pixels. Null when the texture is the whole sprite and
+    // none of it is clear at its edges.
+    struct Part {
+        int spriteW = 0;
+        int spriteH = 0;
+        SDL_Rect held{};
+        SDL_Rect content{};
+    };
+    const Part* partOf(SDL_Texture* texture) const {
+        auto it = parts_.find(texture);
+        return it == parts_.end() ? nullptr : &it->second;
+    }
+
+    // The sprite's pixels that are not all clear, when that is less than the whole sprite
+    // (partOf); null when it is the whole. An empty rectangle: all clear.
     const SDL_Rect* contentOf(SDL_Texture* texture) const {
-        auto it = content_.find(texture);
-        return it == content_.end() ? nullptr : &it->second;
+        const Part* part = partOf(texture);
+        return part ? &part->content : nullptr;
     }
 
     // While on, get() notes the sprites it lacks instead of rasterising them one by one.
@@ -165,8 +183,8 @@ class SpriteCache {
     void drawAll(std::vector<Key> keys, std::size_t threads);
     SDL_Texture* make(const std::string& name, Raster raster);
     SDL_Texture* bandedTexture(const std::string& name, int w, int h);
-    void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, int w, int h,
-                  bool placeholder);
+    void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, const SDL_Rect& held,
+                  int w, int h, bool placeholder);
     void reportOnce(const std::string& name, const std::string& message);
     void remember(Key key, SDL_Texture* texture, std::uint64_t scene);
     void noteUse(SDL_Texture* texture);
@@ -176,7 +194,7 @@ class SpriteCache {
     AssetPaths assets_;
     std::unordered_map<Key, SDL_Texture*, KeyHash, KeyEqual> textures_;
     std::set<SDL_Texture*> opaque_;
-    std::unordered_map<SDL_Texture*, SDL_Rect> content_; // only where smaller than the texture
+    std::unordered_map<SDL_Texture*, Part> parts_; // only where the sprite has clear margins
     std::vector<Key> noted_;
     bool deferring_ = false;
     bool probing_ = false;

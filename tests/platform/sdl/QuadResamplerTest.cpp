@@ -54,8 +54,9 @@ std::vector<Uint32> stagePixels(const OffscreenGame& t) {
     return pixels;
 }
 
-// The frame's quads as a plain SDL program draws them: whole sprites, turned about their
-// centres, scaled and modulated by SDL, on the bare stage.
+// The frame's quads as a plain SDL program draws them: the sprites' content (the part of its
+// texture each quad names), turned about its pivot, scaled and modulated by SDL, on the bare
+// stage.
 void drawThePlainWay(OffscreenGame& t, std::vector<engine::DrawCall> quads) {
     t.game.loadSceneText("Empty", testing_support::sceneJson(""));
     t.renderer.draw(t.game.engine());
@@ -63,8 +64,8 @@ void drawThePlainWay(OffscreenGame& t, std::vector<engine::DrawCall> quads) {
         SDL_SetTextureBlendMode(c.texture, c.blend);
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
         SDL_SetTextureColorMod(c.texture, c.shade, c.shade, c.shade);
-        SDL_RenderCopyExF(t.canvas.renderer(), c.texture, nullptr, &c.rect, c.angle, nullptr,
-                          SDL_FLIP_NONE);
+        SDL_RenderCopyExF(t.canvas.renderer(), c.texture, c.source.w > 0 ? &c.source : nullptr,
+                          &c.rect, c.angle, &c.pivot, SDL_FLIP_NONE);
     }
     SDL_RenderFlush(t.canvas.renderer());
 }
@@ -76,7 +77,7 @@ TEST_P(ResampledShape, LooksAsSdlDrawsIt) {
     t.renderer.draw(t.game.engine());
     SDL_RenderFlush(t.canvas.renderer());
     const std::vector<Uint32> ours = stagePixels(t);
-    drawThePlainWay(t, t.renderer.lastFrame());
+    drawThePlainWay(t, t.renderer.lastSubmitted());
     const std::vector<Uint32> sdl = stagePixels(t);
     // Edges may fall half a pixel apart (SDL truncates a quad's corner), the rest is the same.
     const Difference d = differenceBetween(ours, sdl);

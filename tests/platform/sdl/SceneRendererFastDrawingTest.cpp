@@ -61,7 +61,7 @@ TEST(FastDrawing, OpaqueCopyGivesTheBlendedPixels) {
         return pixels;
     };
     const std::vector<Uint32> copied = sample();
-    const std::vector<engine::DrawCall> quads = t.renderer.lastFrame();
+    const std::vector<engine::DrawCall> quads = t.renderer.lastSubmitted();
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_EQ(quads[1].blend, SDL_BLENDMODE_NONE);
     // An empty scene leaves the bare stage; the same quads blended go on top of it.
@@ -70,7 +70,8 @@ TEST(FastDrawing, OpaqueCopyGivesTheBlendedPixels) {
     for (const engine::DrawCall& c : quads) {
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
-        SDL_RenderCopyF(t.canvas.renderer(), c.texture, nullptr, &c.rect);
+        SDL_RenderCopyF(t.canvas.renderer(), c.texture, c.source.w > 0 ? &c.source : nullptr,
+                        &c.rect);
     }
     SDL_RenderFlush(t.canvas.renderer());
     EXPECT_EQ(copied, sample());
@@ -154,7 +155,10 @@ TEST(FastDrawing, AFramesNewSpritesAreRasterisedOnceEach) {
         EXPECT_NE(c.texture, nullptr);
     }
     EXPECT_EQ(t.renderer.lastFrame()[0].texture, t.renderer.lastFrame()[8].texture);
-    EXPECT_EQ(sdl_testing::textureSize(t.renderer.lastFrame()[7].texture).x, 110);
+    // The dot at 110 x 110, kept as its content.
+    const engine::SpriteCache::Part* dot = t.sprites.partOf(t.renderer.lastFrame()[7].texture);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->spriteW, 110);
     EXPECT_TRUE(t.game.errors().empty());
 
     t.renderer.draw(t.game.engine());

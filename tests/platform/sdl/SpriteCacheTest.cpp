@@ -4,8 +4,10 @@
 #include "platform/core/Log.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
+#include <SDL_image.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -39,23 +41,81 @@ TEST(SpriteCache, DrawnSizeOfAnotherAspectIsCoveredNotStretchedUp) {
     EXPECT_EQ(flat.y, 50);
 }
 
-TEST(SpriteCache, KnowsThePartOfASpriteThatIsNotClear) {
+TEST(SpriteCache, KeepsOnlyThePartOfASpriteThatIsNotClear) {
     OffscreenGame t;
     // test/dot: a circle of radius 40 about the middle of 100 x 100; at 250 x 250, 25..225.
-    const SDL_Rect* dot = t.sprites.contentOf(t.sprites.get("test/dot", 250, 250));
+    SDL_Texture* texture = t.sprites.get("test/dot", 250, 250);
+    const engine::SpriteCache::Part* dot = t.sprites.partOf(texture);
     ASSERT_NE(dot, nullptr);
-    EXPECT_NEAR(dot->x, 25, 1);
-    EXPECT_NEAR(dot->y, 25, 1);
-    EXPECT_NEAR(dot->w, 200, 2);
-    EXPECT_NEAR(dot->h, 200, 2);
+    EXPECT_EQ(dot->spriteW, 250);
+    EXPECT_EQ(dot->spriteH, 250);
+    EXPECT_NEAR(dot->content.x, 25, 1);
+    EXPECT_NEAR(dot->content.y, 25, 1);
+    EXPECT_NEAR(dot->content.w, 200, 2);
+    EXPECT_NEAR(dot->content.h, 200, 2);
+    // The texture holds the content and a clear texel around it, and the budget counts that.
+    EXPECT_EQ(dot->held.x, dot->content.x - 1);
+    EXPECT_EQ(dot->held.w, dot->content.w + 2);
+    EXPECT_EQ(textureSize(texture).x, dot->held.w);
+    EXPECT_EQ(textureSize(texture).y, dot->held.h);
+    EXPECT_EQ(t.sprites.bytes(), engine::SpriteCache::textureBytes(dot->held.w, dot->held.h));
     // Opaque to the edges: the whole texture.
-    EXPECT_EQ(t.sprites.contentOf(t.sprites.get("test/square", 100, 100)), nullptr);
+    EXPECT_EQ(t.sprites.partOf(t.sprites.get("test/square", 100, 100)), nullptr);
 }
 
-// The share of texels of two textures of one size (the cache's readable ones) whose colour or
-// alpha differ by more than `levels`.
-double shareDiffering(SDL_Texture* a, SDL_Texture* b, int levels) {
-    const SDL_Point size = textureSize(a);
+TEST(SpriteCache, ASpriteKeptInPartIsDrawnAsTheWholeOne) {
+    OffscreenGame t;
+    t.renderer.setResampling(false);
+    t.game.loadSceneText(
+        "Dot",
+        testing_support::sceneJson(R"({"name": "Dot", "size": [250, 250], "sprite": "test/dot"})"));
+    t.renderer.draw(t.game.engine());
+    ASSERT_EQ(t.renderer.lastFrame().size(), 1u);
+    const SDL_FRect rect = t.renderer.lastFrame()[0].rect;
+    ASSERT_NE(t.sprites.partOf(t.renderer.lastFrame()[0].texture), nullptr);
+    auto stage = [&t, &rect] {
+        std::vector<Uint32> pixels;
+        for (int y = static_cast<int>(rect.y) - 2; y < static_cast<int>(rect.y + rect.h) + 2; ++y) {
+            for (int x = static_cast<int>(rect.x) - 2; x < static_cast<int>(rect.x + rect.w) + 2;
+                 ++x) {
+                pixels.push_back(t.pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<Uint32> drawn = stage();
+    // The whole raster as SDL_image draws it, in the cache's texel format, copied to the same
+    // place by SDL.
+    SDL_RWops* file = SDL_RWFromFile(
+        (sdl_testing::sdlTestAssets().root / "art/test/dot.svg").string().c_str(), "rb");
+    SDL_Surface* whole = IMG_LoadSizedSVG_RW(file, 250, 250);
+    SDL_RWclose(file);
+    ASSERT_NE(whole, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(whole);
+    ASSERT_NE(argb, nullptr);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(t.canvas.renderer(), argb);
+    SDL_FreeSurface(argb);
+    t.game.loadSceneText("Empty", testing_support::sceneJson(""));
+    t.renderer.draw(t.game.engine());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(t.canvas.renderer(), texture, nullptr, &rect);
+    SDL_RenderFlush(t.canvas.renderer());
+    SDL_DestroyTexture(texture);
+    EXPECT_EQ(stage(), drawn);
+}
+
+// The part of its sprite a texture of the cache holds, in the sprite's pixels.
+SDL_Rect heldOf(const engine::SpriteCache& cache, SDL_Texture* texture) {
+    const engine::SpriteCache::Part* part = cache.partOf(texture);
+    const SDL_Point size = textureSize(texture);
+    return part ? part->held : SDL_Rect{0, 0, size.x, size.y};
+}
+
+// The share of the texels of sprite `a` holds whose colour or alpha differ by more than `levels`
+// from the same sprite pixels in `b` (both readable textures of the cache; b holds at least a's
+// part). A sprite pixel outside what a texture holds is clear.
+double shareDiffering(SDL_Texture* a, SDL_Rect heldA, SDL_Texture* b, SDL_Rect heldB, int levels) {
     void* pa = nullptr;
     void* pb = nullptr;
     int pitchA = 0;
@@ -68,12 +128,12 @@ double shareDiffering(SDL_Texture* a, SDL_Texture* b, int levels) {
         return 1;
     }
     long long differing = 0;
-    for (int y = 0; y < size.y; ++y) {
-        const auto* ra = static_cast<const Uint8*>(pa) + y * pitchA;
-        const auto* rb = static_cast<const Uint8*>(pb) + y * pitchB;
-        for (int x = 0; x < size.x * 4; x += 4) {
+    for (int y = heldA.y; y < heldA.y + heldA.h; ++y) {
+        const auto* ra = static_cast<const Uint8*>(pa) + (y - heldA.y) * pitchA;
+        const auto* rb = static_cast<const Uint8*>(pb) + (y - heldB.y) * pitchB;
+        for (int x = heldA.x; x < heldA.x + heldA.w; ++x) {
             for (int c = 0; c < 4; ++c) {
-                if (std::abs(ra[x + c] - rb[x + c]) > levels) {
+                if (std::abs(ra[(x - heldA.x) * 4 + c] - rb[(x - heldB.x) * 4 + c]) > levels) {
                     ++differing;
                     break;
                 }
@@ -82,7 +142,7 @@ double shareDiffering(SDL_Texture* a, SDL_Texture* b, int levels) {
     }
     SDL_UnlockTexture(b);
     SDL_UnlockTexture(a);
-    return static_cast<double>(differing) / (static_cast<double>(size.x) * size.y);
+    return static_cast<double>(differing) / (static_cast<double>(heldA.w) * heldA.h);
 }
 
 TEST(SpriteCache, LargeSvgDrawnInBandsAcrossTheWorkersIsTheSpriteDrawnWhole) {
@@ -100,8 +160,11 @@ TEST(SpriteCache, LargeSvgDrawnInBandsAcrossTheWorkersIsTheSpriteDrawnWhole) {
         SDL_Texture* drawn = banded.sprites.get(name, 900, 700);
         ASSERT_NE(drawn, nullptr);
         ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(textureSize(drawn).x, textureSize(expected).x);
-        ASSERT_EQ(textureSize(drawn).y, textureSize(expected).y);
+        // A banded texture holds the whole sprite; one drawn whole may keep only its content.
+        const SDL_Rect heldBanded = heldOf(banded.sprites, drawn);
+        const SDL_Rect heldWhole = heldOf(whole.sprites, expected);
+        EXPECT_EQ(heldBanded.w, 900);
+        ASSERT_EQ(heldBanded.h, 900);
         EXPECT_EQ(banded.sprites.isOpaque(drawn), whole.sprites.isOpaque(expected));
         const SDL_Rect* content = banded.sprites.contentOf(drawn);
         const SDL_Rect* expectedContent = whole.sprites.contentOf(expected);
@@ -113,7 +176,7 @@ TEST(SpriteCache, LargeSvgDrawnInBandsAcrossTheWorkersIsTheSpriteDrawnWhole) {
             EXPECT_NEAR(content->h, expectedContent->h, 1);
         }
         // A band starts its edges afresh: a few edge texels differ by a level or two.
-        EXPECT_LT(shareDiffering(drawn, expected, 8), 0.001);
+        EXPECT_LT(shareDiffering(expected, heldWhole, drawn, heldBanded, 8), 0.001);
         EXPECT_EQ(banded.sprites.misses(), 1u);
         EXPECT_TRUE(banded.game.errors().empty());
     }
@@ -130,13 +193,15 @@ TEST(SpriteCache, OverBudgetDropsTheLeastRecentlyShownScenesSpritesNeverTheCurre
     t.sprites.beginScene(); // scene 3 shows c and b again
     SDL_Texture* c = t.sprites.get("test/dot", 101, 99);
     SDL_Texture* b = t.sprites.get("test/dot", 100, 100);
+    // The dots keep only their content (and a clear texel round it).
+    const std::size_t bBytes = static_cast<std::size_t>(textureSize(b).x * textureSize(b).y) * 4;
     const std::size_t cBytes = static_cast<std::size_t>(textureSize(c).x * textureSize(c).y) * 4;
-    EXPECT_EQ(t.sprites.bytes(), 2 * kSquare + cBytes);
+    EXPECT_EQ(t.sprites.bytes(), kSquare + bBytes + cBytes);
     const std::uint64_t generation = t.sprites.generation();
     t.sprites.trimToBudget();
     // a (scene 1) goes; b and c are the current scene's.
     EXPECT_EQ(t.sprites.size(), 2u);
-    EXPECT_EQ(t.sprites.bytes(), kSquare + cBytes);
+    EXPECT_EQ(t.sprites.bytes(), bBytes + cBytes);
     EXPECT_GT(t.sprites.generation(), generation);
     EXPECT_EQ(t.sprites.get("test/dot", 100, 100), b);
     EXPECT_EQ(t.sprites.get("test/dot", 101, 99), c);

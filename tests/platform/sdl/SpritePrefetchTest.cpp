@@ -99,8 +99,10 @@ TEST(SpritePrefetch, TheNextScenesShownSpritesAreDrawnAheadAndItsFirstFrameFinds
 
 TEST(SpritePrefetch, DrawingAheadOnlyFillsTheBudgetsRoomAndIsTheFirstDroppedForAScene) {
     LeadingGame t;
-    // Room for Back, AheadOther's dot and a little more: nothing of AheadNext fits then.
-    t.sprites.setBudget(bytesOf(100) + bytesOf(300) + bytesOf(100));
+    // Room for Back and AheadOther's dot at its whole size (what drawing ahead reckons with
+    // before it is drawn); kept as its content, the dot leaves less room than any sprite of
+    // AheadNext needs.
+    t.sprites.setBudget(bytesOf(100) + bytesOf(300));
     t.drawUntilDrawnAhead(1);
     for (int frame = 0; frame < 30; ++frame) {
         t.renderer.draw(t.game.engine()); // nothing more comes
