@@ -17,9 +17,10 @@ namespace {
 // parses the whole file again, so more bands cost more than they save.
 constexpr int kBandPixels = 96 * 1024;
 constexpr int kMostBands = 6;
-// Only the batch's largest sprite, which the frame waits for, is drawn in bands. A banded
-// sprite's texture and its bands are held together, and banding the next largest too (a level's
-// curtain beside its background) took the whole run past its memory goal.
+// Only the batch's two largest sprites, which the frame waits for (a level's background and its
+// curtain), are drawn in bands: a third full-screen sprite is rare, and each banded sprite holds
+// its texture while its bands are drawn.
+constexpr std::size_t kBandedSprites = 2;
 
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
@@ -179,8 +180,9 @@ SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest
     });
     // Chosen here, not by whichever worker reads its file first: when a smaller sprite won that
     // race, the largest was drawn whole on one worker and the frame waited twice as long.
-    if (!items_.empty()) {
-        bandedSprite_ = items_.front().sprite;
+    bandable_.assign(sprites_.size(), false);
+    for (std::size_t i = 0; i < std::min(kBandedSprites, items_.size()); ++i) {
+        bandable_[items_[i].sprite] = true;
     }
     // No more workers than there could be items.
     threads = std::min(threads, sprites_.size() * (threads > 1 ? kMostBands : 1));
@@ -286,8 +288,8 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
     Source source = readSource(assets_, request.name);
     const std::int64_t area = std::int64_t{request.w} * request.h;
     // A sprite the guard or the budgets refuse is drawn whole, which says why.
-    const bool mayBand = bands_ && sprite == bandedSprite_ && source.svg && source.error.empty() &&
-                         area > 4 * kBandPixels;
+    const bool mayBand =
+        bands_ && bandable_[sprite] && source.svg && source.error.empty() && area > 4 * kBandPixels;
     if (mayBand && !svgRefusal(source.bytes, request.w, request.h)) {
         const int bandPixels =
             static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));
@@ -304,9 +306,12 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
             std::lock_guard<std::mutex> lock(mutex_);
             banded_[sprite] = std::move(banded);
             done_.push_back(std::move(planned));
-            // The bands go before every sprite left: they are parts of the largest one.
+            // The bands go before every sprite left (they are parts of the largest ones), after
+            // the bands of a larger sprite queued already.
+            auto at = std::find_if(items_.begin(), items_.end(),
+                                   [](const Item& queued) { return !queued.isBand; });
             for (std::size_t b = banded_[sprite]->plan.bands().size(); b-- > 0;) {
-                items_.push_front(Item{sprite, b, true});
+                at = items_.insert(at, Item{sprite, b, true});
             }
             changed_.notify_all();
             return;

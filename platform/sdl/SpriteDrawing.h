@@ -1,11 +1,11 @@
 // One batch of sprites drawn from their art files on worker threads, handed back piece by piece
 // in the order the pieces are done, so that the sprite cache's thread makes each texture while
 // the workers draw the rest. Each worker takes the next item: a sprite (the largest first), or
-// one band of the batch's largest SVG, whose sprite item plans its bands (SvgBands.h) and puts
-// them first in the queue, so that idle workers share the picture the frame waits for. A band's
-// rows come back ready for an ARGB8888 texture; a sprite drawn whole comes back as SDL_image made
-// it. Without workers (the browser build has no threads) next() draws on the calling thread, and
-// nothing is drawn in bands.
+// one band of one of the batch's largest SVGs, whose sprite item plans its bands (SvgBands.h) and
+// puts them first in the queue, so that idle workers share the picture the frame waits for. A
+// band's rows come back ready for an ARGB8888 texture; a sprite drawn whole comes back as SDL_image
+// made it. Without workers (the browser build has no threads) next() draws on the calling thread,
+// and nothing is drawn in bands.
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -101,9 +101,9 @@ class SpriteDrawing {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;
-    std::size_t running_ = 0;             // items being drawn now
-    std::size_t planning_ = 0;            // of them, sprites (which may add their bands)
-    std::size_t bandedSprite_ = SIZE_MAX; // the one sprite that may be drawn in bands: the largest
+    std::size_t running_ = 0;    // items being drawn now
+    std::size_t planning_ = 0;   // of them, sprites (which may add their bands)
+    std::vector<bool> bandable_; // per sprite: one of the largest, which may be drawn in bands
     std::deque<DrawnPiece> done_;
     std::vector<std::unique_ptr<Banded>> banded_; // per sprite; set while planning it
     std::vector<std::thread> workers_;
