@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace bench {
 
@@ -69,6 +71,14 @@ void OffscreenGame::frames(int n) {
         if (draws) {
             SDL_RenderFlush(canvas.renderer());
         }
+    }
+}
+
+void OffscreenGame::pacedFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frames(1);
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     }
 }
 

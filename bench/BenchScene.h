@@ -63,6 +63,10 @@ struct OffscreenGame {
     // Runs n frames of 1/60 s, each drawn (when drawing) and flushed to the canvas.
     void frames(int n);
 
+    // Runs n frames as frames() does, each started 1/60 s after the one before (as a 60 Hz
+    // display paces them), so that work on other threads (drawing ahead) gets that time.
+    void pacedFrames(int n);
+
     engine::Engine game;
     engine::OffscreenCanvas canvas;
     engine::SpriteCache sprites;

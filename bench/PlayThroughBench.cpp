@@ -16,7 +16,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace bench {
@@ -33,18 +32,8 @@ std::vector<std::string> playThroughPath() {
     return path;
 }
 
-// Shows the scene for a second at 60 Hz.
-void dwell(OffscreenGame& g) {
-    for (int frame = 1; frame < 60; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        g.frames(1);
-        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
-    }
-}
-
 void playThrough(benchmark::State& state) {
     auto g = std::make_unique<OffscreenGame>();
-    g->renderer.setDrawingAhead(false);
     g->renderer.setDrawingAhead(true);
     std::map<std::string, double> firstVisitMs;
     for (auto _ : state) {
@@ -61,7 +50,7 @@ void playThrough(benchmark::State& state) {
                 firstVisitMs[scene] = took.count();
                 slowest = std::max(slowest, took.count());
             }
-            dwell(*g);
+            g->pacedFrames(59); // the rest of its second
         }
         state.SetIterationTime(slowest / 1000);
     }

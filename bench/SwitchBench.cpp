@@ -13,12 +13,10 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,11 +93,7 @@ void switchAfterLeading(benchmark::State& state, const std::string& scene) {
         g.sprites.clear();
         g.load(leading->first);
         const std::uint64_t aheadBefore = g.sprites.drawnAhead();
-        for (int frame = 0; frame < 60; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
-            g.frames(1);
-            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
-        }
+        g.pacedFrames(60);
         drawnAhead += g.sprites.drawnAhead() - aheadBefore;
         const std::uint64_t before = g.sprites.misses();
         state.ResumeTiming();

@@ -75,12 +75,12 @@ def ellipse_d(cx, cy, rx, ry):
 def circle(cx, cy, r, fill='#000', **kw):
     if float(f(r)) <= 0:
         return '<circle cx="%s" cy="%s" r="%s"%s/>' % (f(cx), f(cy), f(r), attrs(fill=fill, **kw))
-    return '<path d="%s"%s/>' % (ellipse_d(cx, cy, r, r), attrs(fill=fill, **kw))
+    return path(ellipse_d(cx, cy, r, r), fill=fill, **kw)
 
 def ellipse(cx, cy, rx, ry, fill='#000', **kw):
     if float(f(rx)) <= 0 or float(f(ry)) <= 0:
         return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>' % (f(cx), f(cy), f(rx), f(ry), attrs(fill=fill, **kw))
-    return '<path d="%s"%s/>' % (ellipse_d(cx, cy, rx, ry), attrs(fill=fill, **kw))
+    return path(ellipse_d(cx, cy, rx, ry), fill=fill, **kw)
 
 def rounded_rect_d(x, y, w, h, r):
     """A rectangle with corners of radius r (at most half a side), ending at its start."""
@@ -99,7 +99,7 @@ def rounded_rect_d(x, y, w, h, r):
 
 def rect(x, y, w, h, fill='#000', rx=None, **kw):
     if rx is not None and float(f(rx)) > 0 and w > 0 and h > 0:
-        return '<path d="%s"%s/>' % (rounded_rect_d(x, y, w, h, rx), attrs(fill=fill, **kw))
+        return path(rounded_rect_d(x, y, w, h, rx), fill=fill, **kw)
     return '<rect x="%s" y="%s" width="%s" height="%s"%s/>' % (
         f(x), f(y), f(w), f(h), attrs(rx=None if rx is None else f(rx), fill=fill, **kw))
 
