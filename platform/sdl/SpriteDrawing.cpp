@@ -112,16 +112,8 @@ void toArgb(Uint8* pixels, int pitch, int w, int h) {
     }
 }
 
-// A sprite's file as read, or why it could not be.
-struct Source {
-    std::string path;
-    std::string bytes;
-    bool svg = false;
-    std::string error;
-};
-
-Source readSource(const AssetPaths& assets, const std::string& name) {
-    Source source;
+SpriteSource readSource(const AssetPaths& assets, const std::string& name) {
+    SpriteSource source;
     const auto file = assets.sprite(name);
     if (!file) {
         source.error = "sprite \"" + name + "\": no file " +
@@ -139,7 +131,7 @@ Source readSource(const AssetPaths& assets, const std::string& name) {
     return source;
 }
 
-DrawnPiece drawWhole(std::size_t sprite, const Source& source, int w, int h) {
+DrawnPiece drawWhole(std::size_t sprite, const SpriteSource& source, int w, int h) {
     DrawnPiece piece;
     piece.sprite = sprite;
     piece.kind = DrawnPiece::Kind::Whole;
@@ -161,28 +153,19 @@ DrawnPiece drawWhole(std::size_t sprite, const Source& source, int w, int h) {
 } // namespace
 
 struct SpriteDrawing::Banded {
-    Source source;
     SvgBandPlan plan;
     std::atomic<bool> drawnWhole{false}; // a band failed, and the whole sprite was drawn instead
 };
 
 SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites,
                              std::size_t threads, bool inBands)
-    : assets_(assets), sprites_(std::move(sprites)), bands_(inBands && threads > 1),
+    : assets_(assets), sprites_(std::move(sprites)), sources_(sprites_.size()),
+      pixels_(sprites_.size(), 1), bands_(inBands && threads > 1), unread_(sprites_.size()),
       banded_(sprites_.size()) {
+    // The files are read first, on the workers side by side (each read costs several system
+    // calls), so that the sprites can be drawn in the order of the pixels they will have.
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
-        items_.push_back(Item{i, 0, false});
-    }
-    // Largest first: the frame waits for its slowest sprite, so that one starts at once.
-    std::stable_sort(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
-        return std::int64_t{sprites_[a.sprite].w} * sprites_[a.sprite].h >
-               std::int64_t{sprites_[b.sprite].w} * sprites_[b.sprite].h;
-    });
-    // Chosen here, not by whichever worker reads its file first: when a smaller sprite won that
-    // race, the largest was drawn whole on one worker and the frame waited twice as long.
-    bandable_.assign(sprites_.size(), false);
-    for (std::size_t i = 0; i < std::min(kBandedSprites, items_.size()); ++i) {
-        bandable_[items_[i].sprite] = true;
+        items_.push_back(Item{i, 0, Item::Kind::Read});
     }
     // No more workers than there could be items.
     threads = std::min(threads, sprites_.size() * (threads > 1 ? kMostBands : 1));
@@ -210,32 +193,77 @@ void SpriteDrawing::work() {
     SDL_TLSCleanup();
 }
 
-// Takes the next item and draws it (without the lock); false when none is left.
+// Takes the next item and does it (without the lock); false when none is left.
 bool SpriteDrawing::runOne(std::unique_lock<std::mutex>& lock) {
     if (items_.empty()) {
         if (planning_ == 0) {
             return false;
         }
-        // A sprite being read may yet put its bands in the queue: wait for them rather than
-        // leave its bands to fewer workers.
+        // A file being read may yet put the sprites in the queue, and a sprite being planned
+        // its bands: wait for them rather than leave them to fewer workers.
         changed_.wait(lock);
         return true;
     }
     const Item item = items_.front();
     items_.pop_front();
     ++running_;
-    planning_ += item.isBand ? 0 : 1;
+    const bool plans = item.kind != Item::Kind::Band;
+    planning_ += plans ? 1 : 0;
     lock.unlock();
-    if (item.isBand) {
-        drawBand(item);
-    } else {
+    switch (item.kind) {
+    case Item::Kind::Read:
+        readFile(item.sprite);
+        break;
+    case Item::Kind::Sprite:
         drawSprite(item.sprite);
+        break;
+    case Item::Kind::Band:
+        drawBand(item);
+        break;
     }
     lock.lock();
     --running_;
-    planning_ -= item.isBand ? 0 : 1;
+    planning_ -= plans ? 1 : 0;
+    if (item.kind == Item::Kind::Read && --unread_ == 0) {
+        queueSprites();
+    }
     changed_.notify_all();
     return true;
+}
+
+void SpriteDrawing::readFile(std::size_t sprite) {
+    const SpriteRequest& request = sprites_[sprite];
+    SpriteSource& source = sources_[sprite];
+    source = readSource(assets_, request.name);
+    if (source.error.empty()) {
+        pixels_[sprite] = rasterPixels(
+            source.bytes, source.svg ? SpriteFormat::Svg : SpriteFormat::Png, request.w, request.h);
+    }
+}
+
+void SpriteDrawing::queueSprites() {
+    if (stopped_) {
+        return;
+    }
+    std::vector<std::size_t> order(sprites_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    // Largest first: the frame waits for its slowest sprite, so that one starts at once. A
+    // sprite of another aspect than its quad is drawn covering it (a light asked for at
+    // 620 x 300 is drawn 620 x 620): ordered by what was asked for, it started last and kept the
+    // frame waiting.
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return pixels_[a] > pixels_[b]; });
+    // Chosen here, not by whichever worker plans its sprite first: when a smaller sprite won
+    // that race, the largest was drawn whole on one worker and the frame waited twice as long.
+    bandable_.assign(sprites_.size(), false);
+    for (std::size_t i = 0; i < std::min(kBandedSprites, order.size()); ++i) {
+        bandable_[order[i]] = true;
+    }
+    for (const std::size_t sprite : order) {
+        items_.push_back(Item{sprite, 0, Item::Kind::Sprite});
+    }
 }
 
 std::optional<DrawnPiece> SpriteDrawing::next() {
@@ -274,6 +302,7 @@ bool SpriteDrawing::finished() {
 
 void SpriteDrawing::stop() {
     std::lock_guard<std::mutex> lock(mutex_);
+    stopped_ = true;
     items_.clear();
 }
 
@@ -285,7 +314,7 @@ void SpriteDrawing::deliver(DrawnPiece piece) {
 
 void SpriteDrawing::drawSprite(std::size_t sprite) {
     const SpriteRequest& request = sprites_[sprite];
-    Source source = readSource(assets_, request.name);
+    const SpriteSource& source = sources_[sprite];
     const std::int64_t area = std::int64_t{request.w} * request.h;
     // A sprite the guard or the budgets refuse is drawn whole, which says why.
     const bool mayBand =
@@ -295,7 +324,6 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
             static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));
         if (auto plan = SvgBandPlan::make(source.bytes, request.w, request.h, bandPixels)) {
             auto banded = std::make_unique<Banded>();
-            banded->source = std::move(source);
             banded->plan = std::move(*plan);
             DrawnPiece planned;
             planned.sprite = sprite;
@@ -308,10 +336,11 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
             done_.push_back(std::move(planned));
             // The bands go before every sprite left (they are parts of the largest ones), after
             // the bands of a larger sprite queued already.
-            auto at = std::find_if(items_.begin(), items_.end(),
-                                   [](const Item& queued) { return !queued.isBand; });
+            auto at = std::find_if(items_.begin(), items_.end(), [](const Item& queued) {
+                return queued.kind != Item::Kind::Band;
+            });
             for (std::size_t b = banded_[sprite]->plan.bands().size(); b-- > 0;) {
-                at = items_.insert(at, Item{sprite, b, true});
+                at = items_.insert(at, Item{sprite, b, Item::Kind::Band});
             }
             changed_.notify_all();
             return;
@@ -331,7 +360,7 @@ void SpriteDrawing::drawBand(const Item& item) {
         // once, and replaces the bands.
         if (!banded.drawnWhole.exchange(true)) {
             const SpriteRequest& request = sprites_[item.sprite];
-            deliver(drawWhole(item.sprite, banded.source, request.w, request.h));
+            deliver(drawWhole(item.sprite, sources_[item.sprite], request.w, request.h));
         }
         return;
     }

@@ -1,11 +1,12 @@
 // One batch of sprites drawn from their art files on worker threads, handed back piece by piece
 // in the order the pieces are done, so that the sprite cache's thread makes each texture while
-// the workers draw the rest. Each worker takes the next item: a sprite (the largest first), or
-// one band of one of the batch's largest SVGs, whose sprite item plans its bands (SvgBands.h) and
-// puts them first in the queue, so that idle workers share the picture the frame waits for. A
-// band's rows come back ready for an ARGB8888 texture; a sprite drawn whole comes back as SDL_image
-// made it. Without workers (the browser build has no threads) next() draws on the calling thread,
-// and nothing is drawn in bands.
+// the workers draw the rest. The workers first read the sprites' files side by side, which tells
+// how many pixels each raster will have; then each takes the next item: a sprite (the largest
+// raster first), or one band of one of the batch's largest SVGs, whose sprite item plans its bands
+// (SvgBands.h) and puts them first in the queue, so that idle workers share the picture the frame
+// waits for. A band's rows come back ready for an ARGB8888 texture; a sprite drawn whole comes back
+// as SDL_image made it. Without workers (the browser build has no threads) next() draws on the
+// calling thread, and nothing is drawn in bands.
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -33,6 +34,14 @@ struct SpriteRequest {
     int h = 1;
 };
 
+// A sprite's file as read, or why it could not be.
+struct SpriteSource {
+    std::string path;
+    std::string bytes;
+    bool svg = false;
+    std::string error;
+};
+
 // A drawn part of one sprite of the batch.
 struct DrawnPiece {
     enum class Kind {
@@ -57,8 +66,9 @@ struct DrawnPiece {
 
 class SpriteDrawing {
   public:
-    // Starts drawing the sprites, the largest first, on up to `threads` worker threads (none:
-    // next() draws them); large SVGs in bands when `inBands` and there are two threads or more.
+    // Starts drawing the sprites, the largest raster first, on up to `threads` worker threads
+    // (none: next() draws them); large SVGs in bands when `inBands` and there are two threads or
+    // more.
     SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites, std::size_t threads,
                   bool inBands = true);
     // Waits for the workers, and frees the pixels of pieces nobody took.
@@ -83,26 +93,37 @@ class SpriteDrawing {
 
   private:
     struct Item {
+        enum class Kind {
+            Read,   // read the sprite's file and how large its raster will be
+            Sprite, // draw it whole, or plan its bands
+            Band,   // draw one band of it
+        };
         std::size_t sprite = 0;
         std::size_t band = 0;
-        bool isBand = false;
+        Kind kind = Kind::Read;
     };
     struct Banded; // a sprite being drawn in bands
 
     void work();
     bool runOne(std::unique_lock<std::mutex>& lock);
+    void readFile(std::size_t sprite);
+    void queueSprites(); // with the lock, once every file is read
     void drawSprite(std::size_t sprite);
     void drawBand(const Item& item);
     void deliver(DrawnPiece piece);
 
     const AssetPaths assets_;
     const std::vector<SpriteRequest> sprites_;
-    const bool bands_; // workers share large SVGs in bands
+    std::vector<SpriteSource> sources_; // per sprite: its file
+    std::vector<std::int64_t> pixels_;  // per sprite: the pixels of its raster, once read
+    const bool bands_;                  // workers share large SVGs in bands
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;
-    std::size_t running_ = 0;    // items being drawn now
-    std::size_t planning_ = 0;   // of them, sprites (which may add their bands)
+    std::size_t running_ = 0;  // items being drawn now
+    std::size_t planning_ = 0; // of them, reads and sprites (which may add items)
+    std::size_t unread_ = 0;   // files not read yet: the sprites are queued when none is left
+    bool stopped_ = false;
     std::vector<bool> bandable_; // per sprite: one of the largest, which may be drawn in bands
     std::deque<DrawnPiece> done_;
     std::vector<std::unique_ptr<Banded>> banded_; // per sprite; set while planning it

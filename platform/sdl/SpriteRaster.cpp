@@ -3,6 +3,7 @@
 #include "platform/core/ContentFile.h"
 #include "platform/sdl/SpriteBudget.h"
 #include "platform/sdl/SvgGuard.h"
+#include "platform/sdl/SvgRoot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -92,17 +93,10 @@ double predictedSeconds(std::string_view bytes, std::int64_t w, std::int64_t h) 
     return largeSeconds + perPixel * (pixels - static_cast<double>(largePixels));
 }
 
-// The guard and the budgets for an SVG drawn at w x h: the reason when it is refused, else
-// the size to ask the reader for (to cover w x h when the aspects differ).
-std::optional<std::string> checkSvg(std::string_view bytes, int w, int h, int& askW, int& askH) {
-    SvgFacts svg;
-    if (auto refused = guardSvg(bytes, svg)) {
-        return refused;
-    }
-    // The reader keeps the drawing's aspect and fits it inside w x h. When the drawn size has
-    // another aspect, rasterise to cover it instead, so the drawing is squeezed into place
-    // (sharp) rather than stretched up (blurred). The size is known before rasterising, so the
-    // budgets hold for the covering raster too.
+// The size to ask the reader for to draw at w x h. The reader keeps the drawing's aspect and
+// fits it inside w x h. When the drawn size has another aspect, rasterise to cover it instead,
+// so the drawing is squeezed into place (sharp) rather than stretched up (blurred).
+void askedSize(const SvgFacts& svg, int w, int h, int& askW, int& askH) {
     askW = w;
     askH = h;
     auto [fitW, fitH] = readerSize(svg, w, h);
@@ -111,6 +105,17 @@ std::optional<std::string> checkSvg(std::string_view bytes, int w, int h, int& a
         askW = tooShort ? 0 : w;
         askH = tooShort ? h : 0;
     }
+}
+
+// The guard and the budgets for an SVG drawn at w x h: the reason when it is refused, else
+// the size to ask the reader for (to cover w x h when the aspects differ).
+std::optional<std::string> checkSvg(std::string_view bytes, int w, int h, int& askW, int& askH) {
+    SvgFacts svg;
+    if (auto refused = guardSvg(bytes, svg)) {
+        return refused;
+    }
+    // The size is known before rasterising, so the budgets hold for the covering raster too.
+    askedSize(svg, w, h, askW, askH);
     const auto [rasterW, rasterH] = readerSize(svg, askW, askH);
     if (auto tooLarge = rasterSizeProblem(rasterW, rasterH)) {
         return tooLarge;
@@ -175,6 +180,25 @@ std::optional<std::string> svgRefusal(std::string_view bytes, int w, int h) {
     int askW = 0;
     int askH = 0;
     return checkSvg(bytes, w, h, askW, askH);
+}
+
+std::int64_t rasterPixels(std::string_view bytes, SpriteFormat format, int w, int h) {
+    const std::int64_t asked = std::int64_t{w} * h;
+    if (format == SpriteFormat::Png) {
+        const auto size = pngHeaderSize(bytes);
+        return size ? size->first * size->second : asked;
+    }
+    // The root alone: the whole file is read by the guard when the sprite is drawn.
+    const auto size = svgRootSize(bytes);
+    if (!size) {
+        return asked;
+    }
+    const SvgFacts svg{size->first, size->second, 0};
+    int askW = 0;
+    int askH = 0;
+    askedSize(svg, w, h, askW, askH);
+    const auto [rasterW, rasterH] = readerSize(svg, askW, askH);
+    return rasterW * rasterH;
 }
 
 bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {

@@ -3,6 +3,7 @@
 // take more than the budgets allow or that the guard refuses. Safe on any thread.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ bool readSpriteFile(const std::filesystem::path& file, std::string& bytes, std::
 // (a phrase naming the limit or what is wrong) when it cannot.
 SDL_Surface* rasteriseSprite(std::string_view bytes, SpriteFormat format, int w, int h,
                              std::string& error);
+
+// How many pixels the raster of a sprite drawn at w x h will have, from the file's header or root
+// element alone: an SVG's covers w x h with its own aspect, a PNG's is its own size; w x h when
+// that cannot be read.
+std::int64_t rasterPixels(std::string_view bytes, SpriteFormat format, int w, int h);
 
 // Why an SVG sprite drawn at w x h would be refused (the budgets and the guard, as
 // rasteriseSprite checks them); empty when it may be drawn, in bands too (SvgBands.h).

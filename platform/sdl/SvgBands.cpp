@@ -1,5 +1,7 @@
 #include "platform/sdl/SvgBands.h"
 
+#include "platform/sdl/SvgRoot.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -13,111 +15,6 @@ namespace engine {
 
 namespace {
 
-// The root element "<svg ...>" of the file: its position and its attributes in order.
-struct RootElement {
-    std::size_t begin = 0;
-    std::size_t end = 0; // one past its '>'
-    std::vector<std::pair<std::string, std::string>> attributes;
-};
-
-bool isSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-std::optional<RootElement> findRoot(const std::string& text) {
-    RootElement root;
-    std::size_t at = 0;
-    for (;;) {
-        at = text.find("<svg", at);
-        if (at == std::string::npos || at + 4 >= text.size()) {
-            return std::nullopt;
-        }
-        if (isSpace(text[at + 4])) {
-            break;
-        }
-        at += 4;
-    }
-    root.begin = at;
-    std::size_t i = at + 4;
-    for (;;) {
-        while (i < text.size() && isSpace(text[i])) {
-            ++i;
-        }
-        if (i >= text.size()) {
-            return std::nullopt;
-        }
-        if (text[i] == '>' || (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '>')) {
-            root.end = text.find('>', i) + 1;
-            return root;
-        }
-        const std::size_t nameBegin = i;
-        while (i < text.size() && text[i] != '=' && !isSpace(text[i]) && text[i] != '>') {
-            ++i;
-        }
-        std::string name = text.substr(nameBegin, i - nameBegin);
-        while (i < text.size() && isSpace(text[i])) {
-            ++i;
-        }
-        if (i >= text.size() || text[i] != '=') {
-            return std::nullopt;
-        }
-        ++i;
-        while (i < text.size() && isSpace(text[i])) {
-            ++i;
-        }
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) {
-            return std::nullopt;
-        }
-        const char quote = text[i++];
-        const std::size_t close = text.find(quote, i);
-        if (close == std::string::npos) {
-            return std::nullopt;
-        }
-        root.attributes.emplace_back(std::move(name), text.substr(i, close - i));
-        i = close + 1;
-    }
-}
-
-// A length in plain pixels ("720" or "720px"); empty for any other unit or text.
-std::optional<float> pixels(const std::string& value) {
-    const char* start = value.c_str();
-    char* stop = nullptr;
-    const float number = std::strtof(start, &stop);
-    if (stop == start || !(number > 0) || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    const std::string rest(stop);
-    if (!rest.empty() && rest != "px") {
-        return std::nullopt;
-    }
-    return number;
-}
-
-// The four numbers of a viewBox, separated by spaces or commas.
-std::optional<std::vector<float>> viewBox(const std::string& value) {
-    std::vector<float> numbers;
-    const char* p = value.c_str();
-    while (*p != '\0') {
-        while (*p != '\0' && (isSpace(*p) || *p == ',')) {
-            ++p;
-        }
-        if (*p == '\0') {
-            break;
-        }
-        char* stop = nullptr;
-        const float number = std::strtof(p, &stop);
-        if (stop == p || !std::isfinite(number)) {
-            return std::nullopt;
-        }
-        numbers.push_back(number);
-        p = stop;
-    }
-    if (numbers.size() != 4 || !(numbers[2] > 0) || !(numbers[3] > 0)) {
-        return std::nullopt;
-    }
-    return numbers;
-}
-
 std::string number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
@@ -128,7 +25,7 @@ std::string number(float value) {
 
 std::optional<SvgBandPlan> SvgBandPlan::make(const std::string& bytes, int w, int h,
                                              int bandPixels) {
-    const std::optional<RootElement> root = findRoot(bytes);
+    const std::optional<SvgRootElement> root = findSvgRoot(bytes);
     if (!root) {
         return std::nullopt;
     }
@@ -137,11 +34,11 @@ std::optional<SvgBandPlan> SvgBandPlan::make(const std::string& bytes, int w, in
     std::optional<std::vector<float>> box;
     for (const auto& [name, value] : root->attributes) {
         if (name == "width") {
-            width = pixels(value);
+            width = svgPixels(value);
         } else if (name == "height") {
-            height = pixels(value);
+            height = svgPixels(value);
         } else if (name == "viewBox") {
-            box = viewBox(value);
+            box = svgViewBox(value);
         } else if (name == "preserveAspectRatio") {
             return std::nullopt; // its alignment would place each band differently
         } else {

@@ -1,5 +1,5 @@
 // A batch of sprites drawn on workers: the sprites drawn in bands are the batch's two largest,
-// whichever worker reads its file first.
+// whichever worker reads its file first; the order is that of the rasters the sprites will have.
 #include "platform/sdl/SpriteDrawing.h"
 
 #include <SDL.h>
@@ -37,6 +37,23 @@ TEST(SpriteDrawing, OnlyTheTwoLargestSpritesAreDrawnInBands) {
         EXPECT_EQ(planned, (std::set<std::size_t>{1, 2})) << "the background and the curtain";
         EXPECT_GT(rows, 2u);
     }
+}
+
+TEST(SpriteDrawing, SpritesAreDrawnInTheOrderOfTheirRasters) {
+    const engine::AssetPaths assets = engine::AssetPaths::at(WARDROBE_STAGED_CONTENT);
+    // The light is square: asked for at 620 x 300 (fewer pixels than the layer's 360 x 900), it
+    // is drawn covering that, 620 x 620 (more). Without workers the pieces come in the order
+    // the sprites are drawn.
+    const std::vector<SpriteRequest> batch{
+        {"character/body", 360, 900}, {"fx/light", 620, 300}, {"ui/home", 140, 140}};
+    SpriteDrawing drawing(assets, batch, 0);
+    std::vector<std::size_t> order;
+    while (std::optional<DrawnPiece> piece = drawing.next()) {
+        EXPECT_TRUE(piece->error.empty()) << piece->error;
+        order.push_back(piece->sprite);
+        SDL_FreeSurface(piece->surface);
+    }
+    EXPECT_EQ(order, (std::vector<std::size_t>{1, 0, 2}));
 }
 
 } // namespace
