@@ -5,7 +5,9 @@
 #include "platform/core/ScriptClass.h"
 #include "platform/sdl/SpriteCache.h"
 
+#include <SDL.h>
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -46,7 +48,9 @@ void SpritePrefetch::step(const Engine& engine) {
         keepFinished(false);
         return;
     }
-    while (!scenesLeft_.empty() && !drawing_) {
+    // One scene a frame: looking at one loads its file, some milliseconds for a level, and a
+    // frame that looked at each scene whose sprites were all cached or had no room took 30 ms.
+    if (!scenesLeft_.empty()) {
         const std::string next = scenesLeft_.front();
         scenesLeft_.erase(scenesLeft_.begin());
         // As many of its sprites as the budget has room for, in the order the scene draws them.
@@ -76,7 +80,15 @@ void SpritePrefetch::finishNow() {
 }
 
 void SpritePrefetch::keepFinished(bool wait) {
-    while (auto piece = wait ? drawing_->next() : drawing_->nextIfDone()) {
+    // Between frames, a few milliseconds of textures a frame: a level's sprites all done at once
+    // made a frame of the map take twice its time.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 most = SDL_GetPerformanceFrequency() * Uint64{kKeepMsPerFrame} / 1000;
+    while (wait || SDL_GetPerformanceCounter() - start < most) {
+        std::optional<DrawnPiece> piece = wait ? drawing_->next() : drawing_->nextIfDone();
+        if (!piece) {
+            break;
+        }
         sprites_.keepDrawnAhead(drawing_->sprites()[piece->sprite], std::move(*piece));
     }
     if (wait || drawing_->finished()) {

@@ -34,6 +34,8 @@ class SpritePrefetch {
     static constexpr int kFramesBeforeStart = 15;
     // Workers that draw ahead: a few, so that the memory of the rasters in hand stays small.
     static constexpr std::size_t kWorkers = 2;
+    // Milliseconds of a frame at most spent making textures of what was drawn ahead.
+    static constexpr int kKeepMsPerFrame = 4;
 
     SpritePrefetch(SpriteCache& sprites, SpritesOf spritesOf);
     ~SpritePrefetch();

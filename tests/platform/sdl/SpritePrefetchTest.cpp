@@ -122,6 +122,30 @@ TEST(SpritePrefetch, DrawingAheadOnlyFillsTheBudgetsRoomAndIsTheFirstDroppedForA
     EXPECT_LE(t.sprites.bytes(), t.sprites.budget());
 }
 
+TEST(SpritePrefetch, AFrameLooksAtOneSceneAheadAtMost) {
+    // No room for anything: each scene looked at gives nothing to draw. Looking at one loads its
+    // file, so a frame that looked at every such scene in turn was a stall.
+    LeadingGame t;
+    t.renderer.draw(t.game.engine());
+    t.sprites.setBudget(t.sprites.bytes());
+    int looked = 0;
+    engine::SpritePrefetch prefetch(
+        t.sprites, [&looked](const engine::Engine&, const std::string&) {
+            ++looked;
+            return std::vector<engine::SpriteRequest>{{"test/dot", 64, 64}};
+        });
+    for (int frame = 1; frame < engine::SpritePrefetch::kFramesBeforeStart; ++frame) {
+        prefetch.step(t.game.engine());
+    }
+    EXPECT_EQ(looked, 0);
+    for (int expected = 1; expected <= 2; ++expected) {
+        prefetch.step(t.game.engine());
+        EXPECT_EQ(looked, expected);
+        EXPECT_FALSE(prefetch.drawing());
+    }
+    EXPECT_TRUE(prefetch.scenesLeft().empty());
+}
+
 TEST(SpritePrefetch, ANewSceneWaitsForWhatIsBeingDrawnAheadAndKeepsIt) {
     LeadingGame t;
     for (int frame = 0; frame < engine::SpritePrefetch::kFramesBeforeStart; ++frame) {
