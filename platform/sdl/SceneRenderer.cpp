@@ -73,6 +73,7 @@ std::vector<SpriteRequest> SceneRenderer::spritesOfScene(const Engine& engine,
     }
     sprites_.setProbing(false);
     calls_.swap(shown);
+    awaited_.clear();
     return sprites_.takeNoted();
 }
 
@@ -130,6 +131,8 @@ void SceneRenderer::prepare(const Engine& engine) {
         sceneName_ = engine.sceneName();
         sprites_.beginScene();
     }
+    // Sprites drawn behind the cover of an earlier frame that are done become textures.
+    sprites_.takeDrawnBehind();
     sprites_.setDeferring(true);
     collectFrame(engine);
     sprites_.setDeferring(false);
@@ -138,16 +141,52 @@ void SceneRenderer::prepare(const Engine& engine) {
         // the sprites it lacks are made.
         sprites_.trimToBudget();
     }
-    if (sprites_.rasteriseNoted() > 0) {
-        // Every sprite of the frame is cached now; the lookups were counted the first time.
+    if (drawMissingSprites()) {
+        // Every sprite the frame shows is cached now; the lookups were counted the first time.
+        // The hidden ones still being drawn are noted again, and forgotten.
         sprites_.setUncounted(true);
+        sprites_.setDeferring(true);
         collectFrame(engine);
+        sprites_.setDeferring(false);
         sprites_.setUncounted(false);
+        sprites_.forgetNoted();
     }
+    leaveOutHidden();
+}
+
+// A scene's first frame is often its entry curtain, an opaque sprite over the whole stage that
+// hides everything under it for a few frames. The sprites only under the topmost such quad are
+// drawn behind it, after the others, and the frame waits only for what it shows; a later frame
+// that shows one waits for it. When the cover is not cached yet either, it counts as one only
+// if it turns out opaque. Returns whether any sprite was missing.
+bool SceneRenderer::drawMissingSprites() {
+    const std::size_t noted = sprites_.notedCount();
+    if (noted == 0) {
+        return false;
+    }
+    std::vector<bool> hidden(noted, false);
+    std::optional<std::size_t> cover;
+    if (const std::optional<std::size_t> top = topmostCover(true)) {
+        std::vector<bool> shown(noted, false);
+        std::vector<bool> under(noted, false);
+        for (const Awaited& a : awaited_) {
+            (a.call >= *top ? shown : under)[a.noted] = true;
+            if (a.call == *top) {
+                cover = a.noted;
+            }
+        }
+        // A sprite with no quad of its own here (particles, the layers above the scene) is shown.
+        for (std::size_t i = 0; i < noted; ++i) {
+            hidden[i] = under[i] && !shown[i];
+        }
+    }
+    sprites_.rasteriseNoted(hidden, cover);
+    return true;
 }
 
 void SceneRenderer::collectFrame(const Engine& engine) {
     calls_.clear();
+    awaited_.clear();
     for (const SceneObject* root : engine.roots()) {
         collect(*root, Vec2{}, 1, 0, 1);
     }
@@ -159,29 +198,46 @@ void SceneRenderer::collectFrame(const Engine& engine) {
     for (const LayerQuad& q : layerQuads_) {
         addScreenQuad(q.sprite.c_str(), q.x, q.y, q.width, q.height);
     }
-    leaveOutHidden();
+}
+
+bool SceneRenderer::coversStage(const DrawCall& c) const {
+    if (c.angle != 0) {
+        return false;
+    }
+    const SDL_Rect stage = visibleRect();
+    // Pixels as SDL's software renderer places them (it truncates the rectangle).
+    const int x = static_cast<int>(c.rect.x);
+    const int y = static_cast<int>(c.rect.y);
+    const int w = static_cast<int>(c.rect.w);
+    const int h = static_cast<int>(c.rect.h);
+    return x <= stage.x && y <= stage.y && x + w >= stage.x + stage.w && y + h >= stage.y + stage.h;
+}
+
+// The topmost quad that is opaque, unturned and covers the whole stage; with orNotDrawnYet, also
+// one whose sprite is not cached yet, drawn at full alpha, which covers if its sprite is opaque.
+std::optional<std::size_t> SceneRenderer::topmostCover(bool orNotDrawnYet) const {
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+        const DrawCall& c = calls_[i];
+        const bool opaque =
+            c.texture ? c.blend == SDL_BLENDMODE_NONE : orNotDrawnYet && c.alpha == 255;
+        if (opaque && coversStage(c)) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 // Quads under one that is opaque, unturned and covers the whole stage never show (a scene's
-// entry curtain, a full-screen backdrop): the frame starts at the topmost such quad.
+// entry curtain, a full-screen backdrop): the frame starts at the topmost such quad. Quads whose
+// sprites are still being drawn behind it are left out with them.
 void SceneRenderer::leaveOutHidden() {
-    const SDL_Rect stage = visibleRect();
-    for (std::size_t i = calls_.size(); i-- > 0;) {
-        const DrawCall& c = calls_[i];
-        if (c.blend != SDL_BLENDMODE_NONE || c.angle != 0) {
-            continue;
-        }
-        // Pixels as SDL's software renderer places them (it truncates the rectangle).
-        const int x = static_cast<int>(c.rect.x);
-        const int y = static_cast<int>(c.rect.y);
-        const int w = static_cast<int>(c.rect.w);
-        const int h = static_cast<int>(c.rect.h);
-        if (x <= stage.x && y <= stage.y && x + w >= stage.x + stage.w &&
-            y + h >= stage.y + stage.h) {
-            calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    if (const std::optional<std::size_t> top = topmostCover(false)) {
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(*top));
     }
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
+                                [](const DrawCall& c) { return c.texture == nullptr; }),
+                 calls_.end());
+    awaited_.clear();
 }
 
 SDL_Rect SceneRenderer::stageRect() const {
@@ -242,9 +298,11 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
                 drawScale *= kHeldScale;
             }
         }
-        SDL_Texture* texture = sprites_.get(object.sprite, rasterPixels(t.size.x, frame_.raster),
-                                            rasterPixels(t.size.y, frame_.raster));
-        addQuad(texture, world, t.size * drawScale, rotation, drawAlpha, shade);
+        const int w = rasterPixels(t.size.x, frame_.raster);
+        const int h = rasterPixels(t.size.y, frame_.raster);
+        SDL_Texture* texture = sprites_.get(object.sprite, w, h);
+        addQuad(texture, world, t.size * drawScale, rotation, drawAlpha, shade,
+                texture ? std::nullopt : sprites_.notedPlace(object.sprite, w, h));
     }
 
     if (const ParticleEffect* effect = object.part<ParticleEffect>()) {
@@ -267,16 +325,21 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
 }
 
 void SceneRenderer::addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation,
-                            float alpha, Uint8 shade) {
+                            float alpha, Uint8 shade, std::optional<std::size_t> noted) {
     const Uint8 a = toByte(alpha);
-    if (!texture || a == 0 || size.x <= 0 || size.y <= 0) {
+    if ((!texture && !noted) || a == 0 || size.x <= 0 || size.y <= 0) {
         return;
+    }
+    if (!texture) {
+        // Its place in the frame, for telling whether the frame shows it (drawMissingSprites).
+        awaited_.push_back(Awaited{calls_.size(), *noted});
     }
     const float w = size.x * frame_.scale;
     const float h = size.y * frame_.scale;
     const Vec2 centre = world * frame_.scale + frame_.offset;
-    const SDL_BlendMode blend =
-        a == 255 && sprites_.isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = a == 255 && texture && sprites_.isOpaque(texture)
+                                    ? SDL_BLENDMODE_NONE
+                                    : SDL_BLENDMODE_BLEND;
     calls_.push_back(DrawCall{texture, SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h},
                               static_cast<double>(rotation), a, shade, blend, SDL_Rect{},
                               SDL_FPoint{w / 2, h / 2}});

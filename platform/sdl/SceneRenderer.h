@@ -24,6 +24,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,13 +105,16 @@ class SceneRenderer : public FrameSystem {
 
     void updateRasterScale(float scale);
     void collectFrame(const Engine& engine);
+    bool drawMissingSprites();
+    std::optional<std::size_t> topmostCover(bool orNotDrawnYet) const;
+    bool coversStage(const DrawCall& call) const;
     void leaveOutHidden();
     SDL_Rect stageRect() const;
     SDL_Rect visibleRect() const;
     void collect(const SceneObject& object, Vec2 parentWorld, float parentScale,
                  float parentRotation, float parentAlpha);
     void addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float rotation, float alpha,
-                 Uint8 shade);
+                 Uint8 shade, std::optional<std::size_t> noted = std::nullopt);
     void addScreenQuad(const char* sprite, float x, float y, float w, float h);
     void cropToContent();
     void submit();
@@ -123,6 +127,13 @@ class SceneRenderer : public FrameSystem {
     std::uint64_t spriteGeneration_ = 0;
     std::string sceneName_; // the scene of the last frame, to tell the sprite cache of a new one
     std::vector<DrawCall> calls_;
+    // While collecting, the quads whose sprite is not cached yet: a call without a texture in
+    // calls_ (which keeps their place in the order) and the sprite's place among the noted.
+    struct Awaited {
+        std::size_t call = 0;
+        std::size_t noted = 0;
+    };
+    std::vector<Awaited> awaited_;
     std::vector<DrawCall> cropped_; // calls_ drawing only their sprites' parts that are not clear
     std::vector<LayerQuad> layerQuads_; // kept: the frame allocates nothing once grown
     Frame frame_;

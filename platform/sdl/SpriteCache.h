@@ -12,9 +12,9 @@
 // their texture). The scene renderer does this, so a scene's first frame waits for its slowest
 // part rather than for all of its sprites in turn. Each texture knows whether every pixel of it
 // is opaque, so that it can be drawn without blending, and a sprite with clear margins keeps
-// only its content (partOf): a character layer fills a tenth of its canvas. With SDL's software renderer the
-// textures are streaming ones, so that the scene renderer can read their pixels to resample
-// them (QuadResampler.h).
+// only its content (partOf): a character layer fills a tenth of its canvas. With SDL's software
+// renderer the textures are streaming ones, so that the scene renderer can read their pixels to
+// resample them (QuadResampler.h).
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -22,6 +22,9 @@
 
 #include <SDL_rect.h>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -110,9 +113,37 @@ class SpriteCache {
     // noted sprites are made).
     void setUncounted(bool uncounted) { uncounted_ = uncounted; }
 
+    // Sprites noted while deferring (for rasteriseNoted), in the order they were noted.
+    std::size_t notedCount() const { return noted_.size(); }
+
+    // The place of a sprite among those noted while deferring, or none if it is not noted.
+    std::optional<std::size_t> notedPlace(std::string_view name, int w, int h) const;
+
+    // Drops the sprites noted while deferring: a frame collected again for what is cached.
+    void forgetNoted() { noted_.clear(); }
+
     // Rasterises every sprite noted while deferring, side by side on up to one worker thread
-    // per core, and makes their textures as the rasters come; returns how many it made.
-    std::size_t rasteriseNoted();
+    // per core, and makes their textures as the rasters come; returns how many it started.
+    // `hidden` marks, by their place among the noted, the sprites the frame does not show
+    // (they lie under an opaque quad that covers the screen): with workers, the frame waits
+    // only for the others, and the hidden ones are drawn after them, behind the cover, their
+    // textures made on later frames (takeDrawnBehind) or as soon as a frame shows them. When the
+    // cover is itself among the noted (`cover`, its place), the hidden ones are waited for as
+    // well should it turn out not to be opaque. Noted sprites already being drawn behind are
+    // not drawn again: a frame that shows one waits for it.
+    std::size_t rasteriseNoted(const std::vector<bool>& hidden = {},
+                               std::optional<std::size_t> cover = std::nullopt);
+
+    // Makes the textures of the sprites drawn behind a cover whose pixels are done, without
+    // waiting for the others, for at most kBehindMsPerFrame.
+    void takeDrawnBehind();
+    static constexpr int kBehindMsPerFrame = 4;
+
+    // Waits for every sprite being drawn behind a cover, and makes their textures.
+    void finishDrawnBehind();
+
+    // Sprites being drawn behind a cover now.
+    std::size_t drawingBehind() const;
 
     // Drops every texture (e.g. when the window size changes); the counters stay.
     void clear();
@@ -173,6 +204,9 @@ class SpriteCache {
         }
     };
 
+    // A batch of sprites being drawn, and the textures it fills as their pieces come.
+    struct Batch;
+
     // A sprite's pixels as drawn whole, or null and why not.
     struct Raster {
         SDL_Surface* surface = nullptr;
@@ -181,6 +215,13 @@ class SpriteCache {
         std::string error;
     };
     void drawAll(std::vector<Key> keys, std::size_t threads);
+    std::unique_ptr<Batch> startBatch(std::vector<Key> keys, const std::vector<bool>& later,
+                                      std::size_t threads);
+    // Makes what comes of the batch's pieces until `enough` holds or, when not waiting, no
+    // piece is done; true when every sprite of the batch is finished.
+    bool takePieces(Batch& batch, bool wait, const std::function<bool()>& enough,
+                    bool setLaterAside = false);
+    bool isDrawnBehind(const KeyView& key) const;
     SDL_Texture* make(const std::string& name, Raster raster);
     SDL_Texture* bandedTexture(const std::string& name, int w, int h);
     void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, const SDL_Rect& held,
@@ -196,6 +237,7 @@ class SpriteCache {
     std::set<SDL_Texture*> opaque_;
     std::unordered_map<SDL_Texture*, Part> parts_; // only where the sprite has clear margins
     std::vector<Key> noted_;
+    std::vector<std::unique_ptr<Batch>> behind_; // batches still drawing sprites behind a cover
     bool deferring_ = false;
     bool probing_ = false;
     std::uint64_t drawnAhead_ = 0;

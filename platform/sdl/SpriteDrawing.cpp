@@ -205,10 +205,19 @@ bool SpriteDrawing::runOne(std::unique_lock<std::mutex>& lock) {
         return true;
     }
     const Item item = items_.front();
+    const bool later = item.kind != Item::Kind::Read && sprites_[item.sprite].later;
+    if (later && plansSoon_ > 0) {
+        // A sprite wanted now may yet put its bands in the queue: the workers are kept for them
+        // rather than taken by sprites wanted later.
+        changed_.wait(lock);
+        return true;
+    }
     items_.pop_front();
     ++running_;
     const bool plans = item.kind != Item::Kind::Band;
+    const bool plansSoon = item.kind == Item::Kind::Sprite && !later;
     planning_ += plans ? 1 : 0;
+    plansSoon_ += plansSoon ? 1 : 0;
     lock.unlock();
     switch (item.kind) {
     case Item::Kind::Read:
@@ -224,6 +233,7 @@ bool SpriteDrawing::runOne(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     --running_;
     planning_ -= plans ? 1 : 0;
+    plansSoon_ -= plansSoon ? 1 : 0;
     if (item.kind == Item::Kind::Read && --unread_ == 0) {
         queueSprites();
     }
@@ -253,16 +263,23 @@ void SpriteDrawing::queueSprites() {
     // sprite of another aspect than its quad is drawn covering it (a light asked for at
     // 620 x 300 is drawn 620 x 620): ordered by what was asked for, it started last and kept the
     // frame waiting.
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return pixels_[a] > pixels_[b]; });
+    // Sprites wanted later (a frame does not show them yet) come after all the others.
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        if (sprites_[a].later != sprites_[b].later) {
+            return sprites_[b].later;
+        }
+        return pixels_[a] > pixels_[b];
+    });
     // Chosen here, not by whichever worker plans its sprite first: when a smaller sprite won
     // that race, the largest was drawn whole on one worker and the frame waited twice as long.
     bandable_.assign(sprites_.size(), false);
     for (std::size_t i = 0; i < std::min(kBandedSprites, order.size()); ++i) {
         bandable_[order[i]] = true;
     }
-    for (const std::size_t sprite : order) {
-        items_.push_back(Item{sprite, 0, Item::Kind::Sprite});
+    rank_.assign(sprites_.size(), 0);
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        rank_[order[place]] = place;
+        items_.push_back(Item{order[place], 0, Item::Kind::Sprite});
     }
 }
 
@@ -334,10 +351,11 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
             std::lock_guard<std::mutex> lock(mutex_);
             banded_[sprite] = std::move(banded);
             done_.push_back(std::move(planned));
-            // The bands go before every sprite left (they are parts of the largest ones), after
-            // the bands of a larger sprite queued already.
-            auto at = std::find_if(items_.begin(), items_.end(), [](const Item& queued) {
-                return queued.kind != Item::Kind::Band;
+            // The bands go before every sprite left (they are parts of the largest ones), and
+            // before the bands of a sprite drawn after this one (a smaller one, planned sooner),
+            // after those of one drawn before it.
+            auto at = std::find_if(items_.begin(), items_.end(), [&](const Item& queued) {
+                return queued.kind != Item::Kind::Band || rank_[queued.sprite] > rank_[sprite];
             });
             for (std::size_t b = banded_[sprite]->plan.bands().size(); b-- > 0;) {
                 at = items_.insert(at, Item{sprite, b, Item::Kind::Band});

@@ -32,6 +32,7 @@ struct SpriteRequest {
     std::string name;
     int w = 1;
     int h = 1;
+    bool later = false; // drawn after every sprite of the batch that is not
 };
 
 // A sprite's file as read, or why it could not be.
@@ -120,11 +121,13 @@ class SpriteDrawing {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;
-    std::size_t running_ = 0;  // items being drawn now
-    std::size_t planning_ = 0; // of them, reads and sprites (which may add items)
-    std::size_t unread_ = 0;   // files not read yet: the sprites are queued when none is left
+    std::size_t running_ = 0;   // items being drawn now
+    std::size_t planning_ = 0;  // of them, reads and sprites (which may add items)
+    std::size_t plansSoon_ = 0; // of them, sprites not wanted later
+    std::size_t unread_ = 0;    // files not read yet: the sprites are queued when none is left
     bool stopped_ = false;
-    std::vector<bool> bandable_; // per sprite: one of the largest, which may be drawn in bands
+    std::vector<bool> bandable_;    // per sprite: one of the largest, which may be drawn in bands
+    std::vector<std::size_t> rank_; // per sprite: its place in the order the sprites are drawn
     std::deque<DrawnPiece> done_;
     std::vector<std::unique_ptr<Banded>> banded_; // per sprite; set while planning it
     std::vector<std::thread> workers_;

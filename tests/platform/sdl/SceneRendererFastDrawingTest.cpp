@@ -1,6 +1,7 @@
 // What the renderer does to draw less, each giving the pixels the plain way gives: opaque
 // textures at full alpha copied without blending, the quads under an opaque quad that covers
-// the whole stage left out, and the sprites a frame lacks rasterised together, once each.
+// the whole stage left out (their sprites drawn behind it), and the sprites a frame lacks
+// rasterised together, once each.
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,66 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"TransparentPixels",
                   R"({"name": "C", "size": [720, 1280], "sprite": "test/dot"})", 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A scene whose first frame is covered: two sprites only under the cover, one over it.
+std::string coveredScene(const char* coverSprite) {
+    return testing_support::sceneJson(
+        R"({"name": "Under", "size": [120, 120], "sprite": "test/dot"},
+        {"name": "Under2", "size": [200, 200], "sprite": "test/wide"},
+        {"name": "C", "size": [720, 1280], "sprite": ")" +
+        std::string(coverSprite) + R"("},
+        {"name": "Over", "position": [200, 0], "size": [100, 100], "sprite": "test/dot"})");
+}
+
+TEST(FastDrawing, SpritesUnderACoverAreDrawnBehindItAndWaitedForOnceShown) {
+    OffscreenGame t;
+    t.game.loadSceneText("Covered", coveredScene("test/square"));
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.renderer.lastFrame().size(), 2u);
+    // The frame waited for the cover and what is over it only.
+    EXPECT_EQ(t.sprites.size(), 2u);
+    EXPECT_EQ(t.sprites.drawingBehind(), 2u);
+    // While the cover is up, the frames go on without them.
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.renderer.lastFrame().size(), 2u);
+    // The frame the cover goes shows them: it waits for what is still being drawn.
+    t.game.object("C")->setActive(false);
+    t.renderer.draw(t.game.engine());
+    ASSERT_EQ(t.renderer.lastFrame().size(), 3u);
+    for (const engine::DrawCall& c : t.renderer.lastFrame()) {
+        EXPECT_NE(c.texture, nullptr);
+    }
+    EXPECT_EQ(t.sprites.drawingBehind(), 0u);
+    EXPECT_EQ(t.sprites.misses(), 4u) << "each sprite rasterised once";
+    EXPECT_TRUE(t.game.errors().empty());
+}
+
+TEST(FastDrawing, ACoverWithClearPixelsHidesNothing) {
+    // The cover's own sprite was not cached either: it turns out not to be opaque, so the
+    // frame waits for everything, as it draws everything.
+    OffscreenGame t;
+    t.game.loadSceneText("Covered", coveredScene("test/dot"));
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.renderer.lastFrame().size(), 4u);
+    EXPECT_EQ(t.sprites.drawingBehind(), 0u);
+    EXPECT_EQ(t.sprites.size(), 4u);
+}
+
+TEST(FastDrawing, ASpriteDrawnBehindIsNotDrawnAgain) {
+    OffscreenGame t;
+    t.game.loadSceneText("Covered", coveredScene("test/square"));
+    t.renderer.draw(t.game.engine());
+    ASSERT_EQ(t.sprites.drawingBehind(), 2u);
+    // Asked for outside a frame, a sprite still being drawn behind is waited for.
+    SDL_Texture* under = t.sprites.get("test/wide", 200, 200);
+    EXPECT_NE(under, nullptr);
+    EXPECT_EQ(t.sprites.drawingBehind(), 0u);
+    EXPECT_EQ(t.sprites.misses(), 4u);
+    t.game.object("C")->setActive(false);
+    t.renderer.draw(t.game.engine());
+    EXPECT_EQ(t.sprites.misses(), 4u);
+    EXPECT_EQ(t.renderer.lastFrame()[1].texture, under);
+}
 
 TEST(FastDrawing, CoverLeavesTheSameStageAsDrawingEverything) {
     OffscreenGame t;
