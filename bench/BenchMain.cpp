@@ -19,6 +19,7 @@ namespace {
 constexpr double kColdStartMs = 60;    // to the first presented frame
 constexpr double kFirstVisitMs = 33.4; // two frames at 60 Hz
 constexpr double kCachedSwitchMs = 16;
+constexpr double kFrameMs = 16.7; // one frame at 60 Hz
 constexpr double kLogicUs = 20;
 
 // The console report, keeping the median (and its counters) of every benchmark by name.
@@ -68,6 +69,7 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
     double worstFirst = 0;
     double rasterised = 0;
     double worstAhead = 0;
+    double worstAfter = 0;
     for (const std::string& scene : scenes) {
         const auto* cached = r.find("BM_SwitchCached/" + scene);
         const auto* uncached = r.find("BM_SwitchUncached/" + scene);
@@ -87,8 +89,11 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
         }
         if (uncached) {
             worstFirst = std::max(worstFirst, uncached->time);
-            std::printf("  uncached %7.2f ms (%3.0f sprites rasterised)", uncached->time,
-                        uncached->counters.at("rasterised"));
+            worstAfter = std::max(worstAfter, uncached->counters.at("after_ms"));
+            std::printf("  uncached %7.2f ms (%3.0f sprites rasterised, next frames at most "
+                        "%5.2f ms)",
+                        uncached->time, uncached->counters.at("rasterised"),
+                        uncached->counters.at("after_ms"));
         }
         if (ahead) {
             worstAhead = std::max(worstAhead, ahead->time);
@@ -104,6 +109,9 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
         if (worstFirst > 0) {
             std::printf("  slowest first visit (uncached) %.2f ms   goal <= %.1f ms: %s\n\n",
                         worstFirst, kFirstVisitMs, verdict(worstFirst <= kFirstVisitMs));
+            std::printf("  slowest of the 20 frames after it (paced at 60 Hz) %.2f ms   "
+                        "goal <= %.1f ms: %s\n\n",
+                        worstAfter, kFrameMs, verdict(worstAfter <= kFrameMs));
         }
         if (worstAhead > 0) {
             std::printf("  slowest first visit after 1 s of the scene leading there (drawing "
@@ -121,10 +129,15 @@ void playThrough(const MedianReporter& r) {
     }
     std::printf("First visits in a play-through (each scene shown 1 s, drawing ahead), medians:\n");
     for (const auto& [scene, ms] : m->counters) {
-        std::printf("  %-10s %7.2f ms\n", scene.c_str(), ms);
+        if (scene != "after_ms") {
+            std::printf("  %-10s %7.2f ms\n", scene.c_str(), ms);
+        }
     }
-    std::printf("  slowest first visit %.2f ms   goal <= %.1f ms: %s\n\n", m->time, kFirstVisitMs,
+    std::printf("  slowest first visit %.2f ms   goal <= %.1f ms: %s\n", m->time, kFirstVisitMs,
                 verdict(m->time <= kFirstVisitMs));
+    const double after = m->counters.at("after_ms");
+    std::printf("  slowest other frame %.2f ms   goal <= %.1f ms: %s\n\n", after, kFrameMs,
+                verdict(after <= kFrameMs));
 }
 
 void logic(const MedianReporter& r, const std::vector<std::string>& scenes) {

@@ -74,12 +74,17 @@ void OffscreenGame::frames(int n) {
     }
 }
 
-void OffscreenGame::pacedFrames(int n) {
+double OffscreenGame::pacedFrames(int n) {
+    double longest = 0;
     for (int i = 0; i < n; ++i) {
         const auto start = std::chrono::steady_clock::now();
         frames(1);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        longest = std::max(longest, took.count());
         std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     }
+    return longest;
 }
 
 } // namespace bench

@@ -65,7 +65,8 @@ struct OffscreenGame {
 
     // Runs n frames as frames() does, each started 1/60 s after the one before (as a 60 Hz
     // display paces them), so that work on other threads (drawing ahead) gets that time.
-    void pacedFrames(int n);
+    // Returns the longest of them, in milliseconds.
+    double pacedFrames(int n);
 
     engine::Engine game;
     engine::OffscreenCanvas canvas;

@@ -3,7 +3,8 @@
 // level 9), from an empty sprite cache, each scene shown for one second (60 frames paced at
 // 60 Hz, drawing ahead as the game does) before the next is asked for. Every switch to a scene
 // not shown before in the run is timed, from the load request to its first frame; the figure is
-// the slowest of them, and each scene's time is a counter. A second in a scene is short for a
+// the slowest of them, and each scene's time is a counter; "after_ms" is the slowest of all the
+// other frames of the walk. A second in a scene is short for a
 // player (a level takes a minute), so this is the least time drawing ahead gets. The scripts
 // move through the path by load requests, not taps, so the map shows the locks of a fresh game
 // throughout.
@@ -36,6 +37,7 @@ void playThrough(benchmark::State& state) {
     auto g = std::make_unique<OffscreenGame>();
     g->renderer.setDrawingAhead(true);
     std::map<std::string, double> firstVisitMs;
+    double slowestAfter = 0; // the slowest frame that is not a scene's first
     for (auto _ : state) {
         g->sprites.clear();
         std::set<std::string> shown;
@@ -50,13 +52,14 @@ void playThrough(benchmark::State& state) {
                 firstVisitMs[scene] = took.count();
                 slowest = std::max(slowest, took.count());
             }
-            g->pacedFrames(59); // the rest of its second
+            slowestAfter = std::max(slowestAfter, g->pacedFrames(59)); // the rest of its second
         }
         state.SetIterationTime(slowest / 1000);
     }
     for (const auto& [scene, ms] : firstVisitMs) {
         state.counters[scene] = ms; // the last run's
     }
+    state.counters["after_ms"] = slowestAfter;
 }
 
 } // namespace

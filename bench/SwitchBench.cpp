@@ -3,7 +3,9 @@
 // frame after the request is timed. Before it, that frame runs what the frame loop does anyway
 // (input, the previous scene's scripts, animations). "Cached": the scene's sprites are in the
 // sprite cache (the scene was shown before); "uncached": the cache is emptied first, so every
-// sprite is rasterised from its SVG file within the timed frame. Neither draws ahead.
+// sprite is rasterised from its SVG file within the timed frame, or drawn behind the curtain
+// that first frame shows; the slowest of the 20 frames after it (paced at 60 Hz, untimed) is
+// the counter "after_ms". Neither draws ahead.
 // "After leading": the cache is emptied, a scene that leads to this one is shown for one second
 // (60 frames paced at 60 Hz), drawing ahead as the game does (SpritePrefetch.h), and then the
 // switch is timed; the leading scene is the one whose classes name this scene first among the
@@ -24,6 +26,9 @@ namespace bench {
 
 namespace {
 
+// Frames shown after an uncached switch, to see that none of them stalls.
+constexpr int kFramesAfter = 20;
+
 OffscreenGame& switchGame() {
     static std::unique_ptr<OffscreenGame> game;
     if (!game) {
@@ -42,6 +47,7 @@ void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached)
     }
     g.frames(2); // the sprites it shows are in the cache now
     std::uint64_t rasterised = 0;
+    double slowestAfter = 0;
     for (auto _ : state) {
         if (!cached) {
             state.PauseTiming();
@@ -51,12 +57,25 @@ void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached)
         const std::uint64_t before = g.sprites.misses();
         g.game.requestLoad(scene);
         g.frames(1);
-        rasterised += g.sprites.misses() - before;
+        if (!cached) {
+            // What the first frame left to draw behind its curtain must not stall the frames
+            // after it: a third of a second of them, paced at 60 Hz, untimed. The curtain
+            // starts to rise within it.
+            state.PauseTiming();
+            rasterised += g.sprites.misses() - before;
+            slowestAfter = std::max(slowestAfter, g.pacedFrames(kFramesAfter));
+            state.ResumeTiming();
+        } else {
+            rasterised += g.sprites.misses() - before;
+        }
     }
     // Sprites rasterised in a timed frame: none when the cache is warm.
     state.counters["rasterised"] =
         benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(g.game.objectsInOrder().size());
+    if (!cached) {
+        state.counters["after_ms"] = slowestAfter; // the slowest frame after the first
+    }
 }
 
 // The scene that names `scene` earliest among the scenes its classes load, and that place;
@@ -122,7 +141,7 @@ void registerSceneSwitchBenchmarks() {
             benchmark::RegisterBenchmark(name.c_str(), sceneSwitch, scene, cached)
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.1)
-                ->Repetitions(9)
+                ->Repetitions(cached ? 9 : 5)
                 ->ReportAggregatesOnly();
         }
         const std::string name = "BM_SwitchAfterLeading/" + scene;
