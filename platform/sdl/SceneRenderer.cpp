@@ -129,6 +129,9 @@ void SceneRenderer::prepare(const Engine& engine) {
             prefetch_->finishNow();
         }
         sceneName_ = engine.sceneName();
+        // What the last scene's curtain hid is finished first (a curtain hides it for the best
+        // part of a second): two scenes' rasters in hand at once would pass the memory goal.
+        sprites_.finishDrawnBehind();
         sprites_.beginScene();
     }
     // Sprites drawn behind the cover of an earlier frame that are done become textures.
