@@ -45,7 +45,8 @@ void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached)
         state.SkipWithError("the scene cannot be loaded");
         return;
     }
-    g.frames(2); // the sprites it shows are in the cache now
+    g.frames(2);                   // the sprites it shows are in the cache now
+    g.sprites.finishDrawnBehind(); // and those its curtain hides, as after a moment of play
     std::uint64_t rasterised = 0;
     double slowestAfter = 0;
     for (auto _ : state) {

@@ -11,7 +11,9 @@
 // cache lacks are noted while the list is built and rasterised together (on worker threads,
 // see SpriteCache.h) before it is built again. A quad whose texture is opaque throughout and
 // that is drawn at full alpha is copied without blending, which gives the same pixels faster,
-// and the quads under such a quad that covers the whole stage are left out. Each quad draws only
+// and the quads under such a quad that covers the whole stage are left out; the sprites only
+// under it (a level's entry curtain hides the level for its first frames) are drawn behind it
+// instead of being waited for, and a frame that shows one waits for it. Each quad draws only
 // the part of its sprite that is not clear (a character layer is mostly clear space), which
 // saves filling those pixels on every renderer.
 #pragma once

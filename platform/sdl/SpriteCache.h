@@ -10,11 +10,12 @@
 // side by side on worker threads, largest first, large SVGs in bands (SpriteDrawing.h), while
 // the calling thread makes each texture as its pixels come in (a band's rows go straight into
 // their texture). The scene renderer does this, so a scene's first frame waits for its slowest
-// part rather than for all of its sprites in turn. Each texture knows whether every pixel of it
-// is opaque, so that it can be drawn without blending, and a sprite with clear margins keeps
-// only its content (partOf): a character layer fills a tenth of its canvas. With SDL's software
-// renderer the textures are streaming ones, so that the scene renderer can read their pixels to
-// resample them (QuadResampler.h).
+// part rather than for all of its sprites in turn. The sprites a frame does not show (under its
+// cover) are drawn after the others, behind the frame, and become textures on later frames. Each
+// texture knows whether every pixel of it is opaque, so that it can be drawn without blending, and
+// a sprite with clear margins keeps only its content (partOf): a character layer fills a tenth of
+// its canvas. With SDL's software renderer the textures are streaming ones, so that the scene
+// renderer can read their pixels to resample them (QuadResampler.h).
 #pragma once
 
 #include "platform/core/Assets.h"

@@ -30,20 +30,18 @@ std::optional<SvgBandPlan> SvgBandPlan::make(const std::string& bytes, int w, in
         return std::nullopt;
     }
     SvgBandPlan plan;
-    std::optional<float> width, height;
-    std::optional<std::vector<float>> box;
+    const SvgRootLengths lengths = svgRootLengths(*root);
+    const std::optional<float>& width = lengths.width;
+    const std::optional<float>& height = lengths.height;
+    const std::optional<std::vector<float>>& box = lengths.viewBox;
     for (const auto& [name, value] : root->attributes) {
-        if (name == "width") {
-            width = svgPixels(value);
-        } else if (name == "height") {
-            height = svgPixels(value);
-        } else if (name == "viewBox") {
-            box = svgViewBox(value);
-        } else if (name == "preserveAspectRatio") {
-            return std::nullopt; // its alignment would place each band differently
-        } else {
-            plan.rootRest_ += " " + name + "=\"" + value + "\"";
+        if (name == "width" || name == "height" || name == "viewBox") {
+            continue;
         }
+        if (name == "preserveAspectRatio") {
+            return std::nullopt; // its alignment would place each band differently
+        }
+        plan.rootRest_ += " " + name + "=\"" + value + "\"";
     }
     if (!width || !height || !box) {
         return std::nullopt;

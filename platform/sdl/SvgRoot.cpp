@@ -108,27 +108,31 @@ std::optional<std::vector<float>> svgViewBox(const std::string& value) {
     return numbers;
 }
 
+SvgRootLengths svgRootLengths(const SvgRootElement& root) {
+    SvgRootLengths lengths;
+    for (const auto& [name, value] : root.attributes) {
+        if (name == "width") {
+            lengths.width = svgPixels(value);
+        } else if (name == "height") {
+            lengths.height = svgPixels(value);
+        } else if (name == "viewBox") {
+            lengths.viewBox = svgViewBox(value);
+        }
+    }
+    return lengths;
+}
+
 std::optional<std::pair<float, float>> svgRootSize(std::string_view text) {
     const std::optional<SvgRootElement> root = findSvgRoot(text);
     if (!root) {
         return std::nullopt;
     }
-    std::optional<float> width, height;
-    std::optional<std::vector<float>> box;
-    for (const auto& [name, value] : root->attributes) {
-        if (name == "width") {
-            width = svgPixels(value);
-        } else if (name == "height") {
-            height = svgPixels(value);
-        } else if (name == "viewBox") {
-            box = svgViewBox(value);
-        }
+    const SvgRootLengths lengths = svgRootLengths(*root);
+    if (lengths.width && lengths.height) {
+        return std::make_pair(*lengths.width, *lengths.height);
     }
-    if (width && height) {
-        return std::make_pair(*width, *height);
-    }
-    if (box) {
-        return std::make_pair((*box)[2], (*box)[3]);
+    if (lengths.viewBox) {
+        return std::make_pair((*lengths.viewBox)[2], (*lengths.viewBox)[3]);
     }
     return std::nullopt;
 }

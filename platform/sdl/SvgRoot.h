@@ -30,6 +30,14 @@ std::optional<float> svgPixels(const std::string& value);
 // The four numbers of a viewBox, separated by spaces or commas, its width and height above 0.
 std::optional<std::vector<float>> svgViewBox(const std::string& value);
 
+// The root's width and height in pixels and its viewBox, each where it can be read.
+struct SvgRootLengths {
+    std::optional<float> width;
+    std::optional<float> height;
+    std::optional<std::vector<float>> viewBox;
+};
+SvgRootLengths svgRootLengths(const SvgRootElement& root);
+
 // The drawing's width and height from its root: its width and height in pixels, else its
 // viewBox's; empty when neither can be read.
 std::optional<std::pair<float, float>> svgRootSize(std::string_view text);
