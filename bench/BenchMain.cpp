@@ -109,7 +109,7 @@ void sceneSwitch(const MedianReporter& r, const std::vector<std::string>& scenes
         if (worstFirst > 0) {
             std::printf("  slowest first visit (uncached) %.2f ms   goal <= %.1f ms: %s\n\n",
                         worstFirst, kFirstVisitMs, verdict(worstFirst <= kFirstVisitMs));
-            std::printf("  slowest of the 20 frames after it (paced at 60 Hz) %.2f ms   "
+            std::printf("  slowest of the 40 frames after it (paced at 60 Hz) %.2f ms   "
                         "goal <= %.1f ms: %s\n\n",
                         worstAfter, kFrameMs, verdict(worstAfter <= kFrameMs));
         }

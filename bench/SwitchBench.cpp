@@ -4,7 +4,7 @@
 // (input, the previous scene's scripts, animations). "Cached": the scene's sprites are in the
 // sprite cache (the scene was shown before); "uncached": the cache is emptied first, so every
 // sprite is rasterised from its SVG file within the timed frame, or drawn behind the curtain
-// that first frame shows; the slowest of the 20 frames after it (paced at 60 Hz, untimed) is
+// that first frame shows; the slowest of the 40 frames after it (paced at 60 Hz, untimed) is
 // the counter "after_ms". Neither draws ahead.
 // "After leading": the cache is emptied, a scene that leads to this one is shown for one second
 // (60 frames paced at 60 Hz), drawing ahead as the game does (SpritePrefetch.h), and then the
@@ -27,7 +27,7 @@ namespace bench {
 namespace {
 
 // Frames shown after an uncached switch, to see that none of them stalls.
-constexpr int kFramesAfter = 20;
+constexpr int kFramesAfter = 40;
 
 OffscreenGame& switchGame() {
     static std::unique_ptr<OffscreenGame> game;
@@ -60,8 +60,8 @@ void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached)
         g.frames(1);
         if (!cached) {
             // What the first frame left to draw behind its curtain must not stall the frames
-            // after it: a third of a second of them, paced at 60 Hz, untimed. The curtain
-            // starts to rise within it.
+            // after it: two thirds of a second of them, paced at 60 Hz, untimed. A level's
+            // curtain starts to rise at about the 22nd.
             state.PauseTiming();
             rasterised += g.sprites.misses() - before;
             slowestAfter = std::max(slowestAfter, g.pacedFrames(kFramesAfter));
