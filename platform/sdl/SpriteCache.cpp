@@ -207,16 +207,15 @@ std::size_t SpriteCache::rasteriseNoted(const std::vector<bool>& hidden,
     if (showsDrawnBehind) {
         finishDrawnBehind();
     }
+    // Looked up once the frame's sprites are made: it may have been drawn behind an older cover.
+    const std::optional<Key> coverSprite =
+        cover && *cover < noted.size() ? std::optional<Key>(noted[*cover]) : std::nullopt;
     std::vector<Key> keys;
     std::vector<bool> later;
-    std::optional<std::size_t> coverKey;
     for (std::size_t i = 0; i < noted.size(); ++i) {
         const KeyView key{noted[i].name, noted[i].w, noted[i].h};
         if (textures_.find(key) != textures_.end() || isDrawnBehind(key)) {
             continue;
-        }
-        if (cover && *cover == i) {
-            coverKey = keys.size();
         }
         keys.push_back(std::move(noted[i]));
         later.push_back(threads > 0 && isHidden(i));
@@ -244,10 +243,9 @@ std::size_t SpriteCache::rasteriseNoted(const std::vector<bool>& hidden,
     if (takePieces(*batch, true, shownDone, true)) {
         return count;
     }
-    bool covered = !coverKey;
-    if (coverKey) {
-        const auto it = textures_.find(KeyView{batch->keys[*coverKey].name,
-                                               batch->keys[*coverKey].w, batch->keys[*coverKey].h});
+    bool covered = !coverSprite;
+    if (coverSprite) {
+        const auto it = textures_.find(KeyView{coverSprite->name, coverSprite->w, coverSprite->h});
         covered = it != textures_.end() && it->second && isOpaque(it->second);
     }
     if (!covered) {
