@@ -58,16 +58,14 @@ void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached)
         const std::uint64_t before = g.sprites.misses();
         g.game.requestLoad(scene);
         g.frames(1);
+        rasterised += g.sprites.misses() - before;
         if (!cached) {
             // What the first frame left to draw behind its curtain must not stall the frames
             // after it: two thirds of a second of them, paced at 60 Hz, untimed. A level's
             // curtain starts to rise at about the 22nd.
             state.PauseTiming();
-            rasterised += g.sprites.misses() - before;
             slowestAfter = std::max(slowestAfter, g.pacedFrames(kFramesAfter));
             state.ResumeTiming();
-        } else {
-            rasterised += g.sprites.misses() - before;
         }
     }
     // Sprites rasterised in a timed frame: none when the cache is warm.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
+#include "platform/sdl/FrameBudget.h"
 #include "platform/sdl/SpriteDrawing.h"
 
 #include <SDL.h>
@@ -257,13 +258,14 @@ std::size_t SpriteCache::rasteriseNoted(const std::vector<bool>& hidden,
 }
 
 void SpriteCache::takeDrawnBehind() {
+    if (behind_.empty()) {
+        return;
+    }
     // A few milliseconds of the frame: a level's hidden sprites are some thirty textures, made
     // over the frames the curtain hides them.
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const Uint64 most = SDL_GetPerformanceFrequency() * Uint64{kBehindMsPerFrame} / 1000;
-    const auto spent = [&] { return SDL_GetPerformanceCounter() - start >= most; };
+    const FrameBudget budget(kBehindMsPerFrame);
     for (auto it = behind_.begin(); it != behind_.end();) {
-        if (takePieces(**it, false, spent)) {
+        if (takePieces(**it, false, [&budget] { return budget.spent(); })) {
             it = behind_.erase(it);
         } else {
             ++it;
@@ -316,10 +318,8 @@ std::unique_ptr<SpriteCache::Batch> SpriteCache::startBatch(std::vector<Key> key
     }
     auto batch = std::make_unique<Batch>();
     batch->filling.resize(keys.size());
+    batch->later = later;
     batch->later.resize(keys.size(), false);
-    for (std::size_t i = 0; i < later.size() && i < keys.size(); ++i) {
-        batch->later[i] = later[i];
-    }
     batch->left = keys.size();
     batch->keys = std::move(keys);
     batch->scene = scene_;
@@ -407,30 +407,11 @@ bool SpriteCache::takePieces(Batch& batch, bool wait, const std::function<bool()
             break;
         }
     }
-    // A sprite whose pieces all came without finishing it (a band lost) is a placeholder.
-    if (batch.left > 0 && batch.setAside.empty() && batch.drawing->finished()) {
-        for (std::size_t i = 0; i < batch.filling.size(); ++i) {
-            if (!batch.filling[i].done) {
-                if (batch.filling[i].texture) {
-                    SDL_DestroyTexture(batch.filling[i].texture);
-                }
-                finish(i, make(batch.keys[i].name, Raster{}));
-            }
-        }
-    }
     return batch.left == 0;
 }
 
 void SpriteCache::remember(Key key, SDL_Texture* texture, std::uint64_t scene) {
-    if (!textures_.emplace(std::move(key), texture).second) {
-        // Drawn twice (ahead of its scene and behind a cover): the one cached stays.
-        if (texture) {
-            opaque_.erase(texture);
-            parts_.erase(texture);
-            SDL_DestroyTexture(texture);
-        }
-        return;
-    }
+    textures_.emplace(std::move(key), texture);
     if (texture) {
         int w = 0;
         int h = 0;

@@ -3,9 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Script.h"
 #include "platform/core/ScriptClass.h"
+#include "platform/sdl/FrameBudget.h"
 #include "platform/sdl/SpriteCache.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <optional>
 
@@ -82,9 +82,8 @@ void SpritePrefetch::finishNow() {
 void SpritePrefetch::keepFinished(bool wait) {
     // Between frames, a few milliseconds of textures a frame: a level's sprites all done at once
     // made a frame of the map take twice its time.
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const Uint64 most = SDL_GetPerformanceFrequency() * Uint64{kKeepMsPerFrame} / 1000;
-    while (wait || SDL_GetPerformanceCounter() - start < most) {
+    const FrameBudget budget(kKeepMsPerFrame);
+    while (wait || !budget.spent()) {
         std::optional<DrawnPiece> piece = wait ? drawing_->next() : drawing_->nextIfDone();
         if (!piece) {
             break;
