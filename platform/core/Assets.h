@@ -4,7 +4,7 @@
 //
 // The game looks for its content folder, in this order (the first that holds a settings.json):
 //   1. beside the executable, as installed: <folder of the executable>/../share/wardrobe (the
-//      install layout's path from bin/ to share/wardrobe; the build tree stages its content at
+//      install layout's path from games/ to share/wardrobe; the build tree stages its content at
 //      the same path from the built executable). Where SDL cannot tell the executable's
 //      folder (Android), the relative root "" instead: SDL opens relative paths from the
 //      package's assets;

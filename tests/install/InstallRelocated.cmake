@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix, moves the prefix, and runs the game from there:
 #   -DBUILD=...  -DSOURCE=...   the build and source folders (neither may be named in the binary)
 #   -DWORK=...                  a scratch folder (emptied first)
-#   -DBINDIR=bin -DDATADIR=share -DCONTENT=share/wardrobe   the install layout
+#   -DBINDIR=games -DDATADIR=share -DCONTENT=share/wardrobe   the install layout
 #   -DINSTALLED_CONTENT=...     the content folder under the configured install prefix
 #   -DSANITIZED=ON|OFF          a sanitizer build (its checks carry their source files' paths)
 # Called as: cmake -DBUILD=... ... -P InstallRelocated.cmake
