@@ -41,6 +41,7 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+#ifndef __EMSCRIPTEN__
 bool allDigits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -64,6 +65,7 @@ bool processRuns(pid_t pid) {
     // EPERM: it runs, as another user's process.
     return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
+#endif
 
 } // namespace
 
