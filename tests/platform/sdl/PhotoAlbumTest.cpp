@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +91,25 @@ TEST_F(PhotoAlbumTest, AFolderThatCannotBeMadeIsOneLineAndTheGameGoesOn) {
         << t.game.errors()[0];
     t.game.frames(3);
     EXPECT_EQ(filesIn(home.root()), std::vector<std::string>{"Pictures"});
+}
+
+TEST_F(PhotoAlbumTest, AFolderWithoutWritePermissionIsOneLineAndNoFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder; the folder-in-the-way test stands in";
+    }
+    engine::FolderAlbum album(home.root() / "Pictures");
+    std::filesystem::create_directories(album.folder());
+    std::filesystem::permissions(album.folder(), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec);
+    const auto taken = press(album);
+    std::filesystem::permissions(album.folder(), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(taken->kept);
+    EXPECT_TRUE(filesIn(album.folder()).empty());
+    ASSERT_EQ(t.game.errors().size(), 1u);
+    EXPECT_EQ(t.game.errors()[0].rfind("cannot save the photo in " + album.folder().string(), 0),
+              0u)
+        << t.game.errors()[0];
 }
 
 TEST_F(PhotoAlbumTest, AFullDiskLeavesNoFileBehind) {
