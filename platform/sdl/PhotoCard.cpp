@@ -61,6 +61,7 @@ void PhotoCard::show(SDL_Renderer* renderer, const Viewport& viewport, const SDL
     thumbnailAspect_ = static_cast<float>(photo->w) / static_cast<float>(photo->h);
     const SDL_FRect rect = thumbnailRect(viewport, thumbnailAspect_);
     // Scaled down smoothly once, on the CPU: the linear stretch takes 32-bit pixels alike.
+    // (SDL 2 takes the surface it converts as non-const; it only reads it.)
     SDL_Surface* source =
         SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(photo), SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, pixels(rect.w), pixels(rect.h), 32,
