@@ -5,7 +5,10 @@
 #include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
+#include "platform/sdl/PhotoAlbum.h"
+#include "platform/sdl/PhotoDesk.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/services/PicturesFolder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -82,13 +85,19 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
         loadContentSettings(assets);
     }
 
-    // The screenshot step draws the frame offscreen with the software renderer.
-    ScenarioRunner runner(registry, assets,
-                          [](engine::Engine& engine, const std::filesystem::path& file) {
-                              return engine::saveOffscreenShot(engine, file)
-                                         ? std::string()
-                                         : "cannot write \"" + file.string() + "\"";
-                          });
+    // The screenshot step draws the frame offscreen with the software renderer, and so does the
+    // camera button's photo, which goes where the game's would (the pictures folder).
+    engine::FolderAlbum album(engine::picturesFolder());
+    ScenarioRunner runner(
+        registry, assets,
+        [](engine::Engine& engine, const std::filesystem::path& file) {
+            return engine::saveOffscreenShot(engine, file)
+                       ? std::string()
+                       : "cannot write \"" + file.string() + "\"";
+        },
+        [&album](engine::Engine& engine) {
+            engine::answerPhotoRequest(engine, album, std::time(nullptr));
+        });
     std::vector<ScenarioFile> files;
     for (const std::string& name : names) {
         std::string text;

@@ -35,6 +35,7 @@
 #include "game/services/BeaconStart.h"
 #include "game/services/GAmanager.h"
 #include "game/utilities/DesactiveObject.h"
+#include "game/utilities/PhotoCamera.h"
 #include "game/utilities/SelectionGame.h"
 #include "game/utilities/ShowObject.h"
 #include "game/utilities/StarAnimation.h"
@@ -77,6 +78,8 @@ void registerGameScripts(engine::ScriptRegistry& registry) {
     registry.add<foranimation>("foranimation");
     registry.add<showparticle>("showparticle");
     registry.add<SelectionGame>("SelectionGame");
+    // Ours, beside the described scripts: the camera button's photo of the stage.
+    registry.add<PhotoCamera>("PhotoCamera");
 
     // Dress-up play: the level scene scripts, the confirm button, the outfit records and their
     // replays.

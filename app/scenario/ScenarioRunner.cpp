@@ -168,8 +168,9 @@ std::string soundList(const std::vector<std::string>& names) {
 } // namespace
 
 ScenarioRunner::ScenarioRunner(const engine::ScriptRegistry& registry, engine::AssetPaths assets,
-                               ScreenshotWriter screenshot)
-    : registry_(registry), assets_(std::move(assets)), screenshot_(std::move(screenshot)) {}
+                               ScreenshotWriter screenshot, FrameAnswer answer)
+    : registry_(registry), assets_(std::move(assets)), screenshot_(std::move(screenshot)),
+      answer_(std::move(answer)) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
 
@@ -261,6 +262,9 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
     }
     if (ranFrames) {
         lastSounds_ = soundsSince(before);
+        if (answer_) {
+            answer_(*engine_);
+        }
         return failure;
     }
     switch (step.kind) {

@@ -25,11 +25,15 @@ namespace app {
 using ScreenshotWriter =
     std::function<std::string(engine::Engine& engine, const std::filesystem::path& file)>;
 
+// Answers what the game asked of the back end during a step that ran frames (the camera's
+// photo of the stage), as the window does after a frame.
+using FrameAnswer = std::function<void(engine::Engine& engine)>;
+
 class ScenarioRunner {
   public:
     // Without a screenshot writer the screenshot step fails, saying it needs the SDL back end.
     ScenarioRunner(const engine::ScriptRegistry& registry, engine::AssetPaths assets,
-                   ScreenshotWriter screenshot = nullptr);
+                   ScreenshotWriter screenshot = nullptr, FrameAnswer answer = nullptr);
     ~ScenarioRunner();
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
@@ -62,6 +66,7 @@ class ScenarioRunner {
     const engine::ScriptRegistry& registry_;
     engine::AssetPaths assets_;
     ScreenshotWriter screenshot_;
+    FrameAnswer answer_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> headless_;
     std::vector<std::string> lastSounds_;

@@ -6,6 +6,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/AppLifecycle.h"
+#include "platform/sdl/PhotoAlbum.h"
+#include "platform/sdl/PhotoCard.h"
+#include "platform/sdl/PhotoDesk.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/RenderReset.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -146,7 +149,8 @@ class GameWindow::FrameLoop {
   public:
     FrameLoop(GameWindow& window, Engine& engine, AudioPause audio, std::uint64_t frameLimit)
         : window_(window), engine_(engine), sprites_(window.renderer_, engine.assets()),
-          scene_(window.renderer_, sprites_), lifecycle_(std::move(audio)), frameLimit_(frameLimit),
+          scene_(window.renderer_, sprites_), album_(systemPhotoAlbum()),
+          lifecycle_(std::move(audio)), frameLimit_(frameLimit),
           period_(framePeriod(window.window_)) {
         engine_.addSystem(scene_);
         useSystemBrowser();
@@ -209,6 +213,12 @@ class GameWindow::FrameLoop {
         const double dt = std::min(secondsSince(last_), 0.1);
         last_ = frameStart_;
         engine_.runFrame(static_cast<float>(dt));
+        // The camera's photo of the frame just drawn, and the card that answers it on top.
+        if (std::optional<TakenPhoto> photo =
+                answerPhotoRequest(engine_, *album_, std::time(nullptr))) {
+            card_.show(window_.renderer_, engine_.viewport(), photo->pixels.get(), photo->kept);
+        }
+        card_.draw(window_.renderer_, sprites_, engine_.viewport(), static_cast<float>(dt));
         if (engine_.sceneName() != sceneShown_) {
             // One line per scene change, for whoever watches the console (the browser test).
             sceneShown_ = engine_.sceneName();
@@ -254,6 +264,8 @@ class GameWindow::FrameLoop {
     Engine& engine_;
     SpriteCache sprites_;
     SceneRenderer scene_;
+    std::unique_ptr<PhotoAlbum> album_;
+    PhotoCard card_;
     PointerInput pointerInput_;
     AppLifecycle lifecycle_;
     std::uint64_t frameLimit_;

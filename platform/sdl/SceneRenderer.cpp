@@ -42,9 +42,11 @@ Uint8 toByte(float unit) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
     : renderer_(renderer), sprites_(sprites) {
-    // The resampler reads pixels back, which only the cache's software textures allow.
-    setResampling(sprites_.readableTextures());
 #ifndef __EMSCRIPTEN__
+    // The resampler reads pixels back, which only the cache's software textures allow. The
+    // browser build has no threads for its workers (the photo of the stage is drawn there with
+    // the software renderer, SDL scaling its few scaled quads).
+    setResampling(sprites_.readableTextures());
     setDrawingAhead(true);
 #endif
 }
@@ -195,8 +197,10 @@ void SceneRenderer::collectFrame(const Engine& engine) {
     }
     // The layers above the scene (the advert while it is up), which are no scene objects.
     layerQuads_.clear();
-    for (const SceneLayer* layer : engine.layers()) {
-        layer->addQuads(engine, layerQuads_);
+    if (shown_.layers) {
+        for (const SceneLayer* layer : engine.layers()) {
+            layer->addQuads(engine, layerQuads_);
+        }
     }
     for (const LayerQuad& q : layerQuads_) {
         addScreenQuad(q.sprite.c_str(), q.x, q.y, q.width, q.height);
@@ -279,7 +283,7 @@ void SceneRenderer::draw(const Engine& engine) {
 
 void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float parentScale,
                             float parentRotation, float parentAlpha) {
-    if (!object.activeSelf()) {
+    if (!object.activeSelf() || (shown_.leftOut && shown_.leftOut(object))) {
         return; // hidden together with its children
     }
     // The same world transform as SceneObject::worldPosition/worldScale, built on the way down.

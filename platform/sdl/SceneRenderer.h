@@ -25,6 +25,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,18 @@ class SceneRenderer : public FrameSystem {
     ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // What a frame shows of the scene: by default all of it. A photo of the stage leaves out
+    // the buttons and the layers above the scene (the advert), say.
+    struct Shown {
+        // Objects for which this is true are not drawn, nor their children (empty: none).
+        std::function<bool(const SceneObject&)> leftOut;
+        // The layers above the scene.
+        bool layers = true;
+    };
+
+    // Draws only what `shown` lets through from the next frame on.
+    void setShown(Shown shown) { shown_ = std::move(shown); }
 
     // Frame step 7: draws the frame (the caller presents it).
     void render(Engine& engine) override { draw(engine); }
@@ -139,6 +152,7 @@ class SceneRenderer : public FrameSystem {
     std::vector<DrawCall> cropped_; // calls_ drawing only their sprites' parts that are not clear
     std::vector<LayerQuad> layerQuads_; // kept: the frame allocates nothing once grown
     Frame frame_;
+    Shown shown_;
     float rasterScale_ = 0;  // 0 until the first frame
     float pendingScale_ = 0; // a new window scale waiting to settle
     int settledFrames_ = 0;

@@ -41,29 +41,49 @@ SDL_RWops* stringWriter(std::string& out) {
 
 } // namespace
 
-bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file, ExistingFile existing) {
-    int w = 0;
-    int h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        log::error("cannot take a screenshot for " + file.string() + ": " + SDL_GetError());
-        return false;
-    }
-    // Three bytes a pixel: a screenshot is opaque whatever alpha the back buffer holds.
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    std::string png;
-    SDL_RWops* out = shot ? stringWriter(png) : nullptr;
-    std::string error;
-    const bool encoded = out &&
-                         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24,
-                                              shot->pixels, shot->pitch) == 0 &&
-                         IMG_SavePNG_RW(shot, out, 0) == 0;
+bool encodePng(SDL_Surface* surface, std::string& png, std::string& error) {
+    png.clear();
+    SDL_RWops* out = stringWriter(png);
+    const bool encoded = out && IMG_SavePNG_RW(surface, out, 0) == 0;
     if (out) {
         SDL_RWclose(out);
     }
-    SDL_FreeSurface(shot);
     if (!encoded) {
         error = SDL_GetError();
     }
+    return encoded;
+}
+
+SDL_Surface* readTarget(SDL_Renderer* renderer, std::string& error) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // Three bytes a pixel: a shot is opaque whatever alpha the back buffer holds.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                     shot->pitch) != 0) {
+        SDL_FreeSurface(shot);
+        shot = nullptr;
+    }
+    if (!shot) {
+        error = SDL_GetError();
+    }
+    return shot;
+}
+
+bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file, ExistingFile existing) {
+    std::string error;
+    SDL_Surface* shot = readTarget(renderer, error);
+    if (!shot) {
+        log::error("cannot take a screenshot for " + file.string() + ": " + error);
+        return false;
+    }
+    std::string png;
+    const bool encoded = encodePng(shot, png, error);
+    SDL_FreeSurface(shot);
     if (!encoded || !writeWholeFile(file, png, error, existing)) {
         log::error("cannot write the screenshot " + file.string() + ": " + error);
         return false;

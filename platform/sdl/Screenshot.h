@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -19,6 +20,13 @@ class Engine;
 // it cannot. `shot`, F12 and the scenario screenshot step all write through this.
 bool savePng(SDL_Renderer* renderer, const std::filesystem::path& file,
              ExistingFile existing = ExistingFile::Replace);
+
+// Encodes a surface as PNG bytes; false and SDL's reason when it cannot.
+bool encodePng(SDL_Surface* surface, std::string& png, std::string& error);
+
+// Reads the renderer's current target (all of it) into a new opaque RGB24 surface; null and
+// SDL's reason when it cannot. The caller frees it.
+SDL_Surface* readTarget(SDL_Renderer* renderer, std::string& error);
 
 // The name of a new F12 screenshot taken at `when` in a folder: wardrobe-YYYYMMDD-HHMMSS.png,
 // with -2, -3, ... added while that name is taken (several shots in one second).

@@ -12,7 +12,7 @@
 // Taps land on button centres read from the scene files (web/positions.mjs). Screenshots go to
 // build/web-test/ (title.png is the README's docs/screenshots/web-phone.png).
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { ConsoleLog, launchChromium, phone, root, servePage } from '../../web/browser.mjs';
@@ -259,6 +259,73 @@ test('hidden, the game pauses its sound and frames; shown, it carries on', async
   assert.ok(await tapChanges(buttonAt('Level2', 'OperationLevel2', 'Dress7click'), girl),
     'a tap after the page is shown again puts the dress on');
 });
+
+// The mean difference per colour channel (0..255) of two PNGs over a region of design space,
+// and the pictures' sizes; both are of the canvas's pixels.
+async function difference(a, b, region) {
+  const from = toPage({ x: region.at.x - region.size / 2, y: region.at.y - region.size / 2 },
+    viewport);
+  const to = toPage({ x: region.at.x + region.size / 2, y: region.at.y + region.size / 2 },
+    viewport);
+  const ratio = phone.deviceScaleFactor;
+  const probe = await page.context().newPage();
+  try {
+    return await probe.evaluate(async ([first, second, rect]) => {
+      const read = async (data) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${data}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const g = canvas.getContext('2d');
+        g.drawImage(image, 0, 0);
+        return { w: image.width, h: image.height,
+          pixels: g.getImageData(rect.x, rect.y, rect.w, rect.h).data };
+      };
+      const p = await read(first);
+      const q = await read(second);
+      let sum = 0;
+      for (let i = 0; i < p.pixels.length; i += 4) {
+        for (let c = 0; c < 3; ++c) sum += Math.abs(p.pixels[i + c] - q.pixels[i + c]);
+      }
+      return { sizes: [[p.w, p.h], [q.w, q.h]], mean: sum / (p.pixels.length / 4 * 3) };
+    }, [a.toString('base64'), b.toString('base64'), {
+      x: Math.round(from.x * ratio), y: Math.round(from.y * ratio),
+      w: Math.round((to.x - from.x) * ratio), h: Math.round((to.y - from.y) * ratio) }]);
+  } finally {
+    await probe.close();
+  }
+}
+
+test('the camera on the show stage downloads a photo of the character without the buttons',
+  async () => {
+    // Five confirms bring the done button, which puts the outfit on the show stage.
+    for (let i = 0; i < 5; ++i) {
+      await tapButton('Level2', 'showbuttonDone', 'showdone');
+      await page.waitForTimeout(300);
+    }
+    await tapButton('Level2', 'showcanave2', 'SHowcanave22');
+    await page.waitForTimeout(1500);
+    const stage = await screenshot('level2-show');
+    const [download] = await Promise.all([
+      page.waitForEvent('download', { timeout: 15000 }),
+      tapButton('Level2', 'PhotoCamera', 'TakePhoto'),
+    ]);
+    assert.match(download.suggestedFilename(), /^wardrobe-\d{8}-\d{6}\.png$/);
+    const photo = readFileSync(await download.path());
+    writeFileSync(join(shots, 'level2-photo.png'), photo);
+    assert.equal(photo.subarray(0, 8).toString('hex'), '89504e470d0a1a0a', 'a PNG');
+    // The model where the player saw her; where the camera button was, the stage behind it.
+    const model = { at: objectAt('Level2', 'Show/Model'), size: 160 };
+    const camera = { at: buttonAt('Level2', 'PhotoCamera', 'TakePhoto'), size: 100 };
+    const onModel = await difference(stage, photo, model);
+    const onCamera = await difference(stage, photo, camera);
+    assert.deepEqual(onModel.sizes, [[390 * 3, 844 * 3], [390 * 3, 844 * 3]],
+      'the photo has the canvas\'s pixels, the bands included');
+    assert.ok(onModel.mean < 12, `the photo shows the character (${onModel.mean} apart)`);
+    assert.ok(onCamera.mean > 30, `the photo shows no camera button (${onCamera.mean} apart)`);
+    await page.waitForTimeout(300);
+    await screenshot('level2-photo-card');
+  });
 
 test('the console has no error and no warning of ours, and the scenes came in order', () => {
   const problems = log.problems().filter((l) => !browserNotes.some((note) => note.test(l.text)));

@@ -718,11 +718,13 @@ def dressup_level(n):
                    obj("Model", prefab=look, position=SHOW_POSITION),
                    confetti("Confetti", [0, -560]),
                    twinkle("Sparkles", [0, -80], rate=6, size=40, speed=140),
-                   obj("Photo", note="Takes a photo: the shutter sound and a flash.",
+                   obj("Photo", note="Takes a photo: the shutter sound, a flash and the "
+                                     "picture kept.",
                        position=[-262, 536], size=square(140), sprite="ui/camera",
                        button=button(bind("Logic", "takesound", "Takeksound"),
                                      bind("Show", "DesactiveObject", "descativeobject1"),
-                                     bind("Show", "ShowObject", "showobject1"))),
+                                     bind("Show", "ShowObject", "showobject1"),
+                                     take_photo())),
                    obj("Next", position=[150, 548], size=[240, 120], sprite="ui/next",
                        animator=breathe(1.6, 1.06), button=button(*final_bindings(n))),
                    camera_flash(),
@@ -738,6 +740,7 @@ def dressup_level(n):
         script("Scenescripte"),
         script("clickscripte"),
         script("takesound"),
+        photo_camera("Show/Flash"),
         cover_hider(),
     ])
     objects = [
@@ -756,6 +759,17 @@ def dressup_level(n):
     return {"note": f"Level {n}: {sentence}. Pick items, confirm five times for the done "
                     "button, then see the outfit on the show stage.",
             "objects": objects}
+
+
+def photo_camera(flash):
+    """Our own script beside the described ones: the photo of the stage, kept for the player
+    (without the buttons and without the camera's own flash)."""
+    return script("PhotoCamera", flash=flash)
+
+
+def take_photo():
+    """The camera button's last binding: the photo, after the sound and the flash."""
+    return bind("Logic", "PhotoCamera", "TakePhoto")
 
 
 def camera_flash():
@@ -1014,6 +1028,7 @@ def finale_scene():
         script("ShowObject", object1="Flash"),
         script("DesactiveObject", object1="Cover"),
         script("desactiveObjectMenu", object1="Flash"),
+        photo_camera("Flash"),
     ])
     lights_template = obj("Lights", position=[0, 0], particles={
         "burst": 8, "rate": 5, "duration": 0, "lifetime": 2.4, "speed": 260, "spread": 360,
@@ -1041,7 +1056,8 @@ def finale_scene():
         obj("Photo", position=[-262, 536], size=square(140), sprite="ui/camera",
             button=button(bind("Logic", "takesound", "Takeksound"),
                           bind("Logic", "desactiveObjectMenu", "descativeobject1"),
-                          bind("Logic", "ShowObject", "showobject1"))),
+                          bind("Logic", "ShowObject", "showobject1"),
+                          take_photo())),
         home_button([262, 536], size=140),
         confetti("Confetti", [0, -600]),
         camera_flash(),

@@ -4,10 +4,14 @@
 #include "platform/sdl/GameWindow.h"
 
 #include "platform/core/ScriptRegistry.h"
+#include "platform/ui/PhotoRequest.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/platform/ScratchFolder.h"
 #include "tests/support/platform/TestRegistry.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -109,6 +113,59 @@ TEST(GameWindowTest, WithoutABackButtonThePhonesBackLeavesAndEscapeDoesNothing) 
         window->run(t.engine(), {}, 5);
         EXPECT_EQ(t.engine().frameCount(), key == SDLK_AC_BACK ? 0u : 5u) << SDL_GetKeyName(key);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Sets an environment variable for a test's time (unset: null), putting it back after.
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~EnvironmentVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The camera's request is answered by the window after the frame: a photo of the window's
+// scene in the pictures folder (HOME points at a scratch folder here), at design size for this
+// small window, and the "saved" card drawn over the next frames.
+TEST(GameWindowTest, APhotoAskedForIsSavedIntoThePicturesFolder) {
+    testing_support::ScratchFolder home;
+    const EnvironmentVariable homeFolder("HOME", home.root().c_str());
+    const EnvironmentVariable configFolder("XDG_CONFIG_HOME", nullptr);
+    testing_support::TestEngine t(testing_support::emptyRegistry(), sdl_testing::sdlTestAssets());
+    t.loadSceneText("Star", kStarScene);
+    std::string whyNot;
+    auto window = sdl_testing::boundedWindow(whyNot);
+    ASSERT_NE(window, nullptr) << whyNot;
+    engine::forgetPhotoRequest();
+    engine::requestPhoto({});
+    window->run(t.engine(), {}, 3);
+
+    const auto folder = home.root() / "Pictures/Wardrobe";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    std::vector<std::filesystem::path> photos;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        photos.push_back(entry.path());
+    }
+    ASSERT_EQ(photos.size(), 1u);
+    const sdl_testing::Picture photo = sdl_testing::readPng(photos[0]);
+    EXPECT_EQ(photo.w, 720);
+    EXPECT_EQ(photo.h, 1280);
+    // The test art has no card: the one error says the "saved" card was asked for.
+    ASSERT_EQ(t.errors().size(), 1u);
+    EXPECT_EQ(t.errors()[0].rfind("sprite \"ui/photo_saved\": no file", 0), 0u) << t.errors()[0];
 }
 
 } // namespace
