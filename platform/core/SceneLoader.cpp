@@ -277,7 +277,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
         try {
             content = parseJson(text);
         } catch (const json::exception& e) {
-            problem(prefabFile, std::string("not valid JSON: ") + e.what());
+            problem(prefabFile, jsonProblem(text, e));
             return nullptr;
         }
         prefabStack_.push_back(prefab);
@@ -691,7 +691,7 @@ SceneLoader::loadSceneText(const std::string& file, const std::string& text,
     try {
         document = parseJson(text);
     } catch (const json::exception& e) {
-        problems.push_back({file, "", "", std::string("not valid JSON: ") + e.what()});
+        problems.push_back({file, "", "", jsonProblem(text, e)});
         return {};
     }
     return buildRoots(registry_, assets_, parts_, checkSprites_, true, file, document, problems);

@@ -151,7 +151,7 @@ TEST(SceneCheck, CleanFixturesHaveNoProblems) {
 TEST(SceneCheck, AFileThatIsNotJsonIsOneProblem) {
     const auto found = checkScene("NotJson");
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].rfind("scenes/NotJson.json: not valid JSON: ", 0), 0u) << found[0];
+    EXPECT_EQ(found[0].rfind("scenes/NotJson.json: not valid JSON at line ", 0), 0u) << found[0];
 }
 
 TEST(SceneCheck, APrefabIsCheckedOnItsOwnWithoutASoundRegistry) {
