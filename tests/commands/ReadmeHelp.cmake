@@ -1,0 +1,43 @@
+cmake_minimum_required(VERSION 3.25)
+# README says what `wardrobe --help` says: the block after the line "<!-- wardrobe --help -->"
+# is its output word for word, and every option that a command's --help lists appears in
+# README.
+# Called as: cmake -DWARDROBE=exe -DREADME=README.md -P ReadmeHelp.cmake
+execute_process(COMMAND ${WARDROBE} --help RESULT_VARIABLE status OUTPUT_VARIABLE help)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "wardrobe --help exited ${status}")
+endif()
+file(READ ${README} readme)
+string(FIND "${readme}" "<!-- wardrobe --help -->\n```\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "README has no block after \"<!-- wardrobe --help -->\"")
+endif()
+string(LENGTH "<!-- wardrobe --help -->\n```\n" marker)
+math(EXPR start "${start} + ${marker}")
+string(SUBSTRING "${readme}" ${start} -1 rest)
+string(FIND "${rest}" "```" end)
+string(SUBSTRING "${rest}" 0 ${end} block)
+if(NOT block STREQUAL help)
+  message(FATAL_ERROR "README's block differs from `wardrobe --help`, which prints:\n${help}"
+                      "README has:\n${block}")
+endif()
+
+# The commands are the words of the help's "commands:" list.
+string(REGEX MATCHALL "\n  [a-z]+  " entries "${help}")
+set(failed FALSE)
+foreach(entry IN LISTS entries)
+  string(STRIP "${entry}" command)
+  execute_process(COMMAND ${WARDROBE} ${command} --help OUTPUT_VARIABLE command_help)
+  string(REGEX MATCHALL "\n  (-h, )?--[a-z]+" options "${command_help}")
+  foreach(option IN LISTS options)
+    string(REGEX REPLACE "^\n  (-h, )?" "" option "${option}")
+    string(REGEX MATCH "[^a-z-]${option}[^a-z-]" mentioned "${readme}")
+    if(mentioned STREQUAL "")
+      message(SEND_ERROR "README does not mention ${option} of `wardrobe ${command}`")
+      set(failed TRUE)
+    endif()
+  endforeach()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "README misses options that --help lists")
+endif()
