@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/core/ClosestName.h"
 #include "platform/core/PrintableText.h"
 
 #include <algorithm>
@@ -95,7 +96,11 @@ void CommandLine::read(const std::vector<std::string>& args) {
         const std::string name = word.substr(0, equals);
         const OptionSpec* option = find(name);
         if (!option) {
-            error_ = "unknown option " + inQuotes(name);
+            std::vector<std::string> known{kHelpOption.name};
+            for (const OptionSpec& o : spec_->options) {
+                known.push_back(o.name);
+            }
+            error_ = "unknown option " + inQuotes(name) + engine::didYouMean(name, known);
             return;
         }
         if (has(name)) {

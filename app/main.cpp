@@ -1,6 +1,7 @@
 // The `wardrobe` executable: plays the game, or runs one of the tools for authors and testers.
 #include "app/Commands.h"
 #include "game/GameScripts.h"
+#include "platform/core/ClosestName.h"
 #include "platform/core/MemoryPolicy.h"
 #include "platform/core/PrintableText.h"
 #include "platform/core/ScriptRegistry.h"
@@ -39,8 +40,13 @@ int main(int argc, char** argv) {
     if (!words.empty() && !words[0].starts_with("-")) {
         command = findCommand(words[0]);
         if (!command) {
-            std::fprintf(stderr, "wardrobe: unknown command \"%s\"; see `wardrobe --help`\n",
-                         engine::printable(words[0]).c_str());
+            std::vector<std::string> names;
+            for (const app::Command& known : app::commands()) {
+                names.push_back(known.spec.name);
+            }
+            std::fprintf(stderr, "wardrobe: unknown command \"%s\"%s; see `wardrobe --help`\n",
+                         engine::printable(words[0]).c_str(),
+                         engine::didYouMean(words[0], names).c_str());
             return app::kExitUsage;
         }
         words.erase(words.begin());

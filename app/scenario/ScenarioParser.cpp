@@ -5,6 +5,8 @@
 //   parseScenario      - the whole file
 #include "app/scenario/ScenarioParser.h"
 
+#include "platform/core/ClosestName.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -491,7 +493,12 @@ LineResult readStep(std::string_view line) {
     const auto& readers = stepReaders();
     auto it = first.quoted ? readers.end() : readers.find(first.text);
     if (it == readers.end()) {
-        result.error = "unknown step \"" + first.text + "\"";
+        std::vector<std::string> known;
+        for (const auto& [word, reader] : readers) {
+            known.push_back(word);
+        }
+        result.error =
+            "unknown step \"" + first.text + "\"" + engine::didYouMean(first.text, known);
         return result;
     }
     result.error = it->second(tokens, result.step);

@@ -8,6 +8,7 @@
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
 #include "platform/core/CallCheck.h"
+#include "platform/core/ClosestName.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
@@ -187,7 +188,8 @@ std::optional<std::string> ScenarioRunner::check(const Step& step) const {
     case StepKind::Call: {
         const engine::ScriptClass* c = registry_.find(step.member.className);
         if (!c) {
-            return "no script class " + quoted(step.member.className);
+            return "no script class " + quoted(step.member.className) +
+                   engine::didYouMean(step.member.className, registry_.names());
         }
         // A press without a number takes any binding of the operation, whatever its argument.
         const engine::CallCheck checked = engine::checkCall(
@@ -204,11 +206,13 @@ std::optional<std::string> ScenarioRunner::check(const Step& step) const {
     case StepKind::ExpectValue: {
         const engine::ScriptClass* c = registry_.find(step.member.className);
         if (!c) {
-            return "no script class " + quoted(step.member.className);
+            return "no script class " + quoted(step.member.className) +
+                   engine::didYouMean(step.member.className, registry_.names());
         }
         const engine::FieldInfo* field = findField(*c, step.member.member).field;
         if (!field) {
-            return c->name + " has no field " + quoted(step.member.member);
+            return c->name + " has no field " + quoted(step.member.member) +
+                   engine::didYouMean(step.member.member, c->allFieldNames());
         }
         if (step.kind != StepKind::ExpectValue) {
             if (!isReference(field->type)) {

@@ -172,7 +172,8 @@ TEST_P(ScenarioParserBadLine, IsNotAStep) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioParserBadLine,
     testing::Values(
-        BadLine{"jump 3", "unknown step \"jump\""}, BadLine{"Launch", "unknown step \"Launch\""},
+        BadLine{"jump 3", "unknown step \"jump\""},
+        BadLine{"Launch", "unknown step \"Launch\"; did you mean \"launch\"?"},
         BadLine{"\"launch\"", "unknown step \"launch\""},
         BadLine{"launch A B", "expected launch [SCENE]"},
         BadLine{"launch \"\"", "expected a scene name"}, BadLine{"frames", "expected frames N"},

@@ -326,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
             sceneJson(
                 kNav +
                 R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Go", "op": "ToMian2"}]}})"),
-            "scenes/Test.json: B: button.onClick[0].op: Go has no operation \"ToMian2\""},
+            "scenes/Test.json: B: button.onClick[0].op: Go has no operation \"ToMian2\"; did you "
+            "mean \"ToMain2\"?"},
         BadFile{
             "class not on target",
             sceneJson(
