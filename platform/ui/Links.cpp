@@ -10,9 +10,10 @@ namespace engine {
 
 namespace {
 
-std::string& lastLink() {
-    static std::string link;
-    return link;
+// The links handed on since the last forgetOpenedLinks, for lastOpenedLink and openedLinks.
+std::vector<std::string>& handedOn() {
+    static std::vector<std::string> links;
+    return links;
 }
 
 // The headless back end opens nothing; the link is kept for lastOpenedLink.
@@ -277,7 +278,12 @@ bool openLink(const std::string& url) {
         log::error("not opening \"" + shown(url) + "\": " + *refusal);
         return false;
     }
-    lastLink() = url;
+    // The last few are enough for a tool to look at; a long game keeps no growing list.
+    constexpr std::size_t kRemembered = 64;
+    if (handedOn().size() == kRemembered) {
+        handedOn().erase(handedOn().begin());
+    }
+    handedOn().push_back(url);
     if (!currentOpener()(url)) {
         log::error("could not open \"" + url + "\"");
         return false;
@@ -290,11 +296,16 @@ void setLinkOpener(LinkOpener opener) {
 }
 
 const std::string& lastOpenedLink() {
-    return lastLink();
+    static const std::string none;
+    return handedOn().empty() ? none : handedOn().back();
+}
+
+const std::vector<std::string>& openedLinks() {
+    return handedOn();
 }
 
 void forgetOpenedLinks() {
-    lastLink().clear();
+    handedOn().clear();
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -41,7 +42,10 @@ void setLinkOpener(LinkOpener opener);
 // The last link handed on by openLink (whatever the opener), "" when none.
 const std::string& lastOpenedLink();
 
-// Forgets the last link (a new process).
+// The links handed on by openLink since forgetOpenedLinks, in order (the last 64).
+const std::vector<std::string>& openedLinks();
+
+// Forgets the links handed on (a new process).
 void forgetOpenedLinks();
 
 } // namespace engine
