@@ -539,6 +539,33 @@ std::string readOpened(const Tokens& t, Step& step) {
     return "";
 }
 
+std::string readAdvert(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 3, 3, "expect advert requested|shown|closed"); !e.empty()) {
+        return e;
+    }
+    step.kind = StepKind::ExpectAdvert;
+    if (t[2].quoted ||
+        (t[2].text != "requested" && t[2].text != "shown" && t[2].text != "closed")) {
+        return "expected requested, shown or closed, found \"" + t[2].text + "\"";
+    }
+    step.name = t[2].text;
+    return "";
+}
+
+std::string readEvents(const Tokens& t, Step& step) {
+    if (t.size() < 3) {
+        return "expected expect events WORD...";
+    }
+    step.kind = StepKind::ExpectEvents;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+        if (t[i].text.empty()) {
+            return "expected an event word";
+        }
+        step.sounds.push_back(t[i].text);
+    }
+    return "";
+}
+
 const std::map<std::string, StepReader>& objectExpectations() {
     static const std::map<std::string, StepReader> readers{
         {"playing", readPlaying},
@@ -552,6 +579,8 @@ const std::map<std::string, StepReader>& objectExpectations() {
         {"position", readPosition},
         {"count", readCount},
         {"opened", readOpened},
+        {"advert", readAdvert},
+        {"events", readEvents},
     };
     return readers;
 }
@@ -609,7 +638,7 @@ std::string readExpect(const Tokens& t, Step& step) {
         }
         return "expected scene, active, inactive, sounds, log, nolog, playing, silent, volume, "
                "param, particles, sprite, interactable, notinteractable, position, count, "
-               "opened or CLASS.FIELD, found \"" +
+               "opened, advert, events or CLASS.FIELD, found \"" +
                what.text + "\"" + engine::didYouMean(what.text, known);
     }
     if (auto e = countError(t, 3, 3, "expect CLASS.FIELD VALUE"); !e.empty()) {

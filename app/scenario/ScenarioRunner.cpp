@@ -11,6 +11,7 @@
 #include "platform/core/CallCheck.h"
 #include "platform/core/ClosestName.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventJournal.h"
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
@@ -162,6 +163,23 @@ std::vector<std::string> soundsSince(std::size_t from) {
     const auto& requests = game::audiomanager::playRequests();
     from = from <= requests.size() ? from : 0;
     return {requests.begin() + static_cast<std::ptrdiff_t>(from), requests.end()};
+}
+
+// The events that begin with `prefix`, separated by spaces: the last 20 of them.
+std::string eventList(const std::vector<std::string>& events, const std::string& prefix) {
+    constexpr std::size_t kShown = 20;
+    std::vector<std::string> chosen;
+    for (const std::string& e : events) {
+        if (e.starts_with(prefix)) {
+            chosen.push_back(e);
+        }
+    }
+    const std::size_t from = chosen.size() > kShown ? chosen.size() - kShown : 0;
+    std::string out = from > 0 ? "..." : "";
+    for (std::size_t i = from; i < chosen.size(); ++i) {
+        out += (out.empty() ? "" : " ") + chosen[i];
+    }
+    return out;
 }
 
 std::string soundList(const std::vector<std::string>& names) {
@@ -322,6 +340,10 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
         return expectCount(step);
     case StepKind::ExpectOpened:
         return expectOpened(step);
+    case StepKind::ExpectAdvert:
+        return expectAdvert(step);
+    case StepKind::ExpectEvents:
+        return expectEvents(step);
     default:
         return std::nullopt;
     }
@@ -334,8 +356,10 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
     headless_.reset();
     engine_.reset();
     engine::startAfresh(registry_);
-    // `expect opened` looks at the links asked for since this launch.
+    // `expect opened` looks at the links asked for since this launch, `expect events` and
+    // `expect advert` at the journal (which startAfresh has emptied).
     engine::forgetOpenedLinks();
+    engine::journal::record(true);
     engine_ = std::make_unique<engine::Engine>(registry_, assets_, engine::standardSystems());
     // `expect sounds` compares the names asked of the sound registries.
     game::audiomanager::recordPlayRequests(true);
@@ -593,6 +617,34 @@ std::optional<std::string> ScenarioRunner::expectOpened(const Step& step) const 
         }
         return "expected the link " + quoted(step.name) + " opened since the launch, found " +
                (found.empty() ? "none" : found);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectAdvert(const Step& step) const {
+    const auto& events = engine::journal::events();
+    if (std::find(events.begin(), events.end(), "advert:" + step.name) == events.end()) {
+        const std::string adverts = eventList(events, "advert:");
+        return "expected an advert " + step.name + " since the launch, found " +
+               (adverts.empty() ? "no advert event" : adverts);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectEvents(const Step& step) const {
+    // The words in this order, other events between them allowed.
+    const auto& events = engine::journal::events();
+    std::size_t next = 0;
+    for (const std::string& event : events) {
+        if (next < step.sounds.size() && event == step.sounds[next]) {
+            ++next;
+        }
+    }
+    if (next < step.sounds.size()) {
+        const std::string after = next > 0 ? " after " + step.sounds[next - 1] : "";
+        return "expected events " + soundList(step.sounds) + " in this order, found no " +
+               step.sounds[next] + after + " among " +
+               (events.empty() ? std::string("none") : eventList(events, ""));
     }
     return std::nullopt;
 }

@@ -62,6 +62,8 @@ class ScenarioRunner {
     std::optional<std::string> expectShown(const Step& step);
     std::optional<std::string> expectCount(const Step& step) const;
     std::optional<std::string> expectOpened(const Step& step) const;
+    std::optional<std::string> expectAdvert(const Step& step) const;
+    std::optional<std::string> expectEvents(const Step& step) const;
 
     const engine::ScriptRegistry& registry_;
     engine::AssetPaths assets_;

@@ -33,6 +33,8 @@ enum class StepKind {
     ExpectPosition,        // expect position CLASS.FIELD X Y
     ExpectCount,           // expect count CLASS N
     ExpectOpened,          // expect opened "URL"
+    ExpectAdvert,          // expect advert requested|shown|closed
+    ExpectEvents,          // expect events WORD...
     Screenshot,            // screenshot FILE
 };
 
@@ -71,7 +73,7 @@ struct Step {
     ExpectedValue value;             // expect CLASS.FIELD VALUE; param, particles: flag;
                                      // volume: decimal
     int count = 0;                   // expect count
-    std::vector<std::string> sounds; // expect sounds
+    std::vector<std::string> sounds; // expect sounds; expect events: the event words
 
     friend bool operator==(const Step&, const Step&) = default;
 };

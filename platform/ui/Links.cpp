@@ -1,5 +1,6 @@
 #include "platform/ui/Links.h"
 
+#include "platform/core/EventJournal.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
 
@@ -284,6 +285,7 @@ bool openLink(const std::string& url) {
         handedOn().erase(handedOn().begin());
     }
     handedOn().push_back(url);
+    journal::note("link:" + url);
     if (!currentOpener()(url)) {
         log::error("could not open \"" + url + "\"");
         return false;

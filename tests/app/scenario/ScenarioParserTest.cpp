@@ -212,11 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect colour A.b",
                 "expected scene, active, inactive, sounds, log, nolog, playing, silent, volume, "
                 "param, particles, sprite, interactable, notinteractable, position, count, "
-                "opened or CLASS.FIELD, found \"colour\""},
+                "opened, advert, events or CLASS.FIELD, found \"colour\""},
         BadLine{"expect playng music",
                 "expected scene, active, inactive, sounds, log, nolog, playing, silent, volume, "
                 "param, particles, sprite, interactable, notinteractable, position, count, "
-                "opened or CLASS.FIELD, found \"playng\"; did you mean \"playing\"?"},
+                "opened, advert, events or CLASS.FIELD, found \"playng\"; did you mean "
+                "\"playing\"?"},
         // What a player hears and sees.
         BadLine{"expect playing", "expected expect playing NAME"},
         BadLine{"expect silent \"\"", "expected a sound name"},
@@ -236,6 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect count A.b 1", "expected a class name, found \"A.b\""},
         BadLine{"expect count A -1", "expected a count from 0, found \"-1\""},
         BadLine{"expect opened https://example.org", "expected expect opened \"URL\""},
+        BadLine{"expect advert", "expected expect advert requested|shown|closed"},
+        BadLine{"expect advert loaded", "expected requested, shown or closed, found \"loaded\""},
+        BadLine{"expect events", "expected expect events WORD..."},
+        BadLine{"expect events \"\"", "expected an event word"},
         BadLine{"expect A.b yes", "expected true, false, a number or a quoted text, found \"yes\""},
         BadLine{"expect A.b True",
                 "expected true, false, a number or a quoted text, found \"True\""},
