@@ -14,10 +14,6 @@ OptionSpec assetsOption() {
             "the content folder to use instead of the game's own (sounds/ may be left out)"};
 }
 
-OptionSpec logOption() {
-    return {"--log", "", OptionValue::None, "echo the engine's log while it runs"};
-}
-
 Command playCommand() {
     return {
         {"play",
@@ -36,6 +32,11 @@ Command playCommand() {
 }
 
 #ifndef __EMSCRIPTEN__
+// The tools for authors and testers, which the browser build leaves out.
+OptionSpec logOption() {
+    return {"--log", "", OptionValue::None, "echo the engine's log while it runs"};
+}
+
 Command checkCommand() {
     return {{"check",
              "[SCENE | prefabs/NAME]...",
