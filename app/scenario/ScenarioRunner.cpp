@@ -511,7 +511,15 @@ std::optional<std::string> ScenarioRunner::expectSound(const Step& step) const {
         }
         return std::nullopt;
     }
-    const std::string state = !source.isPlaying() ? "stopped" : source.mute() ? "muted" : "playing";
+    // Heard: playing, not muted and above volume 0 (the sound switch sets the volume to 0).
+    std::string state = "playing";
+    if (!source.isPlaying()) {
+        state = "stopped";
+    } else if (source.mute()) {
+        state = "muted";
+    } else if (source.volume() <= 0) {
+        state = "playing at volume 0";
+    }
     const bool wantPlaying = step.kind == StepKind::ExpectPlaying;
     if (wantPlaying != (state == "playing")) {
         return "expected " + quoted(step.name) + (wantPlaying ? " playing" : " silent") +
