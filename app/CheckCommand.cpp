@@ -9,22 +9,11 @@
 namespace app {
 
 // Exit 0 when every file is clean, 1 when any problem was found, 2 for a bad command line.
-int check(const engine::ScriptRegistry& registry, const Arguments& args) {
-    std::optional<std::string> assetsOption;
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--assets" && i + 1 < args.size()) {
-            assetsOption = args[++i];
-        } else if (args[i].starts_with("--")) {
-            std::fputs("usage: wardrobe check [--assets DIR] [SCENE | prefabs/NAME]...\n", stderr);
-            return 2;
-        } else {
-            names.push_back(args[i]);
-        }
-    }
-    const auto content = contentFolder(assetsOption);
+int check(const engine::ScriptRegistry& registry, const CommandLine& line) {
+    const std::vector<std::string>& names = line.operands();
+    const auto content = contentFolder(line.value("--assets"));
     if (!content) {
-        return 1;
+        return kExitFailed;
     }
     const engine::AssetPaths& assets = *content;
     // The rest of the content folder is checked with the whole of it (no names given).
@@ -42,11 +31,11 @@ int check(const engine::ScriptRegistry& registry, const Arguments& args) {
     const char* filesWord = files == 1 ? "file" : "files";
     if (problems.empty()) {
         std::printf("%zu %s checked, no problems\n", files, filesWord);
-        return 0;
+        return kExitSuccess;
     }
     std::printf("%zu %s checked, %zu problem%s\n", files, filesWord, problems.size(),
                 problems.size() == 1 ? "" : "s");
-    return 1;
+    return kExitFailed;
 }
 
 } // namespace app

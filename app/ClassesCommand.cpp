@@ -5,9 +5,9 @@
 
 namespace app {
 
-int classes(const engine::ScriptRegistry& registry, const Arguments&) {
+int classes(const engine::ScriptRegistry& registry, const CommandLine&) {
     std::fputs(registry.listing().c_str(), stdout);
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace app

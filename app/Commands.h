@@ -1,8 +1,10 @@
-// The subcommands of `wardrobe`. Each takes the registry with every game script and the
-// arguments after its own name, and returns the process exit status.
+// The subcommands of `wardrobe`. Each takes the registry with every game script and its command
+// line, already read against its spec (app/CommandTable.cpp), and returns the exit status
+// (app/CommandLine.h: 0 success, 1 the work failed, 2 the command line is wrong).
 #pragma once
 
-#include <string>
+#include "app/CommandLine.h"
+
 #include <vector>
 
 namespace engine {
@@ -11,27 +13,37 @@ class ScriptRegistry;
 
 namespace app {
 
-using Arguments = std::vector<std::string>;
+using CommandFunction = int (*)(const engine::ScriptRegistry&, const CommandLine&);
 
-// Every command that reads content takes `--assets DIR` to run on another content folder.
+// A command of `wardrobe`: what it takes and what runs it.
+struct Command {
+    CommandSpec spec;
+    CommandFunction run;
+};
+
+// Every command, in the order `wardrobe --help` lists them; the first is the one that runs when
+// none is named. The browser build has `play` alone.
+const std::vector<Command>& commands();
+
+// The whole of `wardrobe --help`.
+std::string programHelp();
 
 // `wardrobe [play]`: plays the game from the launch scene.
-int play(const engine::ScriptRegistry& registry, const Arguments& args);
+int play(const engine::ScriptRegistry& registry, const CommandLine& line);
 
-// `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]`: a screenshot of a scene,
-// made without a display, at 720 x 1280 or WxH.
-int shot(const engine::ScriptRegistry& registry, const Arguments& args);
+// `wardrobe shot SCENE FILE.png [FRAMES]`: a screenshot of a scene, made without a display.
+int shot(const engine::ScriptRegistry& registry, const CommandLine& line);
 
 // `wardrobe classes`: lists every scene script class, its fields and operations.
-int classes(const engine::ScriptRegistry& registry, const Arguments& args);
+int classes(const engine::ScriptRegistry& registry, const CommandLine& line);
 
 // `wardrobe check [SCENE...]`: loads scenes and prefabs and lists every problem at once.
-int check(const engine::ScriptRegistry& registry, const Arguments& args);
+int check(const engine::ScriptRegistry& registry, const CommandLine& line);
 
 // `wardrobe run SCENARIO...`: runs the game headless from scenario files.
-int run(const engine::ScriptRegistry& registry, const Arguments& args);
+int run(const engine::ScriptRegistry& registry, const CommandLine& line);
 
-// `wardrobe soak [--taps N] [--seed S]`: random taps headless, invariants checked every frame.
-int soak(const engine::ScriptRegistry& registry, const Arguments& args);
+// `wardrobe soak`: random taps headless, invariants checked every frame.
+int soak(const engine::ScriptRegistry& registry, const CommandLine& line);
 
 } // namespace app

@@ -37,19 +37,25 @@ std::optional<engine::AssetPaths> contentFolder(const std::optional<std::string>
 
 bool loadContentSettings(const engine::AssetPaths& assets) {
     const auto problems = engine::loadGameSettings(assets);
+    // The problems name settings.json; the line says which folder's.
+    const std::string folder = assets.root.empty() ? "" : assets.root.string() + "/";
     for (const auto& problem : problems) {
-        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(problem).c_str());
+        std::fprintf(stderr, "wardrobe: %s\n", engine::printable(folder + problem).c_str());
     }
     return problems.empty();
 }
 
 bool loadFirstScene(engine::Engine& game, const std::string& scene) {
-    if (!game.loadSceneNow(scene).empty()) {
-        std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded\n",
-                     engine::printable(scene).c_str());
-        return false;
+    const auto problems = game.loadSceneNow(scene);
+    if (problems.empty()) {
+        return true;
     }
-    return true;
+    std::fprintf(stderr, "wardrobe: the scene \"%s\" cannot be loaded:\n",
+                 engine::printable(scene).c_str());
+    for (const auto& problem : problems) {
+        std::fprintf(stderr, "  %s\n", engine::printable(problem.text()).c_str());
+    }
+    return false;
 }
 
 } // namespace app

@@ -1,4 +1,3 @@
-#include "app/CommandArguments.h"
 #include "app/Commands.h"
 #include "app/ContentFolder.h"
 #include "game/GameScripts.h"
@@ -9,22 +8,15 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/systems/StandardSystems.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
 
 namespace app {
 
 namespace {
 
 constexpr std::uint64_t kMostFrames = 1000000;
-
-int usage() {
-    std::fprintf(stderr,
-                 "usage: wardrobe play [--scene NAME] [--frames N] [--size WxH] [--assets DIR]\n");
-    return 2;
-}
+constexpr int kLargestSide = 8192;
 
 } // namespace
 
@@ -33,38 +25,28 @@ int usage() {
 // the game exits after presenting N frames, and may run on SDL's dummy video driver (software
 // renderer, nothing shown): bench/run times cold starts and measures memory that way. --size sets
 // the window's size instead of most of the screen.
-int play(const engine::ScriptRegistry& registry, const Arguments& args) {
-    std::string scene = game::kLaunchScene;
+int play(const engine::ScriptRegistry& registry, const CommandLine& line) {
+    const std::string scene = line.value("--scene").value_or(game::kLaunchScene);
     std::uint64_t frames = 0;
-    std::optional<std::string> assetsOption;
     engine::WindowOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--scene" && hasValue) {
-            scene = args[++i];
-        } else if (args[i] == "--frames" && hasValue) {
-            if (!parseWhole(std::string_view(args[++i]), std::uint64_t{1}, kMostFrames, frames)) {
-                std::fprintf(stderr, "wardrobe: --frames takes a whole number from 1 to %llu\n",
-                             static_cast<unsigned long long>(kMostFrames));
-                return 2;
-            }
-            options.invisibleAllowed = true;
-        } else if (args[i] == "--assets" && hasValue) {
-            assetsOption = args[++i];
-        } else if (args[i] == "--size" && hasValue) {
-            if (!readSizeOption(args[++i], options.width, options.height)) {
-                return 2;
-            }
-        } else {
-            return usage();
+    if (auto given = line.value("--frames")) {
+        if (!parseWhole(std::string_view(*given), std::uint64_t{1}, kMostFrames, frames)) {
+            return line.wrong("--frames takes a whole number from 1 to " +
+                              std::to_string(kMostFrames));
+        }
+        options.invisibleAllowed = true;
+    }
+    if (auto given = line.value("--size")) {
+        if (!parseSize(*given, kLargestSide, options.width, options.height)) {
+            return line.wrong("--size takes WxH, each from 1 to " + std::to_string(kLargestSide));
         }
     }
-    const auto assets = contentFolder(assetsOption);
+    const auto assets = contentFolder(line.value("--assets"));
     if (!assets) {
-        return 1;
+        return kExitFailed;
     }
     if (!loadContentSettings(*assets)) {
-        return 1;
+        return kExitFailed;
     }
     std::string whyNot;
     auto window = engine::GameWindow::open("Wardrobe", whyNot, options);
@@ -73,13 +55,13 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
                      "wardrobe: %s; to see a scene without a display use "
                      "`wardrobe shot SCENE FILE.png`\n",
                      whyNot.c_str());
-        return 1;
+        return kExitFailed;
     }
     engine::Engine game(registry, *assets, engine::standardSystems());
     // Before the first scene, so that its music is heard; silent when there is no device.
     engine::SdlAudioDevice audio(game);
     if (!loadFirstScene(game, scene)) {
-        return 1;
+        return kExitFailed;
     }
     window->run(
         game,
@@ -94,7 +76,7 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
             }
         },
         frames);
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace app

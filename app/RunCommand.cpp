@@ -23,11 +23,6 @@ struct ScenarioFile {
     ParsedScenario parsed;
 };
 
-int runUsage() {
-    std::fputs("usage: wardrobe run [--assets DIR] [--log] SCENARIO...\n", stderr);
-    return 2;
-}
-
 bool readText(const std::string& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -55,27 +50,12 @@ void report(const std::string& file, const Step& step, const std::string& messag
 // Every file is read and checked before the first step runs, so a typo on the last line of
 // the last file costs no waiting. Exit 0: all passed; 1: an expectation failed; 2: a file
 // cannot be read or holds a line that is not a step.
-int run(const engine::ScriptRegistry& registry, const Arguments& args) {
-    std::optional<std::string> assetsOption;
-    bool echoLog = false;
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--assets" && i + 1 < args.size()) {
-            assetsOption = args[++i];
-        } else if (args[i] == "--log") {
-            echoLog = true;
-        } else if (args[i].starts_with("--")) {
-            return runUsage();
-        } else {
-            names.push_back(args[i]);
-        }
-    }
-    if (names.empty()) {
-        return runUsage();
-    }
-    const auto content = contentFolder(assetsOption);
+int run(const engine::ScriptRegistry& registry, const CommandLine& line) {
+    const bool echoLog = line.has("--log");
+    const std::vector<std::string>& names = line.operands();
+    const auto content = contentFolder(line.value("--assets"));
     if (!content) {
-        return 2;
+        return kExitFailed;
     }
     const engine::AssetPaths& assets = *content;
     // Scenarios run the game as `play` does, with the settings file of their assets (advert
@@ -102,9 +82,7 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
     for (const std::string& name : names) {
         std::string text;
         if (!readText(name, text)) {
-            std::fprintf(stderr, "wardrobe run: cannot read \"%s\"\n",
-                         engine::printable(name).c_str());
-            return 2;
+            return line.wrong("cannot read \"" + engine::printable(name) + "\"");
         }
         ScenarioFile file{name, parseScenario(text)};
         if (const auto& e = file.parsed.error) {
@@ -116,12 +94,12 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
                              e->line, engine::printable(e->written).c_str(),
                              engine::printable(e->message).c_str());
             }
-            return 2;
+            return kExitUsage;
         }
         for (const Step& step : file.parsed.steps) {
             if (auto problem = runner.check(step)) {
                 report(name, step, "not a step: " + *problem);
-                return 2;
+                return kExitUsage;
             }
         }
         files.push_back(std::move(file));
@@ -133,14 +111,14 @@ int run(const engine::ScriptRegistry& registry, const Arguments& args) {
         for (const Step& step : file.parsed.steps) {
             if (auto failure = runner.run(step)) {
                 report(file.name, step, *failure);
-                return 1;
+                return kExitFailed;
             }
             // The implicit launch is not a step of the file.
             passed += step.line > 0 ? 1 : 0;
         }
     }
     std::printf("%d steps passed\n", passed);
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace app

@@ -1,4 +1,3 @@
-#include "app/CommandArguments.h"
 #include "app/Commands.h"
 #include "app/ContentFolder.h"
 #include "platform/core/Engine.h"
@@ -8,7 +7,6 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/systems/StandardSystems.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace app {
@@ -19,11 +17,7 @@ namespace {
 constexpr int kDefaultFrames = 90;
 constexpr int kMostFrames = 100000;
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]\n");
-    return 2;
-}
+constexpr int kLargestSide = 8192;
 
 bool endsWithPng(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
@@ -34,64 +28,44 @@ bool endsWithPng(const std::string& file) {
 // `wardrobe shot SCENE FILE.png [FRAMES] [--size WxH] [--assets DIR]`: loads a scene headless
 // (from the content of DIR or the game's own), runs FRAMES frames and writes what the game
 // window would show (720 x 1280 unless --size says otherwise, software renderer) to a PNG file.
-int shot(const engine::ScriptRegistry& registry, const Arguments& given) {
+int shot(const engine::ScriptRegistry& registry, const CommandLine& line) {
     int w = static_cast<int>(engine::kDesignSize.x);
     int h = static_cast<int>(engine::kDesignSize.y);
-    std::optional<std::string> assetsOption;
-    Arguments args;
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        if (given[i] == "--assets" && i + 1 < given.size()) {
-            assetsOption = given[++i];
-        } else if (given[i] == "--size") {
-            if (i + 1 == given.size()) {
-                std::fprintf(stderr, "wardrobe: --size takes WxH, each from 1 to %d\n",
-                             kLargestSide);
-                return 2;
-            }
-            if (!readSizeOption(given[++i], w, h)) {
-                return 2;
-            }
-        } else if (given[i].starts_with("--")) {
-            return usage();
-        } else {
-            args.push_back(given[i]);
+    if (auto given = line.value("--size")) {
+        if (!parseSize(*given, kLargestSide, w, h)) {
+            return line.wrong("--size takes WxH, each from 1 to " + std::to_string(kLargestSide));
         }
     }
-    if (args.size() < 2 || args.size() > 3 || !endsWithPng(args[1])) {
-        return usage();
+    const std::vector<std::string>& args = line.operands();
+    if (!endsWithPng(args[1])) {
+        return line.wrong("the picture's file name ends in .png, not \"" +
+                          engine::printable(args[1]) + "\"");
     }
     int frames = kDefaultFrames;
-    if (args.size() == 3) {
-        const std::string& text = args[2];
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-        if (error != std::errc() || end != text.data() + text.size() || frames < 0 ||
-            frames > kMostFrames) {
-            std::fprintf(stderr, "wardrobe: FRAMES must be a whole number from 0 to %d\n",
-                         kMostFrames);
-            return 2;
-        }
+    if (args.size() == 3 && !parseWhole(std::string_view(args[2]), 0, kMostFrames, frames)) {
+        return line.wrong("FRAMES takes a whole number from 0 to " + std::to_string(kMostFrames));
     }
-    const auto assets = contentFolder(assetsOption);
+    const auto assets = contentFolder(line.value("--assets"));
     if (!assets) {
-        return 1;
+        return kExitFailed;
     }
     // The scene's scripts run as in the game, with the game's settings.
     if (!loadContentSettings(*assets)) {
-        return 1;
+        return kExitFailed;
     }
     engine::Engine game(registry, *assets, engine::standardSystems());
     if (!loadFirstScene(game, args[0])) {
-        return 1;
+        return kExitFailed;
     }
     game.viewport() =
         engine::Viewport::fit(engine::Vec2{static_cast<float>(w), static_cast<float>(h)});
     engine::HeadlessRunner(game).frames(frames);
     if (!engine::saveOffscreenShot(game, args[1])) {
-        return 1;
+        return kExitFailed;
     }
     std::printf("wardrobe: wrote %s (%d x %d), scene \"%s\" after %d frames\n", args[1].c_str(), w,
                 h, game.sceneName().c_str(), frames);
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace app

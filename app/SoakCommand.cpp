@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
 
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 namespace app {
@@ -14,55 +14,37 @@ namespace {
 // The distinct failures printed before the summary; the count in it covers them all.
 constexpr std::size_t kFailuresShown = 20;
 
-int soakUsage() {
-    std::fputs("usage: wardrobe soak [--taps N] [--seed S] [--scene NAME] [--assets DIR] [--log]\n",
-               stderr);
-    return 2;
-}
-
-bool readCount(const std::string& text, std::uint64_t& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+// Reads a --taps or --seed value into `value` when it is given; false when it is not a
+// whole number.
+bool readCount(const CommandLine& line, std::string_view option, std::uint64_t& value) {
+    const auto given = line.value(option);
+    return !given || parseWhole(std::string_view(*given), std::uint64_t{0}, UINT64_MAX, value);
 }
 
 } // namespace
 
 // `wardrobe soak`: plays the game headless from the launch scene for N random taps (seeded)
 // and checks its invariants after every frame. Prints each distinct failure where it was
-// first seen, then the summary line; exits 0 with no failure, 1 otherwise, 2 for bad
-// arguments or settings.
-int soak(const engine::ScriptRegistry& registry, const Arguments& args) {
-    std::optional<std::string> assetsOption;
+// first seen, then the summary line; exits 0 with no failure, 1 with one or with content that
+// cannot be played (no content folder, settings with problems), 2 for a wrong command line.
+int soak(const engine::ScriptRegistry& registry, const CommandLine& line) {
     SoakSettings settings;
-    bool echoLog = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--taps" && hasValue) {
-            if (!readCount(args[++i], settings.taps)) {
-                return soakUsage();
-            }
-        } else if (args[i] == "--seed" && hasValue) {
-            if (!readCount(args[++i], settings.seed)) {
-                return soakUsage();
-            }
-        } else if (args[i] == "--scene" && hasValue) {
-            settings.launchScene = args[++i];
-        } else if (args[i] == "--assets" && hasValue) {
-            assetsOption = args[++i];
-        } else if (args[i] == "--log") {
-            echoLog = true;
-        } else {
-            return soakUsage();
-        }
+    if (!readCount(line, "--taps", settings.taps)) {
+        return line.wrong("--taps takes a whole number");
     }
-    const auto content = contentFolder(assetsOption);
+    if (!readCount(line, "--seed", settings.seed)) {
+        return line.wrong("--seed takes a whole number");
+    }
+    settings.launchScene = line.value("--scene").value_or(settings.launchScene);
+    const bool echoLog = line.has("--log");
+    const auto content = contentFolder(line.value("--assets"));
     if (!content) {
-        return 2;
+        return kExitFailed;
     }
     const engine::AssetPaths& assets = *content;
     // The services run as in the game, with the game's settings.
     if (!loadContentSettings(assets)) {
-        return 2;
+        return kExitFailed;
     }
     engine::log::setEcho(echoLog);
     const SoakReport report = runSoak(registry, assets, settings);
@@ -76,7 +58,7 @@ int soak(const engine::ScriptRegistry& registry, const Arguments& args) {
     std::printf("soak: done buttons shown in %d of %d level visits; %d adverts closed\n",
                 report.doneShownVisits(), report.gatedVisits(), report.advertsClosed());
     std::printf("%s\n", report.summary(settings.taps, settings.seed).c_str());
-    return report.failures() == 0 ? 0 : 1;
+    return report.failures() == 0 ? kExitSuccess : kExitFailed;
 }
 
 } // namespace app

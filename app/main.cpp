@@ -1,53 +1,65 @@
 // The `wardrobe` executable: plays the game, or runs one of the tools for authors and testers.
 #include "app/Commands.h"
 #include "game/GameScripts.h"
+#include "platform/core/ClosestName.h"
 #include "platform/core/MemoryPolicy.h"
 #include "platform/core/PrintableText.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/sdl/EntryPoint.h"
 
 #include <cstdio>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-using Command = int (*)(const engine::ScriptRegistry&, const app::Arguments&);
-
-const std::map<std::string, Command>& commands() {
-#ifdef __EMSCRIPTEN__
-    // The browser build is the game alone (app/CMakeLists.txt).
-    static const std::map<std::string, Command> table{{"play", app::play}};
-#else
-    static const std::map<std::string, Command> table{
-        {"play", app::play}, {"classes", app::classes}, {"check", app::check},
-        {"run", app::run},   {"shot", app::shot},       {"soak", app::soak},
-    };
-#endif
-    return table;
-}
-
-int usage() {
-    std::fputs("usage: wardrobe [COMMAND] [ARGS...]\ncommands:", stderr);
-    for (const auto& [name, command] : commands()) {
-        std::fprintf(stderr, " %s", name.c_str());
+const app::Command* findCommand(const std::string& name) {
+    for (const app::Command& command : app::commands()) {
+        if (command.spec.name == name) {
+            return &command;
+        }
     }
-    std::fputs("\n", stderr);
-    return 2;
+    return nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     engine::memory::returnLargeBlocksWhenFreed();
+    std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+        std::fputs(app::programHelp().c_str(), stdout);
+        return app::kExitSuccess;
+    }
+    if (!words.empty() && words[0] == "--version") {
+        std::printf("wardrobe %s\n", WARDROBE_VERSION);
+        return app::kExitSuccess;
+    }
+    // No command, or options alone, play: `wardrobe --scene Demo`.
+    const app::Command* command = &app::commands().front();
+    if (!words.empty() && !words[0].starts_with("-")) {
+        command = findCommand(words[0]);
+        if (!command) {
+            std::vector<std::string> names;
+            for (const app::Command& known : app::commands()) {
+                names.push_back(known.spec.name);
+            }
+            std::fprintf(stderr, "wardrobe: unknown command \"%s\"%s; see `wardrobe --help`\n",
+                         engine::printable(words[0]).c_str(),
+                         engine::didYouMean(words[0], names).c_str());
+            return app::kExitUsage;
+        }
+        words.erase(words.begin());
+    }
+    const app::CommandLine line(command->spec, words);
+    if (line.helpAsked()) {
+        std::fputs(app::commandHelp(command->spec).c_str(), stdout);
+        return app::kExitSuccess;
+    }
+    if (line.error()) {
+        return line.wrong(*line.error());
+    }
     engine::ScriptRegistry registry;
     game::registerGameScripts(registry);
-    const std::string name = argc > 1 ? argv[1] : "play";
-    auto it = commands().find(name);
-    if (it == commands().end()) {
-        std::fprintf(stderr, "wardrobe: unknown command \"%s\"\n", engine::printable(name).c_str());
-        return usage();
-    }
-    app::Arguments args(argv + (argc > 1 ? 2 : 1), argv + argc);
-    return it->second(registry, args);
+    return command->run(registry, line);
 }

@@ -5,6 +5,7 @@
 #include "platform/sdl/SpriteRaster.h"
 #include "platform/sdl/SvgGuard.h"
 #include "platform/services/ServiceSettings.h"
+#include "platform/ui/Links.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -77,6 +78,22 @@ std::optional<std::string> spriteProblem(const fs::path& file) {
     return engine::rasterSizeProblem(size->first, size->second);
 }
 
+// The settings panel's website button opens "website" by the game's own rule for links, so a
+// value the rule refuses leaves the button doing nothing but log a line.
+std::optional<std::string> websiteProblem(const engine::Settings& settings) {
+    const auto website = settings.text("website");
+    if (website) {
+        if (auto refusal = engine::linkRefusal(*website)) {
+            return "the game does not open it: " + *refusal;
+        }
+        return std::nullopt;
+    }
+    if (settings.number("website") || settings.flag("website")) {
+        return std::string("expected a text");
+    }
+    return std::string("missing: the settings panel's website button opens it");
+}
+
 } // namespace
 
 void checkSettingsFile(const engine::AssetPaths& assets, std::vector<LoadProblem>& problems) {
@@ -85,6 +102,11 @@ void checkSettingsFile(const engine::AssetPaths& assets, std::vector<LoadProblem
     const auto settings = engine::Settings::load(assets.root / "settings.json", found);
     if (settings) {
         found = engine::services::ServiceSettings::check(*settings);
+    }
+    if (settings) {
+        if (auto problem = websiteProblem(*settings)) {
+            found.push_back("settings.json: website: " + *problem);
+        }
     }
     for (const std::string& problem : found) {
         // Each already starts "settings.json: ".

@@ -1,6 +1,7 @@
 // `wardrobe check` beyond the scene and prefab files: the rest of the content folder the game
 // needs to run, each finding a problem like the loader's (file, then what is wrong):
-//   - settings.json missing, unreadable or invalid (as the game reads it at start)
+//   - settings.json missing, unreadable or invalid (as the game reads it at start), and its
+//     website missing or one that the game's rule for links refuses (platform/ui/Links.h)
 //   - a scenes or prefabs folder that cannot be read, and entries in them that are no regular
 //     file (a folder, a device, a pipe, a link to nothing)
 //   - sprite files whose contents cannot be read or that the sprite budgets and our SVG guard

@@ -6,10 +6,17 @@
 //   live bindings  - buttons that call the live instance of a class no object holds
 //   live events    - clip events that call the live instance of a class no object holds
 //   scene names    - names loaded by a scene's scripts against the scene files
+//   finishing      - what counts towards a level's done button, and where the done button leads
+//   unbound        - buttons bound to nothing among bound ones
 //   checkAssets    - one pass over the targets
 #include "app/check/SceneCheck.h"
 
 #include "game/audio/audiomanager.h"
+#include "game/dressup/Buttonpanel.h"
+#include "game/dressup/LevelSceneScript.h"
+#include "game/dressup/OperationLevel1.h"
+#include "platform/core/ClosestName.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/fx/Animator.h"
@@ -182,7 +189,8 @@ void checkSounds(const std::string& file, const Roots& roots, std::vector<LoadPr
                 if (!held.count(name) && reported.insert(name).second) {
                     problems.push_back({file, registry->object().path(), "audiomanager.sounds",
                                         "no entry " + quoted(name) + ", which " + c.name + " on " +
-                                            quoted(o.path()) + " plays"});
+                                            quoted(o.path()) + " plays" +
+                                            engine::didYouMean(name, {held.begin(), held.end()})});
                 }
             }
         }
@@ -312,20 +320,183 @@ void checkLiveEvents(const std::string& file, const Roots& roots,
 
 void checkSceneNames(const std::string& file, const Roots& roots, const engine::AssetPaths& assets,
                      std::vector<LoadProblem>& problems) {
+    std::vector<LoadProblem> ignored;
+    const std::vector<std::string> provided = jsonFiles(assets.root / "scenes", "scenes", ignored);
     std::set<std::pair<std::string, std::string>> reported; // (class, scene)
     visitAll(roots, [&](engine::SceneObject& o) {
         for (const auto& script : o.scripts()) {
             const engine::ScriptClass& c = script->scriptClass();
             for (const std::string& scene : c.scenes) {
                 std::error_code error;
-                const bool provided = std::filesystem::is_regular_file(assets.scene(scene), error);
-                if (!provided && reported.insert({c.name, scene}).second) {
-                    problems.push_back(
-                        {file, o.path(), c.name,
-                         "loads " + quoted(scene) + ", which no scene file provides"});
+                const bool found = std::filesystem::is_regular_file(assets.scene(scene), error);
+                if (!found && reported.insert({c.name, scene}).second) {
+                    problems.push_back({file, o.path(), c.name,
+                                        "loads " + quoted(scene) +
+                                            ", which no scene file provides" +
+                                            engine::didYouMean(scene, provided)});
                 }
             }
         }
+    });
+}
+
+// ---- finishing a level ----------------------------------------------------------------------
+
+bool hasArea(const engine::Collider2D& collider) {
+    return collider.shape == engine::ColliderShape::Circle
+               ? collider.radius > 0
+               : collider.size.x > 0 && collider.size.y > 0;
+}
+
+// A confirm button a player can press: active in hierarchy, interactable, bound to
+// showbuttonDone.showdone, the operation that raises the dress-up counters.
+bool hasConfirmButton(const Roots& roots) {
+    bool found = false;
+    visitAll(roots, [&](engine::SceneObject& o) {
+        const engine::Button* button = o.part<engine::Button>();
+        if (found || !button || !button->interactable || !o.activeInHierarchy()) {
+            return;
+        }
+        found = std::any_of(button->bindings.begin(), button->bindings.end(), [](const auto& b) {
+            return b.className == "showbuttonDone" && b.operation == "showdone";
+        });
+    });
+    return found;
+}
+
+// A tap panel a player can hit: active in hierarchy, with a 2D collider that has an area.
+bool hasTapPanel(const Roots& roots) {
+    bool found = false;
+    visitAll(roots, [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            const auto* panel = dynamic_cast<const game::Buttonpanel*>(script.get());
+            found = found || (panel && o.activeInHierarchy() && panel->gamecollider &&
+                              hasArea(*panel->gamecollider));
+        }
+    });
+    return found;
+}
+
+// Why a done button, once shown, would not lead on, or "" when it would.
+std::string doneButtonProblem(const engine::SceneObject& done) {
+    const engine::Button* button = done.part<engine::Button>();
+    if (!button) {
+        return "the done button " + quoted(done.path()) + " is not a button";
+    }
+    if (button->bindings.empty()) {
+        return "the done button " + quoted(done.path()) +
+               " is bound to nothing, so the level cannot be finished";
+    }
+    if (!button->interactable) {
+        return "the done button " + quoted(done.path()) + " is not interactable";
+    }
+    return "";
+}
+
+// A level's done button shows once its counter comes to the threshold: the scene needs
+// something that raises the counter (a confirm button in a dress-up scene, a tap panel in the
+// make-up scene) and a done button that leads on. A tap panel's collider without an area is
+// one no tap can hit.
+void checkCompletion(const std::string& file, const Roots& roots,
+                     std::vector<LoadProblem>& problems) {
+    visitAll(roots, [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            const std::string className = script->scriptClass().name;
+            if (const auto* panel = dynamic_cast<const game::Buttonpanel*>(script.get());
+                panel && panel->gamecollider && !hasArea(*panel->gamecollider)) {
+                problems.push_back(
+                    {file, o.path(), className + ".gamecollider",
+                     "the 2D collider on " +
+                         quoted(panel->gamecollider->owner ? panel->gamecollider->owner->path()
+                                                           : o.path()) +
+                         " has no area, so no tap can hit it"});
+            }
+            const auto* level = dynamic_cast<const game::LevelSceneScript*>(script.get());
+            if (!level || !o.activeInHierarchy()) {
+                continue;
+            }
+            const bool makeup = dynamic_cast<const game::OperationLevel1*>(level) != nullptr;
+            if (makeup && !hasTapPanel(roots)) {
+                problems.push_back({file, o.path(), className,
+                                    "no active tap panel (Buttonpanel) with a 2D collider counts "
+                                    "towards the done button, so it can never show"});
+            } else if (!makeup && !hasConfirmButton(roots)) {
+                problems.push_back({file, o.path(), className,
+                                    "no active, interactable button is bound to "
+                                    "showbuttonDone.showdone, so the done button can never show"});
+            }
+            if (level->buttondone) {
+                if (const std::string why = doneButtonProblem(*level->buttondone); !why.empty()) {
+                    problems.push_back({file, o.path(), className + ".buttondone", why});
+                }
+            }
+        }
+    });
+}
+
+// ---- unbound buttons ------------------------------------------------------------------------
+
+// "Level" for "Level12": the name a family of numbered siblings shares.
+std::string nameStem(const std::string& name) {
+    std::size_t end = name.size();
+    while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') {
+        --end;
+    }
+    return name.substr(0, end);
+}
+
+// Interactable buttons without a binding that stand among bound ones: a family of numbered siblings
+// ("Level1".."Level8") where the others are all bound, or, for a button of no family, siblings
+// that are all bound. Buttons that are all unbound together (the map's locks, a panel's
+// backdrop) are there to catch taps and are left alone.
+void checkUnboundAmong(const std::string& file, const std::vector<engine::SceneObject*>& siblings,
+                       std::vector<LoadProblem>& problems) {
+    std::vector<const engine::SceneObject*> buttons;
+    for (const engine::SceneObject* o : siblings) {
+        if (o->part<engine::Button>()) {
+            buttons.push_back(o);
+        }
+    }
+    const auto bound = [](const engine::SceneObject* o) {
+        return !o->part<engine::Button>()->bindings.empty();
+    };
+    for (const engine::SceneObject* button : buttons) {
+        // One that takes no clicks (drawn dimmed) needs no binding.
+        if (bound(button) || !button->part<engine::Button>()->interactable) {
+            continue;
+        }
+        std::vector<const engine::SceneObject*> family;
+        std::vector<const engine::SceneObject*> others;
+        for (const engine::SceneObject* other : buttons) {
+            if (other != button) {
+                others.push_back(other);
+                if (nameStem(other->name()) == nameStem(button->name())) {
+                    family.push_back(other);
+                }
+            }
+        }
+        const auto& peers = family.empty() ? others : family;
+        if (!peers.empty() && std::all_of(peers.begin(), peers.end(), bound)) {
+            problems.push_back({file, button->path(), "button.onClick",
+                                "bound to nothing, unlike " + quoted(peers.front()->path()) +
+                                    " beside it, so a tap on it does nothing"});
+        }
+    }
+}
+
+void checkUnboundButtons(const std::string& file, const Roots& roots,
+                         std::vector<LoadProblem>& problems) {
+    std::vector<engine::SceneObject*> top;
+    for (const auto& root : roots) {
+        top.push_back(root.get());
+    }
+    checkUnboundAmong(file, top, problems);
+    visitAll(roots, [&](engine::SceneObject& o) {
+        std::vector<engine::SceneObject*> children;
+        for (int i = 0; i < o.childCount(); ++i) {
+            children.push_back(o.child(i));
+        }
+        checkUnboundAmong(file, children, problems);
     });
 }
 
@@ -387,6 +558,8 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
             checkLiveBindings(file, roots, registry, problems);
             checkLiveEvents(file, roots, registry, problems);
             checkSceneNames(file, roots, assets, problems);
+            checkCompletion(file, roots, problems);
+            checkUnboundButtons(file, roots, problems);
         }
     }
     for (const std::string& name : targets.prefabs) {

@@ -8,7 +8,13 @@
 //   - live button bindings and clip events to a class that no object of the scene holds (and
 //     that does not survive loads from an earlier scene)
 //   - scene names that its scripts load but no scene file provides
-// Each problem names file, object path and field, like the loader's.
+//   - a level that cannot be finished: nothing active that counts towards its done button (an
+//     interactable button bound to showbuttonDone.showdone in a dress-up scene, a tap panel with
+//     a 2D collider in the make-up scene), or a done button that is no button, bound to
+//     nothing or not interactable; a tap panel's collider without an area
+//   - an interactable button bound to nothing among sibling buttons that are all bound
+// Each problem names file, object path and field, like the loader's. A name near a known one
+// (a class, field, operation, sound or scene) ends its line with "did you mean".
 #pragma once
 
 #include "platform/core/Assets.h"

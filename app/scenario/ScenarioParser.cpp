@@ -5,6 +5,8 @@
 //   parseScenario      - the whole file
 #include "app/scenario/ScenarioParser.h"
 
+#include "platform/core/ClosestName.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -395,6 +397,194 @@ std::string readHold(const Tokens& t, Step& step) {
     return "";
 }
 
+// ---- what a player hears and sees ----------------------------------------------------------
+// `expect WORD ...` for the steps below: the sound of the current registry, and what an
+// object shows (each named CLASS.FIELD, the object the field references).
+
+// A sound entry's name: "expect playing music".
+std::string readSound(const Tokens& t, Step& step, StepKind kind, const char* usage) {
+    if (auto e = countError(t, 3, 3, usage); !e.empty()) {
+        return e;
+    }
+    step.kind = kind;
+    if (t[2].text.empty()) {
+        return "expected a sound name";
+    }
+    step.name = t[2].text;
+    return "";
+}
+
+std::string readPlaying(const Tokens& t, Step& step) {
+    return readSound(t, step, StepKind::ExpectPlaying, "expect playing NAME");
+}
+
+std::string readSilent(const Tokens& t, Step& step) {
+    return readSound(t, step, StepKind::ExpectSilent, "expect silent NAME");
+}
+
+std::string readVolume(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 4, 4, "expect volume NAME X"); !e.empty()) {
+        return e;
+    }
+    step.kind = StepKind::ExpectVolume;
+    step.name = t[2].text;
+    if (step.name.empty()) {
+        return "expected a sound name";
+    }
+    ExpectedValue volume;
+    if (!readValue(t[3], volume) || volume.kind == ExpectedValue::Kind::Bool ||
+        volume.kind == ExpectedValue::Kind::Text) {
+        return "expected a volume from 0 to 1, found \"" + t[3].text + "\"";
+    }
+    step.value.kind = ExpectedValue::Kind::Decimal;
+    step.value.decimal = volume.kind == ExpectedValue::Kind::Integer
+                             ? static_cast<double>(volume.integer)
+                             : volume.decimal;
+    if (step.value.decimal < 0 || step.value.decimal > 1) {
+        return "expected a volume from 0 to 1, found \"" + t[3].text + "\"";
+    }
+    return "";
+}
+
+// The CLASS.FIELD of an object step, at t[2].
+std::string readObjectMember(const Tokens& t, Step& step, StepKind kind) {
+    step.kind = kind;
+    if (!readMember(t[2], step.member)) {
+        return "expected CLASS.FIELD, found \"" + t[2].text + "\"";
+    }
+    return "";
+}
+
+std::string readParam(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 5, 5, "expect param CLASS.FIELD PARAM true|false"); !e.empty()) {
+        return e;
+    }
+    if (auto e = readObjectMember(t, step, StepKind::ExpectParam); !e.empty()) {
+        return e;
+    }
+    step.name = t[3].text;
+    if (!readValue(t[4], step.value) || step.value.kind != ExpectedValue::Kind::Bool ||
+        step.name.empty()) {
+        return "expected a parameter name and true or false";
+    }
+    return "";
+}
+
+std::string readParticles(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 4, 4, "expect particles CLASS.FIELD playing|stopped"); !e.empty()) {
+        return e;
+    }
+    if (auto e = readObjectMember(t, step, StepKind::ExpectParticles); !e.empty()) {
+        return e;
+    }
+    if (t[3].quoted || (t[3].text != "playing" && t[3].text != "stopped")) {
+        return "expected playing or stopped, found \"" + t[3].text + "\"";
+    }
+    step.value.flag = t[3].text == "playing";
+    return "";
+}
+
+std::string readSprite(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 4, 4, "expect sprite CLASS.FIELD NAME"); !e.empty()) {
+        return e;
+    }
+    step.name = t[3].text;
+    return readObjectMember(t, step, StepKind::ExpectSprite);
+}
+
+std::string readInteractable(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 3, 3, "expect interactable|notinteractable CLASS.FIELD");
+        !e.empty()) {
+        return e;
+    }
+    return readObjectMember(t, step,
+                            t[1].text == "interactable" ? StepKind::ExpectInteractable
+                                                        : StepKind::ExpectNotInteractable);
+}
+
+std::string readPosition(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 5, 5, "expect position CLASS.FIELD X Y"); !e.empty()) {
+        return e;
+    }
+    if (auto e = readObjectMember(t, step, StepKind::ExpectPosition); !e.empty()) {
+        return e;
+    }
+    if (!readCoordinate(t[3], step.x) || !readCoordinate(t[4], step.y)) {
+        return "expected a design-space point X Y (numbers up to 1000000)";
+    }
+    return "";
+}
+
+std::string readCount(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 4, 4, "expect count CLASS N"); !e.empty()) {
+        return e;
+    }
+    step.kind = StepKind::ExpectCount;
+    if (t[2].quoted || !isIdentifier(t[2].text)) {
+        return "expected a class name, found \"" + t[2].text + "\"";
+    }
+    step.member.className = t[2].text;
+    if (!readIntBetween(t[3], 0, std::numeric_limits<int>::max(), step.count)) {
+        return "expected a count from 0, found \"" + t[3].text + "\"";
+    }
+    return "";
+}
+
+std::string readOpened(const Tokens& t, Step& step) {
+    if (t.size() != 3 || !t[2].quoted) {
+        return "expected expect opened \"URL\"";
+    }
+    step.kind = StepKind::ExpectOpened;
+    step.name = t[2].text;
+    return "";
+}
+
+std::string readAdvert(const Tokens& t, Step& step) {
+    if (auto e = countError(t, 3, 3, "expect advert requested|shown|closed"); !e.empty()) {
+        return e;
+    }
+    step.kind = StepKind::ExpectAdvert;
+    if (t[2].quoted ||
+        (t[2].text != "requested" && t[2].text != "shown" && t[2].text != "closed")) {
+        return "expected requested, shown or closed, found \"" + t[2].text + "\"";
+    }
+    step.name = t[2].text;
+    return "";
+}
+
+std::string readEvents(const Tokens& t, Step& step) {
+    if (t.size() < 3) {
+        return "expected expect events WORD...";
+    }
+    step.kind = StepKind::ExpectEvents;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+        if (t[i].text.empty()) {
+            return "expected an event word";
+        }
+        step.sounds.push_back(t[i].text);
+    }
+    return "";
+}
+
+const std::map<std::string, StepReader>& objectExpectations() {
+    static const std::map<std::string, StepReader> readers{
+        {"playing", readPlaying},
+        {"silent", readSilent},
+        {"volume", readVolume},
+        {"param", readParam},
+        {"particles", readParticles},
+        {"sprite", readSprite},
+        {"interactable", readInteractable},
+        {"notinteractable", readInteractable},
+        {"position", readPosition},
+        {"count", readCount},
+        {"opened", readOpened},
+        {"advert", readAdvert},
+        {"events", readEvents},
+    };
+    return readers;
+}
+
 std::string readExpect(const Tokens& t, Step& step) {
     if (t.size() < 2) {
         return "expected what to expect after \"expect\"";
@@ -437,10 +627,19 @@ std::string readExpect(const Tokens& t, Step& step) {
         step.name = t[2].text;
         return "";
     }
+    if (const auto reader = objectExpectations().find(word); reader != objectExpectations().end()) {
+        return reader->second(t, step);
+    }
     step.kind = StepKind::ExpectValue;
     if (!readMember(what, step.member)) {
-        return "expected scene, active, inactive, sounds, log, nolog or CLASS.FIELD, found \"" +
-               what.text + "\"";
+        std::vector<std::string> known{"scene", "active", "inactive", "sounds", "log", "nolog"};
+        for (const auto& [name, reader] : objectExpectations()) {
+            known.push_back(name);
+        }
+        return "expected scene, active, inactive, sounds, log, nolog, playing, silent, volume, "
+               "param, particles, sprite, interactable, notinteractable, position, count, "
+               "opened, advert, events or CLASS.FIELD, found \"" +
+               what.text + "\"" + engine::didYouMean(what.text, known);
     }
     if (auto e = countError(t, 3, 3, "expect CLASS.FIELD VALUE"); !e.empty()) {
         return e;
@@ -491,7 +690,12 @@ LineResult readStep(std::string_view line) {
     const auto& readers = stepReaders();
     auto it = first.quoted ? readers.end() : readers.find(first.text);
     if (it == readers.end()) {
-        result.error = "unknown step \"" + first.text + "\"";
+        std::vector<std::string> known;
+        for (const auto& [word, reader] : readers) {
+            known.push_back(word);
+        }
+        result.error =
+            "unknown step \"" + first.text + "\"" + engine::didYouMean(first.text, known);
         return result;
     }
     result.error = it->second(tokens, result.step);

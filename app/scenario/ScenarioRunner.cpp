@@ -7,15 +7,23 @@
 
 #include "game/GameScripts.h"
 #include "game/audio/audiomanager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/CallCheck.h"
+#include "platform/core/ClosestName.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventJournal.h"
 #include "platform/core/FreshStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/fx/Animator.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/systems/StandardSystems.h"
 #include "platform/ui/BoundButtons.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Links.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -26,6 +34,9 @@ namespace {
 
 // How close a found decimal must be to the expected one.
 constexpr double kDecimalTolerance = 1e-6;
+
+// How close a found position must be, in design pixels (positions are floats added up).
+constexpr double kPositionTolerance = 1e-3;
 
 // "showcanave2" for the first live instance, "showcanave2[2]" for another.
 std::string instanceName(const MemberName& m) {
@@ -154,6 +165,23 @@ std::vector<std::string> soundsSince(std::size_t from) {
     return {requests.begin() + static_cast<std::ptrdiff_t>(from), requests.end()};
 }
 
+// The events that begin with `prefix`, separated by spaces: the last 20 of them.
+std::string eventList(const std::vector<std::string>& events, const std::string& prefix) {
+    constexpr std::size_t kShown = 20;
+    std::vector<std::string> chosen;
+    for (const std::string& e : events) {
+        if (e.starts_with(prefix)) {
+            chosen.push_back(e);
+        }
+    }
+    const std::size_t from = chosen.size() > kShown ? chosen.size() - kShown : 0;
+    std::string out = from > 0 ? "..." : "";
+    for (std::size_t i = from; i < chosen.size(); ++i) {
+        out += (out.empty() ? "" : " ") + chosen[i];
+    }
+    return out;
+}
+
 std::string soundList(const std::vector<std::string>& names) {
     if (names.empty()) {
         return "none";
@@ -188,7 +216,8 @@ std::optional<std::string> ScenarioRunner::check(const Step& step) const {
     case StepKind::Call: {
         const engine::ScriptClass* c = registry_.find(step.member.className);
         if (!c) {
-            return "no script class " + quoted(step.member.className);
+            return "no script class " + quoted(step.member.className) +
+                   engine::didYouMean(step.member.className, registry_.names());
         }
         // A press without a number takes any binding of the operation, whatever its argument.
         const engine::CallCheck checked = engine::checkCall(
@@ -200,16 +229,30 @@ std::optional<std::string> ScenarioRunner::check(const Step& step) const {
         }
         return std::nullopt;
     }
+    case StepKind::ExpectCount:
+        if (!registry_.find(step.member.className)) {
+            return "no script class " + quoted(step.member.className) +
+                   engine::didYouMean(step.member.className, registry_.names());
+        }
+        return std::nullopt;
     case StepKind::ExpectActive:
     case StepKind::ExpectInactive:
+    case StepKind::ExpectParam:
+    case StepKind::ExpectParticles:
+    case StepKind::ExpectSprite:
+    case StepKind::ExpectInteractable:
+    case StepKind::ExpectNotInteractable:
+    case StepKind::ExpectPosition:
     case StepKind::ExpectValue: {
         const engine::ScriptClass* c = registry_.find(step.member.className);
         if (!c) {
-            return "no script class " + quoted(step.member.className);
+            return "no script class " + quoted(step.member.className) +
+                   engine::didYouMean(step.member.className, registry_.names());
         }
         const engine::FieldInfo* field = findField(*c, step.member.member).field;
         if (!field) {
-            return c->name + " has no field " + quoted(step.member.member);
+            return c->name + " has no field " + quoted(step.member.member) +
+                   engine::didYouMean(step.member.member, c->allFieldNames());
         }
         if (step.kind != StepKind::ExpectValue) {
             if (!isReference(field->type)) {
@@ -286,6 +329,25 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
         return expectLog(step);
     case StepKind::Screenshot:
         return screenshot(step);
+    case StepKind::ExpectPlaying:
+    case StepKind::ExpectSilent:
+    case StepKind::ExpectVolume:
+        return expectSound(step);
+    case StepKind::ExpectParam:
+    case StepKind::ExpectParticles:
+    case StepKind::ExpectSprite:
+    case StepKind::ExpectInteractable:
+    case StepKind::ExpectNotInteractable:
+    case StepKind::ExpectPosition:
+        return expectShown(step);
+    case StepKind::ExpectCount:
+        return expectCount(step);
+    case StepKind::ExpectOpened:
+        return expectOpened(step);
+    case StepKind::ExpectAdvert:
+        return expectAdvert(step);
+    case StepKind::ExpectEvents:
+        return expectEvents(step);
     default:
         return std::nullopt;
     }
@@ -298,6 +360,10 @@ std::optional<std::string> ScenarioRunner::launch(const Step& step) {
     headless_.reset();
     engine_.reset();
     engine::startAfresh(registry_);
+    // `expect opened` looks at the links asked for since this launch, `expect events` and
+    // `expect advert` at the journal (which startAfresh has emptied).
+    engine::forgetOpenedLinks();
+    engine::journal::record(true);
     engine_ = std::make_unique<engine::Engine>(registry_, assets_, engine::standardSystems());
     // `expect sounds` compares the names asked of the sound registries.
     game::audiomanager::recordPlayRequests(true);
@@ -415,6 +481,182 @@ std::optional<std::string> ScenarioRunner::screenshot(const Step& step) {
     std::string error = screenshot_(*engine_, step.name);
     if (!error.empty()) {
         return "expected a screenshot in " + quoted(step.name) + ", found " + error;
+    }
+    return std::nullopt;
+}
+
+// ---- what a player hears and sees -------------------------------------------------------------
+
+std::optional<std::string> ScenarioRunner::expectSound(const Step& step) const {
+    auto* registry = dynamic_cast<game::audiomanager*>(engine_->findLive("audiomanager", 1));
+    if (!registry) {
+        return "expected a live sound registry (audiomanager), found none";
+    }
+    const game::sound* entry = nullptr;
+    for (const game::sound& s : registry->sounds) {
+        if (s.name == step.name) {
+            entry = &s;
+        }
+    }
+    if (!entry || !entry->source) {
+        std::vector<std::string> names;
+        for (const game::sound& s : registry->sounds) {
+            names.push_back(s.name);
+        }
+        return "expected a sound " + quoted(step.name) + " in the registry on " +
+               quoted(registry->object().path()) + ", found none" +
+               engine::didYouMean(step.name, names);
+    }
+    const engine::AudioSource& source = *entry->source;
+    if (step.kind == StepKind::ExpectVolume) {
+        if (std::fabs(source.volume() - step.value.decimal) > kDecimalTolerance) {
+            return "expected " + quoted(step.name) + " at volume " +
+                   decimalText(step.value.decimal) + ", found " + decimalText(source.volume());
+        }
+        return std::nullopt;
+    }
+    // Heard: playing, not muted and above volume 0 (the sound switch sets the volume to 0).
+    std::string state = "playing";
+    if (!source.isPlaying()) {
+        state = "stopped";
+    } else if (source.mute()) {
+        state = "muted";
+    } else if (source.volume() <= 0) {
+        state = "playing at volume 0";
+    }
+    const bool wantPlaying = step.kind == StepKind::ExpectPlaying;
+    if (wantPlaying != (state == "playing")) {
+        return "expected " + quoted(step.name) + (wantPlaying ? " playing" : " silent") +
+               ", found it " + state;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectShown(const Step& step) {
+    engine::FieldValue value;
+    if (auto failure = readField(step.member, value)) {
+        return failure;
+    }
+    const auto* const* found = std::get_if<const engine::SceneObject*>(&value);
+    if (!found || !*found) {
+        return "expected " + memberText(step.member) + " to reference an object, found none";
+    }
+    const engine::SceneObject& object = **found;
+    const std::string name = quoted(object.path());
+    switch (step.kind) {
+    case StepKind::ExpectParam: {
+        const auto* animator = object.part<engine::Animator>();
+        if (!animator) {
+            return "expected an animator on " + name + ", found none";
+        }
+        const auto& parameters = animator->parameters();
+        const auto it = parameters.find(step.name);
+        if (it == parameters.end()) {
+            return "expected a parameter " + quoted(step.name) + " on " + name + ", found none";
+        }
+        if (it->second != step.value.flag) {
+            return "expected " + step.name + " " + (step.value.flag ? "true" : "false") + " on " +
+                   name + ", found " + (it->second ? "true" : "false");
+        }
+        return std::nullopt;
+    }
+    case StepKind::ExpectParticles: {
+        const auto* effect = object.part<engine::ParticleEffect>();
+        if (!effect) {
+            return "expected a particle effect on " + name + ", found none";
+        }
+        // What a player sees: an effect that emits, or particles still alive.
+        const bool playing = effect->isEmitting() || !effect->liveParticles().empty();
+        if (playing != step.value.flag) {
+            return "expected the particles of " + name +
+                   (step.value.flag ? " playing" : " stopped") + ", found them " +
+                   (playing ? "playing" : "stopped");
+        }
+        return std::nullopt;
+    }
+    case StepKind::ExpectSprite:
+        if (object.sprite != step.name) {
+            return "expected " + name + " to show " + quoted(step.name) + ", found " +
+                   (object.sprite.empty() ? "no sprite" : quoted(object.sprite));
+        }
+        return std::nullopt;
+    case StepKind::ExpectInteractable:
+    case StepKind::ExpectNotInteractable: {
+        const auto* button = object.part<engine::Button>();
+        if (!button) {
+            return "expected a button on " + name + ", found none";
+        }
+        const bool wanted = step.kind == StepKind::ExpectInteractable;
+        if (button->interactable != wanted) {
+            return "expected " + name + (wanted ? " interactable" : " not interactable") +
+                   ", found it " + (button->interactable ? "interactable" : "not interactable");
+        }
+        return std::nullopt;
+    }
+    case StepKind::ExpectPosition: {
+        // Where a player sees its centre, in the design-space points that tap uses.
+        const engine::Vec2 at = engine::designCentre(*engine_, object);
+        if (std::fabs(at.x - step.x) > kPositionTolerance ||
+            std::fabs(at.y - step.y) > kPositionTolerance) {
+            return "expected " + name + " at (" + decimalText(step.x) + ", " + decimalText(step.y) +
+                   "), found (" + decimalText(at.x) + ", " + decimalText(at.y) + ")";
+        }
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ScenarioRunner::expectCount(const Step& step) const {
+    int live = 0;
+    while (engine_->findLive(step.member.className, live + 1)) {
+        ++live;
+    }
+    if (live != step.count) {
+        return "expected " + std::to_string(step.count) + " live " + step.member.className +
+               ", found " + std::to_string(live);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectOpened(const Step& step) const {
+    const std::vector<std::string>& opened = engine::openedLinks();
+    if (std::find(opened.begin(), opened.end(), step.name) == opened.end()) {
+        std::string found;
+        for (const std::string& link : opened) {
+            found += (found.empty() ? "" : ", ") + quoted(link);
+        }
+        return "expected the link " + quoted(step.name) + " opened since the launch, found " +
+               (found.empty() ? "none" : found);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectAdvert(const Step& step) const {
+    const auto& events = engine::journal::events();
+    if (std::find(events.begin(), events.end(), "advert:" + step.name) == events.end()) {
+        const std::string adverts = eventList(events, "advert:");
+        return "expected an advert " + step.name + " since the launch, found " +
+               (adverts.empty() ? "no advert event" : adverts);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expectEvents(const Step& step) const {
+    // The words in this order, other events between them allowed.
+    const auto& events = engine::journal::events();
+    std::size_t next = 0;
+    for (const std::string& event : events) {
+        if (next < step.sounds.size() && event == step.sounds[next]) {
+            ++next;
+        }
+    }
+    if (next < step.sounds.size()) {
+        const std::string after = next > 0 ? " after " + step.sounds[next - 1] : "";
+        return "expected events " + soundList(step.sounds) + " in this order, found no " +
+               step.sounds[next] + after + " among " +
+               (events.empty() ? std::string("none") : eventList(events, ""));
     }
     return std::nullopt;
 }

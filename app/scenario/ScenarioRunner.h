@@ -62,6 +62,12 @@ class ScenarioRunner {
     std::optional<std::string> expectSounds(const Step& step) const;
     std::optional<std::string> expectLog(const Step& step) const;
     std::optional<std::string> screenshot(const Step& step);
+    std::optional<std::string> expectSound(const Step& step) const;
+    std::optional<std::string> expectShown(const Step& step);
+    std::optional<std::string> expectCount(const Step& step) const;
+    std::optional<std::string> expectOpened(const Step& step) const;
+    std::optional<std::string> expectAdvert(const Step& step) const;
+    std::optional<std::string> expectEvents(const Step& step) const;
 
     const engine::ScriptRegistry& registry_;
     engine::AssetPaths assets_;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventJournal.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -72,6 +73,7 @@ sound* audiomanager::find(const std::string& name) {
 }
 
 void audiomanager::play(const std::string& name) {
+    engine::journal::note("sound:" + name);
     if (recording) {
         requests.push_back(name);
     }

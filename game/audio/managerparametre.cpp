@@ -105,7 +105,8 @@ void managerparametre::MusicButon() {
     }
 }
 
-// openLink refuses anything but an https:// link, so the setting cannot start another handler.
+// openLink opens only an https link to a plain host (platform/ui/Links.h), so the setting can
+// neither start another handler nor show one host and open another.
 void managerparametre::Website() {
     const auto link = engine::Settings::current().text("website");
     if (!link) {

@@ -1,6 +1,7 @@
 #include "game/services/Admanager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EventJournal.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/Services.h"
@@ -55,6 +56,7 @@ void Admanager::RequestAndLoadInterstitialAd() {
         !keyword.empty()) {
         request.addKeyword(keyword);
     }
+    engine::journal::note("advert:requested");
     services::adverts().loadInterstitial(
         interId, request,
         [self = std::weak_ptr<Admanager*>(self_)](services::AdvertHandle ad,
@@ -109,9 +111,11 @@ void Admanager::InterstitialEvent(const services::AdvertHandle& ad) {
     };
     handlers.clicked = [] { engine::log::info("Interstitial ad was clicked."); };
     handlers.fullScreenContentOpened = [] {
+        engine::journal::note("advert:shown");
         engine::log::info("Interstitial ad full screen content opened.");
     };
     handlers.fullScreenContentClosed = [] {
+        engine::journal::note("advert:closed");
         engine::log::info("Interstitial ad full screen content closed.");
     };
     handlers.fullScreenContentFailed = [](const services::AdError& error) {

@@ -1,6 +1,7 @@
 #include "game/services/GAmanager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EventJournal.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
@@ -34,6 +35,7 @@ void GAmanager::start() {
 void GAmanager::level1complet() {
     engine::services::gameAnalytics().addProgressionEvent(
         engine::services::ProgressionStatus::Complete, "level 1 complet");
+    engine::journal::note("analytics:level1complet");
     engine::log::info("level 1 complet");
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/CallCheck.h"
 
+#include "platform/core/ClosestName.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScriptRegistry.h"
 
@@ -26,12 +27,14 @@ CallCheck checkCall(const ScriptRegistry& registry, const OperationCall& call,
                     const SceneObject* target, ArgumentRule rule) {
     const ScriptClass* scriptClass = registry.find(call.className);
     if (!scriptClass) {
-        return {CallFault::UnknownClass, "unknown script class \"" + call.className + "\""};
+        return {CallFault::UnknownClass, "unknown script class \"" + call.className + "\"" +
+                                             didYouMean(call.className, registry.names())};
     }
     const OpInfo* op = scriptClass->findOp(call.operation);
     if (!op) {
         return {CallFault::UnknownOperation,
-                call.className + " has no operation \"" + call.operation + "\""};
+                call.className + " has no operation \"" + call.operation + "\"" +
+                    didYouMean(call.operation, scriptClass->opNames())};
     }
     const std::string name = call.className + "." + call.operation;
     if (op->takesInt && !call.argument && rule == ArgumentRule::Exact) {

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/CallCheck.h"
+#include "platform/core/EventJournal.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShownWhile.h"
 
@@ -81,6 +82,7 @@ std::vector<LoadProblem> Engine::loadSceneNow(const std::string& name) {
         return problems;
     }
     replaceScene(name, std::move(roots));
+    journal::note("load:" + name);
     return problems;
 }
 

@@ -1,7 +1,7 @@
 // Starting afresh as a new process would, for the tools and tests that run many games in one
 // process (the test fixtures, the scenario runner's `launch`, the soak runner): every
 // class-level field and the classes' other process-wide state (records, counters, sound
-// requests, service singletons) back to its start, and the log empty.
+// requests, service singletons) back to its start, and the log and the event journal empty.
 #pragma once
 
 namespace engine {

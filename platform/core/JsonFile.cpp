@@ -3,7 +3,9 @@
 #include "platform/core/ContentFile.h"
 #include "platform/core/PrintableText.h"
 
+#include <algorithm>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -80,6 +82,42 @@ nlohmann::json parseJson(const std::string& text) {
             return true;
         };
     return nlohmann::json::parse(text, noteKeys);
+}
+
+std::string jsonLinePosition(const std::string& text, std::size_t byte) {
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const std::size_t column = byte > lineStart ? byte - lineStart : 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string jsonProblem(const std::string& text, const nlohmann::json::exception& error,
+                        bool withDetail) {
+    if (dynamic_cast<const DuplicateJsonKey*>(&error)) {
+        return std::string("not valid JSON: ") + error.what();
+    }
+    // nlohmann's text is "[json.exception.KIND.ID] " and, for a parse error, "parse error at
+    // line L, column C: " before what it found; the position is ours, the rest is kept.
+    const std::string_view what = error.what();
+    std::string_view detail = what.substr(std::min(what.size(), what.find("] ") + 2));
+    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
+        const std::string position = "not valid JSON at " + jsonLinePosition(text, parse->byte);
+        const std::size_t colon = detail.find(": ");
+        if (!withDetail || colon == std::string_view::npos) {
+            return position;
+        }
+        return position + ": " + printable(std::string(detail.substr(colon + 2)));
+    }
+    if (!withDetail || what.find("] ") == std::string_view::npos) {
+        return "not valid JSON";
+    }
+    return "not valid JSON: " + printable(std::string(detail));
 }
 
 } // namespace engine

@@ -40,4 +40,15 @@ class DuplicateJsonKey : public nlohmann::json::exception {
 // the first key that appears twice in one object.
 nlohmann::json parseJson(const std::string& text);
 
+// "line 3, column 7" for a byte offset into text, as the parser counts it (from 1).
+std::string jsonLinePosition(const std::string& text, std::size_t byte);
+
+// The problem parseJson's exception stands for, in our words: "not valid JSON at line 1, column
+// 26: syntax error while parsing object - unexpected end of input; expected '}'", "not valid
+// JSON: duplicate key \"name\"". The library's own "[json.exception.parse_error.101] parse error"
+// prefix never shows. With withDetail false a parse error names its position only (the
+// parser's detail quotes the text it read, which in a settings file may be a key).
+std::string jsonProblem(const std::string& text, const nlohmann::json::exception& error,
+                        bool withDetail = true);
+
 } // namespace engine

@@ -7,6 +7,7 @@
 //   SceneLoader         - the public entry points
 #include "platform/core/SceneLoader.h"
 
+#include "platform/core/ClosestName.h"
 #include "platform/core/CoreParts.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/ScriptRegistry.h"
@@ -277,7 +278,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::build(const json& j, const std::stri
         try {
             content = parseJson(text);
         } catch (const json::exception& e) {
-            problem(prefabFile, std::string("not valid JSON: ") + e.what());
+            problem(prefabFile, jsonProblem(text, e));
             return nullptr;
         }
         prefabStack_.push_back(prefab);
@@ -375,7 +376,8 @@ void ObjectBuilder::addScripts(const json& list, SceneObject& o, const Where& at
         const std::string className = entry["class"].get<std::string>();
         const ScriptClass* scriptClass = registry_.find(className);
         if (!scriptClass) {
-            problem(entryAt.at("class"), "unknown script class \"" + className + "\"");
+            problem(entryAt.at("class"), "unknown script class \"" + className + "\"" +
+                                             didYouMean(className, registry_.names()));
             continue;
         }
         for (const auto& [key, value] : entry.items()) {
@@ -399,7 +401,8 @@ void ObjectBuilder::addScripts(const json& list, SceneObject& o, const Where& at
             if (!field) {
                 problem(fieldAt, scriptClass->findStatic(name)
                                      ? "class-level state cannot be set from scene data"
-                                     : "unknown field of " + className);
+                                     : "unknown field of " + className +
+                                           didYouMean(name, scriptClass->fieldNames()));
                 continue;
             }
             setField(script, *field, 0, value, fieldAt, base);
@@ -459,7 +462,13 @@ void ObjectBuilder::setField(Script& script, const FieldInfo& field, std::size_t
                 }
                 const Where subWhere = at.at(key);
                 if (!elementField || elementField->type == FieldType::Opaque) {
-                    problem(subWhere, "unknown field");
+                    std::vector<std::string> known;
+                    for (const auto& f : records.elementFields) {
+                        if (f.type != FieldType::Opaque) {
+                            known.push_back(f.name);
+                        }
+                    }
+                    problem(subWhere, "unknown field" + didYouMean(key, known));
                     continue;
                 }
                 setField(script, *elementField, i, sub, subWhere, base);
@@ -691,7 +700,7 @@ SceneLoader::loadSceneText(const std::string& file, const std::string& text,
     try {
         document = parseJson(text);
     } catch (const json::exception& e) {
-        problems.push_back({file, "", "", std::string("not valid JSON: ") + e.what()});
+        problems.push_back({file, "", "", jsonProblem(text, e)});
         return {};
     }
     return buildRoots(registry_, assets_, parts_, checkSprites_, true, file, document, problems);

@@ -96,6 +96,12 @@ struct ScriptClass {
     const FieldInfo* findStatic(const std::string& fieldName) const;
     const OpInfo* findOp(const std::string& opName) const;
 
+    // The names of its instance fields, of its instance and class-level fields, of its
+    // operations (for "did you mean").
+    std::vector<std::string> fieldNames() const;
+    std::vector<std::string> allFieldNames() const;
+    std::vector<std::string> opNames() const;
+
     // The instance field of a script whose value lives at an address (&script.Dress[3] gives
     // "Dress3"), or null; lets a script name the field of a value it was handed.
     const FieldInfo* fieldAt(Script& script, const void* address) const;

@@ -89,6 +89,38 @@ const ScriptClass* ScriptRegistry::find(const std::string& name) const {
     return it == classes_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> ScriptClass::fieldNames() const {
+    std::vector<std::string> names;
+    for (const FieldInfo& f : fields) {
+        names.push_back(f.name);
+    }
+    return names;
+}
+
+std::vector<std::string> ScriptClass::allFieldNames() const {
+    std::vector<std::string> names = fieldNames();
+    for (const FieldInfo& f : statics) {
+        names.push_back(f.name);
+    }
+    return names;
+}
+
+std::vector<std::string> ScriptClass::opNames() const {
+    std::vector<std::string> names;
+    for (const OpInfo& op : ops) {
+        names.push_back(op.name);
+    }
+    return names;
+}
+
+std::vector<std::string> ScriptRegistry::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, c] : classes_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 std::vector<const ScriptClass*> ScriptRegistry::all() const {
     std::vector<const ScriptClass*> out;
     for (const auto& [name, c] : classes_) {

@@ -35,6 +35,9 @@ class ScriptRegistry {
     // Every class, sorted by name.
     std::vector<const ScriptClass*> all() const;
 
+    // The names of every class, sorted.
+    std::vector<std::string> names() const;
+
     // Creates a new script of the class (not yet attached to an object).
     std::unique_ptr<Script> create(const ScriptClass& scriptClass) const;
 

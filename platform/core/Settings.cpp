@@ -6,22 +6,6 @@
 
 namespace engine {
 
-namespace {
-// "line 3, column 7" for a byte offset into the text (the parser counts from 1).
-std::string linePosition(const std::string& text, std::size_t byte) {
-    int line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-    }
-    const std::size_t column = byte > lineStart ? byte - lineStart : 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-} // namespace
-
 std::optional<Settings> Settings::load(const std::filesystem::path& file,
                                        std::vector<std::string>& problems) {
     const std::string name = file.filename().string();
@@ -45,12 +29,9 @@ std::optional<Settings> Settings::parse(const std::string& file, const std::stri
     } catch (const DuplicateJsonKey& e) {
         problems.push_back(file + ": " + e.what());
         return std::nullopt;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         // The position only: the parser's own message quotes the text it read, which may be a key.
-        problems.push_back(file + ": not valid JSON at " + linePosition(text, e.byte));
-        return std::nullopt;
-    } catch (const nlohmann::json::exception&) {
-        problems.push_back(file + ": not valid JSON");
+        problems.push_back(file + ": " + jsonProblem(text, e, false));
         return std::nullopt;
     }
     if (!document.is_object()) {

@@ -165,7 +165,7 @@ void OfflineAdNetwork::loadInterstitial(const std::string& unitId, const AdReque
 void OfflineAdNetwork::showAdvert(const std::shared_ptr<HouseAdvert>& advert) {
     AdvertOverlay::Content content;
     // A tap on the advert is its click: the event, then the advertiser's page, as a real
-    // advert opens its landing page (ours: the game's website; openLink takes https only).
+    // advert opens its landing page (ours: the game's website, when openLink takes it).
     content.clicked = [advert] {
         advert->fire(&InterstitialEvents::clicked);
         if (const auto site = Settings::current().text("website")) {

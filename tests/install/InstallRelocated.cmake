@@ -76,11 +76,14 @@ endif()
 file(COPY ${prefix}/${CONTENT}/ DESTINATION ${WORK}/copy)
 file(REMOVE ${WORK}/copy/scenes/Title.json)
 file(WRITE ${WORK}/copy/scenes/Menu.json "{ not json")
-expect(1 "wardrobe: the scene \"Title\" cannot be loaded"
+expect(1 "  scenes/Title.json: no scene file for \"Title\""
        ${run} ${wardrobe} shot Title ${WORK}/none.png --assets ${WORK}/copy)
-expect(1 "wardrobe: the scene \"Title\" cannot be loaded"
+expect(1 "wardrobe: the scene \"Title\" cannot be loaded:"
        ${run} ${wardrobe} play --frames 1 --assets ${WORK}/copy)
-expect(1 "scenes/Menu.json: not valid JSON.*" ${run} ${wardrobe} check --assets ${WORK}/copy)
+expect(1 "scenes/Menu.json: not valid JSON at line 1, column [0-9]+: .*"
+       ${run} ${wardrobe} check --assets ${WORK}/copy)
+expect(1 "  scenes/Menu.json: not valid JSON at line 1, column [0-9]+: .*"
+       ${run} ${wardrobe} shot Menu ${WORK}/none.png --assets ${WORK}/copy)
 
 # The executable alone, away from its content (and with none under the configured prefix),
 # says where it looked.

@@ -43,6 +43,19 @@ TEST(ContentCheck, ACleanFolderHasNoProblem) {
     EXPECT_EQ(content.lines(), std::vector<std::string>{});
 }
 
+// The shipped settings with the website's value (JSON) replaced, or left out when "".
+void writeWebsite(CleanContent& c, const std::string& value) {
+    std::ifstream shipped(engine::AssetPaths::installed().root / "settings.json");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::string settings = text.str();
+    const std::string line = "\"website\": \"https://wardrobe-game.example/\",";
+    const std::size_t at = settings.find(line);
+    ASSERT_NE(at, std::string::npos) << "the shipped settings.json has another website";
+    settings.replace(at, line.size(), value.empty() ? "" : "\"website\": " + value + ",");
+    c.folder.write("settings.json", settings);
+}
+
 struct BadContent {
     const char* name;
     std::function<void(CleanContent&)> spoil;
@@ -79,6 +92,33 @@ INSTANTIATE_TEST_SUITE_P(
                        c.folder.write("settings.json", R"({"website": "a", "website": "b"})");
                    },
                    {"settings.json: duplicate key \"website\""}},
+        BadContent{"WebsiteMissing",
+                   [](CleanContent& c) { writeWebsite(c, ""); },
+                   {"settings.json: website: missing: the settings panel's website button "
+                    "opens it"}},
+        BadContent{"WebsiteNotAText",
+                   [](CleanContent& c) { writeWebsite(c, "7"); },
+                   {"settings.json: website: expected a text"}},
+        // The reasons are the game's own (LinksTest has every kind of refused link).
+        BadContent{"WebsiteOnHttp",
+                   [](CleanContent& c) { writeWebsite(c, R"("http://wardrobe-game.example/")"); },
+                   {"settings.json: website: the game does not open it: only https links are "
+                    "opened, not \"http\""}},
+        BadContent{"WebsiteWithUserInformation",
+                   [](CleanContent& c) { writeWebsite(c, R"("https://user@evil.example")"); },
+                   {"settings.json: website: the game does not open it: the link holds user "
+                    "information before its host (\"user@\"), which hides the host it opens"}},
+        BadContent{"WebsiteWithARightToLeftOverride",
+                   [](CleanContent& c) { writeWebsite(c, R"("https://example.org/\u202egnp")"); },
+                   {"settings.json: website: the game does not open it: the link holds a "
+                    "bidirectional control character (U+202E)"}},
+        BadContent{"WebsiteUnparseable",
+                   [](CleanContent& c) { writeWebsite(c, R"("https:")"); },
+                   {"settings.json: website: the game does not open it: the link names no "
+                    "host"}},
+        BadContent{"WebsiteSchemeInCapitalsIsFine",
+                   [](CleanContent& c) { writeWebsite(c, R"("HTTPS://WARDROBE-GAME.EXAMPLE/")"); },
+                   {}},
         BadContent{
             "SceneThatIsAFolder",
             [](CleanContent& c) { fs::create_directories(c.folder.root() / "scenes/Menu.json"); },

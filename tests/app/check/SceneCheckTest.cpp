@@ -3,10 +3,13 @@
 #include "app/check/SceneCheck.h"
 
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"Nobody\""}},
         BrokenFixture{"UnknownField",
                       {"scenes/UnknownField.json: Logic: showcanave2.GMobject9: unknown field of "
-                       "showcanave2"}},
+                       "showcanave2; did you mean \"GMobject1\"?"}},
         BrokenFixture{"DanglingReference",
                       {"scenes/DanglingReference.json: Logic: showcanave2.GMobject1: no object at "
                        "path \"Nowhere\""}},
@@ -151,7 +154,7 @@ TEST(SceneCheck, CleanFixturesHaveNoProblems) {
 TEST(SceneCheck, AFileThatIsNotJsonIsOneProblem) {
     const auto found = checkScene("NotJson");
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].rfind("scenes/NotJson.json: not valid JSON: ", 0), 0u) << found[0];
+    EXPECT_EQ(found[0].rfind("scenes/NotJson.json: not valid JSON at line ", 0), 0u) << found[0];
 }
 
 TEST(SceneCheck, APrefabIsCheckedOnItsOwnWithoutASoundRegistry) {
@@ -251,5 +254,216 @@ TEST(SceneCheck, NamedTargetsReadScenesAndPrefabsInEveryWrittenForm) {
     EXPECT_EQ(targets.scenes, (std::vector<std::string>{"Title", "Menu", "Main2"}));
     EXPECT_EQ(targets.prefabs, (std::vector<std::string>{"girl", "card"}));
 }
+
+} // namespace
+
+// ---- the shipped scenes, edited -------------------------------------------------------------
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The object at a path of names ("Map/Level3") in a scene file's objects; fails the test when
+// the shipped scene has none.
+json& objectAt(json& scene, const std::string& path) {
+    json* list = &scene["objects"];
+    json* found = nullptr;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, slash - from);
+        found = nullptr;
+        for (json& o : *list) {
+            if (o.value("name", "") == name) {
+                found = &o;
+            }
+        }
+        if (!found) {
+            ADD_FAILURE() << "no object \"" << path << "\" in the shipped scene";
+            static json none = json::object();
+            return none;
+        }
+        if (slash == path.size()) {
+            break;
+        }
+        list = &(*found)["children"];
+        from = slash + 1;
+    }
+    return *found;
+}
+
+// A copy of the shipped scenes beside links to the shipped art and prefabs, with the built
+// sounds; `edit` changes one scene file (as parsed JSON) or the scenes folder.
+struct ShippedCopy {
+    explicit ShippedCopy() {
+        const engine::AssetPaths shipped = engine::AssetPaths::installed();
+        fs::copy(shipped.root / "scenes", folder.root() / "scenes");
+        fs::create_directory_symlink(shipped.root / "art", folder.root() / "art");
+        fs::create_directory_symlink(shipped.root / "prefabs", folder.root() / "prefabs");
+        assets = {folder.root(), shipped.sounds};
+    }
+    void edit(const std::string& scene, const std::function<void(json&)>& change) const {
+        const fs::path file = folder.root() / "scenes" / (scene + ".json");
+        std::ifstream in(file);
+        json parsed = json::parse(in);
+        change(parsed);
+        std::ofstream(file) << parsed.dump(1);
+    }
+    std::vector<std::string> check(const std::string& scene) const {
+        return lines(checkAssets(gameRegistry(), assets, {{scene}, {}}));
+    }
+    testing_support::ScratchFolder folder;
+    engine::AssetPaths assets;
+};
+
+struct SceneEdit {
+    const char* name;
+    const char* scene;
+    std::function<void(const ShippedCopy&)> edit;
+    std::vector<std::string> problems;
+};
+
+void PrintTo(const SceneEdit& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditedShippedScene : public testing::TestWithParam<SceneEdit> {};
+
+// Each edit passed check before and leaves a level a player cannot finish, a button that does
+// nothing, or a typo; the shipped scene itself checks clean.
+TEST_P(EditedShippedScene, IsReportedWithItsFileAndObjectPath) {
+    ShippedCopy copy;
+    EXPECT_EQ(copy.check(GetParam().scene), std::vector<std::string>{}) << "as shipped";
+    GetParam().edit(copy);
+    EXPECT_EQ(copy.check(GetParam().scene), GetParam().problems);
+}
+
+// Removes every binding of a button to an operation.
+void unbind(json& button, const std::string& op) {
+    json& bindings = button["button"]["onClick"];
+    json kept = json::array();
+    for (const json& b : bindings) {
+        if (b.value("op", "") != op) {
+            kept.push_back(b);
+        }
+    }
+    bindings = kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Check, EditedShippedScene,
+    testing::Values(
+        SceneEdit{"ConfirmButtonUnbound",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2",
+                             [](json& s) { unbind(objectAt(s, "Dressing/Confirm"), "showdone"); });
+                  },
+                  {"scenes/Level2.json: Logic: OperationLevel2: no active, interactable button is "
+                   "bound to showbuttonDone.showdone, so the done button can never show"}},
+        SceneEdit{"ConfirmButtonNotInteractable",
+                  "Level3",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level3", [](json& s) {
+                          objectAt(s, "Dressing/Confirm")["button"]["interactable"] = false;
+                      });
+                  },
+                  {"scenes/Level3.json: Logic: OperationLevel22: no active, interactable button "
+                   "is bound to showbuttonDone.showdone, so the done button can never show"}},
+        SceneEdit{"DoneButtonBoundToNothing",
+                  "Level1",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level1", [](json& s) {
+                          objectAt(s, "Makeup/Done")["button"]["onClick"] = json::array();
+                      });
+                  },
+                  {"scenes/Level1.json: Logic: OperationLevel1.buttondone: the done button "
+                   "\"Makeup/Done\" is bound to nothing, so the level cannot be finished"}},
+        SceneEdit{"NoActiveTapPanel",
+                  "Level1",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level1",
+                             [](json& s) { objectAt(s, "Makeup/Tabs")["active"] = false; });
+                  },
+                  {"scenes/Level1.json: Logic: OperationLevel1: no active tap panel (Buttonpanel) "
+                   "with a 2D collider counts towards the done button, so it can never show"}},
+        SceneEdit{"TapPanelColliderWithoutArea",
+                  "Level1",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level1", [](json& s) {
+                          objectAt(s, "Makeup/Tabs/Tab_lips")["collider"]["box"] = {0, 122};
+                      });
+                  },
+                  {"scenes/Level1.json: Makeup/Tabs/Tab_lips: Buttonpanel.gamecollider: the 2D "
+                   "collider on \"Makeup/Tabs/Tab_lips\" has no area, so no tap can hit it"}},
+        SceneEdit{"MapLevelButtonUnbound",
+                  "Menu",
+                  [](const ShippedCopy& c) {
+                      c.edit("Menu", [](json& s) {
+                          objectAt(s, "Map/Level3")["button"]["onClick"] = json::array();
+                      });
+                  },
+                  {"scenes/Menu.json: Map/Level3: button.onClick: bound to nothing, unlike "
+                   "\"Map/Level1\" beside it, so a tap on it does nothing"}},
+        SceneEdit{"MapStartButtonUnbound",
+                  "Menu",
+                  [](const ShippedCopy& c) {
+                      c.edit("Menu", [](json& s) {
+                          objectAt(s, "Start")["button"]["onClick"] = json::array();
+                      });
+                  },
+                  {"scenes/Menu.json: Start: button.onClick: bound to nothing, unlike "
+                   "\"SettingsButton\" beside it, so a tap on it does nothing"}},
+        // Did you mean: the nearest known name, for classes, fields, operations, sounds and
+        // scenes.
+        SceneEdit{"ClassTypo",
+                  "Title",
+                  [](const ShippedCopy& c) {
+                      c.edit("Title", [](json& s) {
+                          objectAt(s, "Logic")["scripts"][0]["class"] = "Scenescript";
+                      });
+                  },
+                  {"scenes/Title.json: Logic: scripts[0].class: unknown script class "
+                   "\"Scenescript\"; did you mean \"Scenescripte\"?"}},
+        SceneEdit{"FieldTypo",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2", [](json& s) {
+                          json& fields = objectAt(s, "Logic")["scripts"][0]["fields"];
+                          fields["buttondon"] = fields["buttondone"];
+                          fields.erase("buttondone");
+                      });
+                  },
+                  {"scenes/Level2.json: Logic: OperationLevel2.buttondon: unknown field of "
+                   "OperationLevel2; did you mean \"buttondone\"?"}},
+        SceneEdit{"OperationTypo",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2", [](json& s) {
+                          objectAt(s, "Home")["button"]["onClick"][0]["op"] = "toMenu";
+                      });
+                  },
+                  {"scenes/Level2.json: Home: button.onClick[0].op: Scenescripte has no "
+                   "operation \"toMenu\"; did you mean \"ToMenu\"?"}},
+        SceneEdit{"SoundEntryTypo",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2", [](json& s) {
+                          objectAt(s, "Audio")["scripts"][0]["fields"]["sounds"][1]["name"] =
+                              "clik";
+                      });
+                  },
+                  {"scenes/Level2.json: Audio: audiomanager.sounds: no entry \"click\", which "
+                   "OperationLevel2 on \"Logic\" plays; did you mean \"clik\"?"}},
+        SceneEdit{"SceneFileTypo",
+                  "Title",
+                  [](const ShippedCopy& c) {
+                      fs::rename(c.folder.root() / "scenes/Main2.json",
+                                 c.folder.root() / "scenes/Main3.json");
+                  },
+                  {"scenes/Title.json: Logic: Scenescripte: loads \"Main2\", which no scene file "
+                   "provides; did you mean \"Main3\"?"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

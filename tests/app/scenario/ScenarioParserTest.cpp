@@ -172,7 +172,8 @@ TEST_P(ScenarioParserBadLine, IsNotAStep) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioParserBadLine,
     testing::Values(
-        BadLine{"jump 3", "unknown step \"jump\""}, BadLine{"Launch", "unknown step \"Launch\""},
+        BadLine{"jump 3", "unknown step \"jump\""},
+        BadLine{"Launch", "unknown step \"Launch\"; did you mean \"launch\"?"},
         BadLine{"\"launch\"", "unknown step \"launch\""},
         BadLine{"launch A B", "expected launch [SCENE]"},
         BadLine{"launch \"\"", "expected a scene name"}, BadLine{"frames", "expected frames N"},
@@ -209,8 +210,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect A.b", "expected expect CLASS.FIELD VALUE"},
         BadLine{"expect A.b 1 2", "expected expect CLASS.FIELD VALUE"},
         BadLine{"expect colour A.b",
-                "expected scene, active, inactive, sounds, log, nolog or CLASS.FIELD, found "
-                "\"colour\""},
+                "expected scene, active, inactive, sounds, log, nolog, playing, silent, volume, "
+                "param, particles, sprite, interactable, notinteractable, position, count, "
+                "opened, advert, events or CLASS.FIELD, found \"colour\""},
+        BadLine{"expect playng music",
+                "expected scene, active, inactive, sounds, log, nolog, playing, silent, volume, "
+                "param, particles, sprite, interactable, notinteractable, position, count, "
+                "opened, advert, events or CLASS.FIELD, found \"playng\"; did you mean "
+                "\"playing\"?"},
+        // What a player hears and sees.
+        BadLine{"expect playing", "expected expect playing NAME"},
+        BadLine{"expect silent \"\"", "expected a sound name"},
+        BadLine{"expect volume music", "expected expect volume NAME X"},
+        BadLine{"expect volume music 1.5", "expected a volume from 0 to 1, found \"1.5\""},
+        BadLine{"expect volume music loud", "expected a volume from 0 to 1, found \"loud\""},
+        BadLine{"expect param A.b start", "expected expect param CLASS.FIELD PARAM true|false"},
+        BadLine{"expect param A.b start 1", "expected a parameter name and true or false"},
+        BadLine{"expect param A start true", "expected CLASS.FIELD, found \"A\""},
+        BadLine{"expect particles A.b running", "expected playing or stopped, found \"running\""},
+        BadLine{"expect sprite A.b", "expected expect sprite CLASS.FIELD NAME"},
+        BadLine{"expect interactable A.b c",
+                "expected expect interactable|notinteractable CLASS.FIELD"},
+        BadLine{"expect position A.b 1", "expected expect position CLASS.FIELD X Y"},
+        BadLine{"expect position A.b 1 y",
+                "expected a design-space point X Y (numbers up to 1000000)"},
+        BadLine{"expect count A.b 1", "expected a class name, found \"A.b\""},
+        BadLine{"expect count A -1", "expected a count from 0, found \"-1\""},
+        BadLine{"expect opened https://example.org", "expected expect opened \"URL\""},
+        BadLine{"expect advert", "expected expect advert requested|shown|closed"},
+        BadLine{"expect advert loaded", "expected requested, shown or closed, found \"loaded\""},
+        BadLine{"expect events", "expected expect events WORD..."},
+        BadLine{"expect events \"\"", "expected an event word"},
         BadLine{"expect A.b yes", "expected true, false, a number or a quoted text, found \"yes\""},
         BadLine{"expect A.b True",
                 "expected true, false, a number or a quoted text, found \"True\""},

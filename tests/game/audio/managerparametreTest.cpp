@@ -1,5 +1,7 @@
 // The settings panel: the three panel states, the two switches acting on the scene's sound
-// registry, switches back on after a scene load, and the website link from the settings.
+// registry, switches back on after a scene load, and the website link from the settings. What
+// the switches do to what a player hears on the shipped map (sound on brings the music back
+// only when music is on) is tests/scenarios/content/settings-switches.scenario.
 #include "game/audio/managerparametre.h"
 
 #include "game/audio/audiomanager.h"
@@ -153,19 +155,6 @@ TEST_F(SettingsPanel, MusicOffMutesOnlyMusicAndOnResumesWithoutRestart) {
     EXPECT_EQ(game.object("MusicSwitch")->sprite, "ui/music-on");
     EXPECT_FALSE(source("music").mute());
     EXPECT_EQ(source("music").playCount(), musicPlays);
-}
-
-TEST_F(SettingsPanel, SoundOnBringsMusicBackOnlyWhenMusicIsOn) {
-    press("SoundButton"); // sound off, music on: nothing heard
-    game.frames(1);
-    EXPECT_EQ(source("music").volume(), 0.0f);
-    press("MusicButon"); // music off too
-    press("SoundButton");
-    game.frames(1);
-    EXPECT_EQ(source("music").volume(), 0.5f);
-    EXPECT_TRUE(source("music").mute()); // still silent: music is off
-    press("MusicButon");
-    EXPECT_FALSE(source("music").mute());
 }
 
 TEST_F(SettingsPanel, BothSwitchesAreOnAgainAfterASceneLoad) {

@@ -284,11 +284,9 @@ std::string deepArray(int levels) {
 INSTANTIATE_TEST_SUITE_P(
     Problems, BadSceneFile,
     testing::Values(
-        BadFile{
-            "truncated", R"({"objects": [{"name": "A")",
-            "scenes/Test.json: not valid JSON: [json.exception.parse_error.101] parse error at "
-            "line 1, "
-            "column 26: syntax error while parsing object - unexpected end of input; expected '}'"},
+        BadFile{"truncated", R"({"objects": [{"name": "A")",
+                "scenes/Test.json: not valid JSON at line 1, column 26: syntax error while parsing "
+                "object - unexpected end of input; expected '}'"},
         // nlohmann keeps the last of two keys silently: half the scene would vanish.
         BadFile{"two objects lists", R"({"objects": [{"name": "A"}], "objects": [{"name": "B"}]})",
                 "scenes/Test.json: not valid JSON: duplicate key \"objects\""},
@@ -328,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
             sceneJson(
                 kNav +
                 R"(, {"name": "B", "button": {"onClick": [{"target": "Nav", "class": "Go", "op": "ToMian2"}]}})"),
-            "scenes/Test.json: B: button.onClick[0].op: Go has no operation \"ToMian2\""},
+            "scenes/Test.json: B: button.onClick[0].op: Go has no operation \"ToMian2\"; did you "
+            "mean \"ToMain2\"?"},
         BadFile{
             "class not on target",
             sceneJson(

@@ -1,11 +1,12 @@
-// Opening a link: only https:// links are handed on; anything else is an error line and
-// nothing opens.
+// Opening a link: one rule (linkRefusal) says which links are handed on; anything else is one
+// error line naming the reason, and nothing opens.
 #include "platform/ui/Links.h"
 
 #include "platform/core/Log.h"
 #include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -35,28 +36,103 @@ class OpenLinkTest : public testing::Test {
     }
 };
 
-TEST_F(OpenLinkTest, HttpsLinkIsHandedOnAndRecorded) {
-    EXPECT_TRUE(engine::openLink("https://example.org/games?from=wardrobe"));
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/games?from=wardrobe"}));
-    EXPECT_EQ(engine::lastOpenedLink(), "https://example.org/games?from=wardrobe");
+class OpenedLink : public OpenLinkTest, public testing::WithParamInterface<const char*> {};
+
+// The scheme in any case, a punycode host, a port, an IPv6 literal, escapes and a fragment.
+TEST_P(OpenedLink, IsHandedOnAndRecorded) {
+    EXPECT_EQ(engine::linkRefusal(GetParam()), std::nullopt);
+    EXPECT_TRUE(engine::openLink(GetParam()));
+    EXPECT_EQ(opened, (std::vector<std::string>{GetParam()}));
+    EXPECT_EQ(engine::lastOpenedLink(), GetParam());
     EXPECT_EQ(errorLines(), 0);
 }
 
-class RefusedLink : public OpenLinkTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Links, OpenedLink,
+                         testing::Values("https://example.org/games?from=wardrobe", "HTTPS://X",
+                                         "HttpS://Example.ORG/", "https://xn--80ak6aa92e.com/",
+                                         "https://example.org:8443/a/b;c=d#top",
+                                         "https://[2001:db8::1]/", "https://example.org/a%20b",
+                                         "https://example.org.", "https://example.org:/",
+                                         "https://example.org?q=a/b@c&d='e'"));
 
-TEST_P(RefusedLink, IsAnErrorLineAndOpensNothing) {
-    EXPECT_FALSE(engine::openLink(GetParam()));
+struct RefusedCase {
+    const char* name;
+    std::string url;
+    const char* reason; // what linkRefusal says, and the error line after the link
+};
+
+class RefusedLink : public OpenLinkTest, public testing::WithParamInterface<RefusedCase> {};
+
+// Each is refused by the one rule, with its reason in one error line whose every character
+// outside ASCII is escaped (a right-to-left override would turn the line itself around).
+TEST_P(RefusedLink, IsOneErrorLineNamingTheReasonAndOpensNothing) {
+    EXPECT_EQ(engine::linkRefusal(GetParam().url), std::optional<std::string>(GetParam().reason));
+    EXPECT_FALSE(engine::openLink(GetParam().url));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(engine::lastOpenedLink(), "");
     ASSERT_EQ(errorLines(), 1);
-    EXPECT_NE(engine::log::lines().back().text.find("only https:// links"), std::string::npos);
+    const std::string& line = engine::log::lines().back().text;
+    EXPECT_TRUE(line.starts_with("not opening \"")) << line;
+    EXPECT_TRUE(line.ends_with(std::string("\": ") + GetParam().reason)) << line;
+    for (char c : line) {
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80) << line;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, RefusedLink,
-                         testing::Values("http://example.org", "file:///etc/passwd",
-                                         "javascript:alert(1)", "mailto:someone@example.org", "",
-                                         "https://", "https:/example.org", " https://example.org",
-                                         "example.org"));
+INSTANTIATE_TEST_SUITE_P(
+    Links, RefusedLink,
+    testing::Values(
+        RefusedCase{"Http", "http://example.org", "only https links are opened, not \"http\""},
+        RefusedCase{"File", "file:///etc/passwd", "only https links are opened, not \"file\""},
+        RefusedCase{"Script", "javascript:alert(1)",
+                    "only https links are opened, not \"javascript\""},
+        RefusedCase{"Mail", "mailto:someone@example.org",
+                    "only https links are opened, not \"mailto\""},
+        RefusedCase{"Empty", "", "the link has no scheme: only https links are opened"},
+        RefusedCase{"NoScheme", "example.org",
+                    "the link has no scheme: only https links are opened"},
+        RefusedCase{"SchemeAlone", "https://", "the link names no host"},
+        RefusedCase{"OneSlash", "https:/example.org", "the link names no host"},
+        RefusedCase{"NoHostAPath", "https:///etc/passwd", "the link names no host"},
+        RefusedCase{"LeadingSpace", " https://example.org", "a link holds no spaces"},
+        RefusedCase{"SpaceInHost", "https://x y", "a link holds no spaces"},
+        RefusedCase{"UserInformation", "https://user@evil.example",
+                    "the link holds user information before its host (\"user@\"), which hides "
+                    "the host it opens"},
+        RefusedCase{"HostAsUser", "https://example.org:443@evil.example/",
+                    "the link holds user information before its host (\"example.org:443@\"), "
+                    "which hides the host it opens"},
+        RefusedCase{"RightToLeftOverride", "https://example.org/\u202Egnp.exe",
+                    "the link holds a bidirectional control character (U+202E)"},
+        RefusedCase{"ZeroWidthSpace", "https://exa\u200Bmple.org",
+                    "the link holds a zero-width character (U+200B)"},
+        RefusedCase{"CyrillicLetter", "https://\u0435xample.com",
+                    "the host is not ASCII: a host in another script is written in its punycode "
+                    "form (xn--...)"},
+        RefusedCase{"NonAsciiPath", "https://example.org/caf\u00e9",
+                    "the link holds characters outside ASCII after its host: they are written "
+                    "percent-encoded"},
+        RefusedCase{"Underscore", "https://exa_mple.org",
+                    "the host holds \"_\": a host is letters, digits, '-' and '.'"},
+        RefusedCase{"EmptyLabel", "https://a..b", "the host \"a..b\" has an empty label"},
+        RefusedCase{"HyphenFirst", "https://-a.org",
+                    "the host \"-a.org\" has a label that begins or ends with '-'"},
+        RefusedCase{"PortZero", "https://example.org:0/",
+                    "the port \"0\" is no number from 1 to 65535"},
+        RefusedCase{"PortTooLarge", "https://example.org:99999",
+                    "the port \"99999\" is no number from 1 to 65535"},
+        RefusedCase{"PortNotANumber", "https://example.org:80a",
+                    "the port \"80a\" is no number from 1 to 65535"},
+        RefusedCase{"BadIpv6", "https://[evil]/", "the host \"[evil]\" is no IPv6 address"},
+        RefusedCase{"AngleBracket", "https://example.org/<script>",
+                    "the link holds \"<\", which a link does not"},
+        RefusedCase{"TwoFragments", "https://example.org/a#b#c",
+                    "the link holds \"#\", which a link does not"},
+        RefusedCase{"BadEscape", "https://example.org/%zz",
+                    "the link holds a '%' that is not followed by two hexadecimal digits"},
+        RefusedCase{"CutEscape", "https://example.org/%4",
+                    "the link holds a '%' that is not followed by two hexadecimal digits"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpenLinkTest, OpenerThatFailsIsReported) {
     engine::setLinkOpener(failingOpener);
