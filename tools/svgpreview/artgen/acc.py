@@ -276,20 +276,415 @@ def bouquet(k):
     return svg(W, H, out)
 
 def main():
-    save('character/socks0', empty(W, H))
-    save('character/sunglasses0', empty(W, H))
-    save('character/earrings0', empty(W, H))
-    save('character/jewelry0', empty(W, H))
-    save('character/bag0', empty(W, H))
-    save('character/flower0', empty(W, H))
-    for k in range(1, 4):
-        save('character/socks%d' % k, socks(k))
-        save('character/flower%d' % k, bouquet(k))
-        save('character/flower_worn%d' % k, worn_flowers(k))
-    for k in range(1, 5):
-        save('character/sunglasses%d' % k, glasses(k))
-    for k in range(1, 7):
-        save('character/earrings%d' % k, earring(k))
-        save('character/jewelry%d' % k, necklace(k))
-        save('character/bag%d' % k, bag(k))
-        save('character/crossbag%d' % k, crossbag(k))
+    # The bare items, and the title's bouquet; every collection's accessories are fashion_lines.py.
+    for group in ('socks', 'sunglasses', 'earrings', 'jewelry', 'bag', 'flower'):
+        save('character/%s0' % group, empty(W, H))
+    save('character/flower1', bouquet(1))
+
+
+# ==== the collections' accessories, drawn from descriptions in fashion_lines.py ===============
+
+# ---- small shapes that earrings, necklaces and bags hang or show ----------------------------
+def charm(kind, x, y, s, c):
+    """A small ornament centred near (x, y), about s across."""
+    k = s / 2
+    if kind == 'pearl':
+        return circle(x, y, k, c) + circle(x - k * 0.3, y - k * 0.3, k * 0.3, '#ffffff')
+    if kind == 'heart':
+        return path(heart_path(x, y, s), c)
+    if kind == 'star':
+        return star(x, y, k, k * 0.46, fill=c)
+    if kind == 'moon':
+        return path('M%s,%sA%s %s 0 1 0 %s,%sA%s %s 0 1 1 %s,%sZ' % (f(x + k * 0.3), f(y - k), f(k), f(k), f(x + k * 0.3),
+                                                                 f(y + k), f(k * 0.75), f(k * 0.75), f(x + k * 0.3),
+                                                                 f(y - k)), c)
+    if kind == 'drop':
+        return path('M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (f(x), f(y - k * 1.3), f(x + k * 1.1), f(y),
+                                                                  f(x + k), f(y + k), f(x), f(y + k),
+                                                                  f(x - k), f(y + k), f(x - k * 1.1), f(y), f(x),
+                                                                  f(y - k * 1.3)), c)
+    if kind == 'gem':
+        return path('M%s,%sL%s,%sL%s,%sL%s,%sZ' % (f(x), f(y - k * 1.2), f(x + k * 0.8), f(y), f(x), f(y + k * 1.2),
+                                                   f(x - k * 0.8), f(y)), c)
+    if kind == 'flower':
+        return flower(x, y, k, c, '#ffe27a')
+    if kind == 'shell':
+        return path('M%s,%sQ%s,%s %s,%sQ%s,%s %s,%sZ' % (f(x - k), f(y + k * 0.6), f(x - k * 1.1), f(y - k), f(x), f(y - k),
+                                                         f(x + k * 1.1), f(y - k), f(x + k), f(y + k * 0.6)), c) + \
+            stroke('M%s,%sL%s,%sM%s,%sL%s,%s' % (f(x), f(y + k * 0.5), f(x), f(y - k * 0.7), f(x - k * 0.5), f(y + k * 0.5),
+                                                 f(x - k * 0.6), f(y - k * 0.5)), shade(c, -0.2), 1.2)
+    if kind == 'starfish':
+        return path(rstar_path(x, y, k, k * 0.45), c)
+    if kind == 'sun':
+        return ''.join(stroke('M%s,%sL%s,%s' % (f(x + k * 0.6 * math.cos(a)), f(y + k * 0.6 * math.sin(a)),
+                                                f(x + k * math.cos(a)), f(y + k * math.sin(a))), c, 1.6)
+                       for a in [i * math.pi / 4 for i in range(8)]) + circle(x, y, k * 0.5, c)
+    if kind == 'flake':
+        return ''.join(stroke('M%s,%sL%s,%s' % (f(x - k * dx), f(y - k * dy), f(x + k * dx), f(y + k * dy)), c, 1.8)
+                       for dx, dy in ((1, 0), (0.5, 0.87), (-0.5, 0.87)))
+    if kind == 'pompom':
+        return circle(x, y, k, c) + circle(x - k * 0.3, y - k * 0.3, k * 0.35, shade(c, 0.4))
+    if kind == 'tassel':
+        return ''.join(stroke('M%s,%sL%s,%s' % (f(x), f(y - k), f(x + dx), f(y + k * 1.3)), c, 1.8)
+                       for dx in (-k * 0.5, -k * 0.2, 0, k * 0.2, k * 0.5)) + circle(x, y - k, k * 0.35, shade(c, -0.2))
+    if kind == 'cherry':
+        return stroke('M%s,%sQ%s,%s %s,%sM%s,%sQ%s,%s %s,%s' % (f(x), f(y - k), f(x - k * 0.4), f(y - k * 0.2),
+                                                             f(x - k * 0.5), f(y + k * 0.4), f(x), f(y - k),
+                                                             f(x + k * 0.3), f(y - k * 0.2), f(x + k * 0.5),
+                                                             f(y + k * 0.4)), '#3f8a4a', 1.4) + \
+            circle(x - k * 0.5, y + k * 0.55, k * 0.45, c) + circle(x + k * 0.5, y + k * 0.55, k * 0.45, c)
+    if kind == 'leaf':
+        return ellipse(x, y, k * 0.45, k, c) + stroke('M%s,%sL%s,%s' % (f(x), f(y - k * 0.8), f(x), f(y + k * 0.8)),
+                                                      shade(c, -0.2), 1.2)
+    if kind == 'strawberry':
+        return path('M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (f(x - k), f(y - k * 0.5), f(x - k), f(y + k * 0.3),
+                                                                  f(x - k * 0.3), f(y + k), f(x), f(y + k),
+                                                                  f(x + k * 0.3), f(y + k), f(x + k), f(y + k * 0.3),
+                                                                  f(x + k), f(y - k * 0.5)), c) + \
+            ellipse(x, y - k * 0.6, k * 0.8, k * 0.3, '#4fa35a') + \
+            ''.join(circle(x + dx * k, y + dy * k, 0.9, '#fff3a6') for dx, dy in ((-0.4, 0), (0.3, 0.1), (0, 0.5)))
+    if kind == 'ladybug':
+        return circle(x, y, k, c) + stroke('M%s,%sL%s,%s' % (f(x), f(y - k), f(x), f(y + k)), '#2b2433', 1.4) + \
+            circle(x, y - k, k * 0.4, '#2b2433') + circle(x - k * 0.45, y + k * 0.2, k * 0.2, '#2b2433') + \
+            circle(x + k * 0.45, y + k * 0.2, k * 0.2, '#2b2433')
+    if kind == 'bow':
+        return bow(x, y, k * 0.7, c)
+    if kind == 'disc':
+        return circle(x, y, k, c) + circle(x, y, k * 0.6, 'none', stroke=shade(c, -0.2), stroke_width='1.2')
+    if kind == 'bell':
+        return path('M%s,%sC%s,%s %s,%s %s,%sL%s,%sC%s,%s %s,%s %s,%sZ' % (
+            f(x - k * 0.8), f(y + k * 0.6), f(x - k * 0.8), f(y - k), f(x + k * 0.8), f(y - k), f(x + k * 0.8),
+            f(y + k * 0.6), f(x + k), f(y + k * 0.8), f(x + k * 0.4), f(y + k * 0.9), f(x - k * 0.4), f(y + k * 0.9),
+            f(x - k), f(y + k * 0.8)), c) + circle(x, y + k * 0.95, k * 0.22, shade(c, -0.25))
+    if kind == 'holly':
+        return ellipse(x - k * 0.5, y, k * 0.6, k * 0.3, '#2f7a4a', transform='rotate(-30 %s %s)' % (f(x - k * 0.5), f(y))) + \
+            ellipse(x + k * 0.5, y, k * 0.6, k * 0.3, '#2f7a4a', transform='rotate(30 %s %s)' % (f(x + k * 0.5), f(y))) + \
+            circle(x - k * 0.15, y + k * 0.15, k * 0.25, c) + circle(x + k * 0.2, y + k * 0.25, k * 0.25, c)
+    if kind == 'mitten':
+        return path('M%s,%sL%s,%sC%s,%s %s,%s %s,%sL%s,%sC%s,%s %s,%s %s,%sZ' % (
+            f(x - k * 0.6), f(y - k), f(x - k * 0.6), f(y + k * 0.4), f(x - k * 0.6), f(y + k), f(x + k * 0.6), f(y + k),
+            f(x + k * 0.6), f(y + k * 0.4), f(x + k * 0.6), f(y - k), f(x + k * 0.6), f(y - k * 1.1), f(x - k * 0.6),
+            f(y - k * 1.1), f(x - k * 0.6), f(y - k)), c) + circle(x + k * 0.7, y, k * 0.3, c) + \
+            rect(x - k * 0.7, y - k * 1.1, k * 1.4, k * 0.4, '#ffffff')
+    if kind == 'icicle':
+        return path('M%s,%sL%s,%sL%s,%sZ' % (f(x - k * 0.4), f(y - k), f(x + k * 0.4), f(y - k), f(x), f(y + k * 1.4)), c)
+    if kind == 'feather':
+        return path('M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (f(x), f(y + k * 1.2), f(x - k * 0.8), f(y), f(x - k * 0.4),
+                                                                  f(y - k), f(x), f(y - k * 1.3), f(x + k * 0.4),
+                                                                  f(y - k), f(x + k * 0.8), f(y), f(x), f(y + k * 1.2)), c)
+    raise ValueError(kind)
+
+
+# ---- earrings: a stud or hoop at the lobe and charms below ---------------------------------
+def themed_earring(spec):
+    """spec: (kind, colour, size) hung from a stud; 'hoop' rings the charm; 'chandelier' hangs three."""
+    kind, c, s = spec[:3]
+    x, y = EAR_X, EAR_Y
+    style = spec[3] if len(spec) > 3 else 'drop'
+    one = [circle(x, y, 2.8, c)]
+    if style == 'hoop':
+        one += [circle(x, y + 12, 11, 'none', stroke='#e8b04a', stroke_width='3'), charm(kind, x, y + 24, s, c)]
+    elif style == 'chandelier':
+        one += [stroke('M112,162L112,172M104,176L120,176', '#e8b04a', 1.6)] + [
+            charm(kind, x + dx, y + 24 + abs(dx) * -0.3, s * (0.8 if dx else 1), c) for dx in (-8, 0, 8)]
+    elif style == 'stud':
+        one = [charm(kind, x, y + 4, s, c)]
+    elif style == 'long':
+        one += [stroke('M112,162L112,186', '#e8b04a', 1.4), charm(kind, x, y + 30, s, c)]
+    else:
+        one += [stroke('M112,162L112,170', '#e8b04a', 1.6), charm(kind, x, y + 14 + s / 2, s, c)]
+    return svg(W, H, one + [mirror(one)])
+
+
+EAR_X, EAR_Y = 112, 160
+
+
+# ---- necklaces: a chain and what it carries ------------------------------------------------
+def themed_necklace(spec):
+    """spec: (chain, chain colour, charm kind, charm colour, charm size)."""
+    chain, cc, kind, c, s = spec
+    out = []
+    if chain == 'beads':
+        out += [circle(x, y, 3.4, cc) for x, y in chain_pts(226, 30, 13)]
+    elif chain == 'choker':
+        out.append(stroke('M166,222Q180,230 194,222', cc, 6))
+    elif chain == 'double':
+        out += [stroke('M164,226Q180,276 196,226', cc, 2), stroke('M162,228Q180,300 198,228', cc, 2)]
+    elif chain == 'long':
+        out.append(stroke('M160,226Q180,340 200,226', cc, 2))
+    elif chain == 'lei':
+        out += [flower(x, y, 8, cc if i % 2 else c, '#ffe27a') for i, (x, y) in enumerate(chain_pts(224, 40, 9,
+                                                                                                  154, 206))]
+        return svg(W, H, out)
+    elif chain == 'scarf':  # a knit scarf round the neck, one end hanging in front
+        out += [path('M154,214C160,240 200,240 206,214L210,234C200,262 160,262 150,234Z', cc),
+                path('M190,240L214,240L220,330L196,334Z', cc)] + [
+            stroke('M%s,%sL%s,%s' % (f(196 + i * 6), 332 - i, f(194 + i * 6), 344), c, 3) for i in range(4)] + [
+            stroke('M160,236Q180,250 200,236', shade(cc, -0.15), 2.5), stroke('M200,270L214,268M201,300L216,298',
+                                                                              shade(cc, -0.15), 2.5)]
+        return svg(W, H, out)
+    elif chain == 'collar':
+        out += [path('M156,220C164,246 196,246 204,220L212,232C200,266 160,266 148,232Z', cc)]
+    else:
+        out.append(stroke('M164,226Q180,288 196,226', cc, 2))
+    at = {'choker': 234, 'double': 270, 'long': 290, 'collar': 252}.get(chain, 262)
+    if kind:
+        out.append(charm(kind, 180, at, s, c))
+    return svg(W, H, out)
+
+
+# ---- handbags: a body under the fist's handle ----------------------------------------------
+def bag_body(spec):
+    """The bag of a description, hanging from the left fist at (105, 510)."""
+    kind, c, c2 = spec
+    dark = shade(c, -0.3)
+    out = []
+    if kind == 'quilted':
+        out += [stroke('M90,540C90,504 120,504 120,540', '#e3b04b', 3),
+                path('M72,540L138,540L142,596C142,602 68,602 68,596Z', c)]
+        out += [stroke('M%s,542L%s,598' % (f(74 + i * 16), f(82 + i * 16)), shade(c, -0.15), 1.5) for i in range(5)]
+        out += [stroke('M%s,542L%s,598' % (f(140 - i * 16), f(132 - i * 16)), shade(c, -0.15), 1.5) for i in range(5)]
+        out += [rect(98, 552, 14, 10, '#f2c65a', rx=2)]
+    elif kind == 'bowling':
+        out += [stroke('M88,546C88,504 122,504 122,546', dark, 4),
+                path('M70,560C70,544 84,540 105,540C126,540 140,544 140,560L140,594C140,600 70,600 70,594Z', c),
+                stroke('M70,556Q105,548 140,556', c2, 3)]
+    elif kind == 'heart':
+        out += [stroke('M84,556C80,498 130,498 126,556', dark, 4), path(heart_path(105, 566, 62), c),
+                path(heart_path(105, 566, 44), shade(c, 0.25))]
+    elif kind == 'box':
+        out += [stroke('M92,544C92,508 118,508 118,544', dark, 4), rect(72, 544, 66, 50, c, rx=8),
+                rect(72, 544, 66, 14, shade(c, -0.15), rx=6), rect(99, 554, 12, 10, c2, rx=2)]
+    elif kind == 'frame':
+        out += [stroke('M96,532C96,512 114,512 114,532', '#e3b04b', 2.5),
+                path('M78,544C78,528 132,528 132,544L144,586C146,604 64,604 66,586Z', c),
+                stroke('M78,544C80,532 130,532 132,544', '#e3b04b', 4), circle(100, 530, 4, '#e3b04b'),
+                circle(110, 530, 4, '#e3b04b')]
+    elif kind == 'tote':
+        out += [stroke('M92,536C92,500 118,500 118,536', dark, 4),
+                path('M70,536L140,536L132,612C132,616 78,616 78,612Z', c), rect(70, 532, 70, 10, shade(c, -0.12), rx=3),
+                bow(105, 566, 9, c2)]
+    elif kind == 'stripetote':
+        out += [stroke('M90,536C90,500 120,500 120,536', dark, 4),
+                path('M66,536L144,536L136,614L74,614Z', c)] + [
+            rect(68 + (y - 536) * 0.1, y, 76 - (y - 536) * 0.2, 8, c2) for y in (548, 568, 588)]
+    elif kind == 'basket':
+        out += [stroke('M86,548C86,496 124,496 124,548', dark, 4),
+                path('M70,548L140,548C140,590 124,606 105,606C86,606 70,590 70,548Z', c)]
+        out += [stroke('M%s,%sL%s,%s' % (f(74 + (y - 548) * 0.2), f(y), f(136 - (y - 548) * 0.2), f(y)),
+                       shade(c, -0.15), 2) for y in (560, 574, 588)]
+        out += [rect(70, 546, 70, 8, c2, rx=3)]
+    elif kind == 'picnic':
+        out += [stroke('M84,548C84,504 126,504 126,548', dark, 5), rect(66, 548, 78, 56, c, rx=6),
+                rect(62, 540, 86, 14, shade(c, -0.12), rx=5)]
+        out += [rect(66 + i * 19.5, 560 + j * 14, 10, 7, c2) for i in range(4) for j in range(3) if (i + j) % 2 == 0]
+    elif kind == 'round':
+        out += [stroke('M82,560C78,496 132,496 128,560', dark, 4), circle(105, 574, 34, c),
+                circle(105, 574, 26, 'none', stroke=c2, stroke_width='2.5', stroke_dasharray='3 5')]
+    elif kind == 'flowerbag':
+        out += [stroke('M86,560C82,500 128,500 124,560', dark, 4), flower(105, 574, 40, c, c2)]
+    elif kind == 'strawberry':
+        out += [stroke('M88,546C86,500 124,500 122,546', '#3f8a4a', 4), charm('strawberry', 105, 574, 68, c)]
+    elif kind == 'bucket':
+        out += [stroke('M86,540C84,500 126,500 124,540', dark, 4), path('M76,540L134,540L130,610L80,610Z', c),
+                ellipse(105, 540, 29, 7, shade(c, -0.15)), stroke('M78,556Q105,566 132,556', c2, 3),
+                circle(96, 566, 3, c2), circle(114, 566, 3, c2)]
+    elif kind == 'shell':
+        out += [stroke('M84,552C80,500 130,500 126,552', dark, 4), charm('shell', 105, 576, 74, c)]
+    elif kind == 'melon':
+        out += [stroke('M84,548C80,504 130,504 126,548', '#2f7a4a', 4),
+                path('M66,548L144,548A39 39 0 0 1 66,548Z', '#2f9a5a'), path('M72,548L138,548A33 33 0 0 1 72,548Z', c)] + [
+            ellipse(x, 562, 2, 3.4, '#2b2433') for x in (88, 100, 112, 124)]
+    elif kind == 'clutch':
+        out += [stroke('M96,540L96,512M114,540L114,512', '#e3b04b', 2),
+                rect(66, 540, 78, 40, c, rx=8), path('M66,548L105,566L144,548', fill='none', stroke=shade(c, -0.2),
+                                                      stroke_width='2.5'), charm('gem', 105, 566, 12, c2)]
+    elif kind == 'egg':
+        out += [stroke('M98,540C96,516 114,516 112,540', '#e3b04b', 2),
+                ellipse(105, 576, 30, 38, c), stroke('M76,574Q105,586 134,574', c2, 3)] + [
+            circle(105 + dx, 556 + dy, 2.4, c2) for dx, dy in ((-10, 0), (0, -6), (10, 0), (-14, 12), (14, 12))]
+    elif kind == 'fan':
+        out += [stroke('M96,540L96,512M114,540L114,512', '#e3b04b', 2), path('M60,544L150,544A45 45 0 0 1 60,544Z', c)] + [
+            stroke('M105,544L%s,%s' % (f(105 + 44 * math.cos(a)), f(544 + 44 * math.sin(a))), shade(c, -0.15), 2)
+            for a in [math.pi * (i + 1) / 7 for i in range(6)]]
+    elif kind == 'muff':  # a fur muff held by its cord
+        out += [stroke('M98,536L98,512M112,536L112,512', dark, 3), rect(60, 536, 90, 60, c, rx=28)] + [
+            circle(x, y, 7, shade(c, 0.3)) for x, y in ((76, 550), (96, 560), (118, 550), (134, 566), (86, 580),
+                                                        (112, 582))] + [charm('pompom', 105, 600, 14, c2)]
+    elif kind == 'knit':
+        out += [stroke('M88,546C86,500 124,500 122,546', dark, 5), path('M70,546L140,546L136,608L74,608Z', c)] + [
+            stroke('M%s,550L%s,604' % (f(x), f(x)), shade(c, -0.18), 3) for x in (84, 98, 112, 126)] + [
+            charm('flake', 105, 578, 20, c2)]
+    elif kind == 'gift':
+        out += [stroke('M92,540C92,506 118,506 118,540', dark, 4), rect(72, 540, 66, 58, c, rx=4),
+                rect(99, 540, 12, 58, c2), rect(72, 562, 66, 10, c2), bow(105, 540, 10, c2)]
+    elif kind in ('star', 'moon', 'disc'):
+        out += [stroke('M86,548C84,504 126,504 124,548', '#e3b04b', 3), charm(kind, 105, 576, 70, c)]
+    else:
+        raise ValueError(kind)
+    return out
+
+
+def themed_bag(spec, with_hand=True):
+    return svg(W, H, bag_body(spec) + (hand_grip_left() if with_hand else []))
+
+
+def themed_crossbag(spec):
+    """A bag worn on a strap across the body, at the right hip; the prefab draws it under the
+    forearms, so the strap passes behind the arms that hold the bouquet."""
+    strap = shade(spec[1], -0.3)
+    return svg(W, H, [stroke('M134,262C160,330 196,400 216,468', strap, 4.5),
+                      g(bag_body(spec), transform='translate(222 466) scale(0.62) translate(-105 -520)')])
+
+
+# ---- worn flowers and bouquets ----------------------------------------------------------------
+def bloom(kind, x, y, r, c):
+    """One flower head of a kind."""
+    if kind == 'rose':
+        return rose(x, y, r, c)
+    if kind == 'daisy':
+        return flower(x, y, r, c, '#ffcc3a')
+    if kind == 'tulip':
+        return tulip(x, y, r * 0.7, c)
+    if kind == 'hibiscus':
+        return ''.join(ellipse(x, y - r * 0.5, r * 0.5, r * 0.6, c, transform='rotate(%d %s %s)' % (a, f(x), f(y)))
+                       for a in range(0, 360, 72)) + circle(x, y, r * 0.22, shade(c, -0.3)) + \
+            stroke('M%s,%sL%s,%s' % (f(x), f(y), f(x + r * 0.6), f(y - r * 0.7)), '#ffe27a', 1.6)
+    if kind == 'plumeria':
+        return ''.join(ellipse(x, y - r * 0.5, r * 0.36, r * 0.6, c, transform='rotate(%d %s %s)' % (a, f(x), f(y)))
+                       for a in range(20, 380, 72)) + circle(x, y, r * 0.3, '#ffd24f')
+    if kind == 'poinsettia':
+        return ''.join(ellipse(x, y - r * 0.55, r * 0.22, r * 0.6, c, transform='rotate(%d %s %s)' % (a, f(x), f(y)))
+                       for a in range(0, 360, 45)) + circle(x, y, r * 0.2, '#ffd24f')
+    if kind == 'holly':
+        return charm('holly', x, y, r * 2, c)
+    if kind == 'peony':
+        return circle(x, y, r, c) + circle(x, y, r * 0.68, shade(c, 0.3)) + circle(x, y, r * 0.36, shade(c, -0.08))
+    if kind == 'lily':
+        return ''.join(ellipse(x, y - r * 0.5, r * 0.26, r * 0.62, c, transform='rotate(%d %s %s)' % (a, f(x), f(y)))
+                       for a in range(0, 360, 60)) + circle(x, y, r * 0.16, '#ffcf4a')
+    raise ValueError(kind)
+
+
+# Dark leaves, so that they read against a hedge or a lawn as well as against the sky.
+LEAF_DARK = '#1f4f2a'
+
+
+def themed_worn(k, kinds, colours):
+    """Worn flower k: 1 in the hair above our right ear, 2 a corsage at the neckline, 3 on the wrist."""
+    a, b = kinds
+    c1, c2 = colours
+    if k == 1:
+        out = [leaf(226, 104, 14, 40, LEAF_DARK), leaf(254, 92, 12, -30, LEAF_DARK)]
+        out += [bloom(a, 240, 92, 15, c1), bloom(b, 222, 78, 10, c2), bloom(b, 256, 108, 9, c2)]
+    elif k == 2:
+        out = [leaf(134, 296, 14, -40, LEAF_DARK), leaf(170, 292, 13, 30, LEAF_DARK), bloom(a, 150, 300, 16, c1),
+               bloom(b, 134, 284, 9, c2), bloom(b, 166, 284, 9, c2)]
+    else:
+        out = [stroke('M240,480Q255,488 270,480', shade(c1, -0.2), 6), leaf(242, 470, 11, -50, LEAF_DARK),
+               leaf(270, 468, 11, 50, LEAF_DARK), bloom(a, 256, 460, 12, c1), bloom(b, 244, 454, 7, c2),
+               bloom(b, 268, 454, 7, c2)]
+    return svg(W, H, out)
+
+
+def themed_bouquet(kinds, colours, wrap, ribbon):
+    stems_top = [stroke('M%s,350L%s,414' % (f(x), f(180 + (x - 180) * 0.25)), '#4f9a4f', 4) for x in (160, 172, 188, 200)]
+    stems_bot = [stroke('M%s,448L%s,484' % (f(x), f(x + (x - 180) * 0.6)), '#4f9a4f', 4) for x in (172, 180, 188)]
+    out = [path('M150,392L210,392L196,416L164,416Z', wrap, opacity='0.95')] + stems_bot + stems_top + [
+        leaf(140, 372, 20, -30, '#5fae5f'), leaf(220, 372, 20, 30, '#5fae5f'), leaf(150, 344, 16, -60, '#5fae5f'),
+        leaf(210, 344, 16, 60, '#5fae5f')]
+    a, b = kinds
+    for i, (x, y, r) in enumerate(((180, 348, 20), (154, 364, 16), (206, 364, 16), (164, 330, 14), (196, 328, 14),
+                                   (180, 378, 13))):
+        out.append(bloom(a if i % 2 == 0 else b, x, y, r, colours[i % len(colours)]))
+    out += [path('M160,447L200,447L186,500Q180,504 174,500Z', wrap), path('M168,452L192,452L184,494Z', shade(wrap, -0.06)),
+            bow(180, 456, 11, ribbon)]
+    return svg(W, H, out)
+
+
+# ---- sunglasses -------------------------------------------------------------------------------
+def lens_d(shape, cx, cy):
+    if shape == 'round':
+        return ellipse_d(cx, cy, 17, 17)
+    if shape == 'oval':
+        return ellipse_d(cx, cy, 16, 10)
+    if shape == 'heart':
+        return heart_path(cx, cy + 2, 36)
+    if shape == 'star':
+        return rstar_path(cx, cy + 1, 24, 12)
+    if shape == 'square':
+        return rounded_rect_d(cx - 20, cy - 14, 40, 28, 6)
+    if shape == 'aviator':
+        return 'M%s,%sL%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (
+            f(cx - 20), f(cy - 12), f(cx + 18), f(cy - 12), f(cx + 20), f(cy + 6), f(cx + 8), f(cy + 18), f(cx - 2),
+            f(cy + 16), f(cx - 14), f(cy + 14), f(cx - 22), f(cy + 4), f(cx - 20), f(cy - 12))
+    if shape == 'cat':
+        return 'M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (
+            f(cx - 22), f(cy - 12), f(cx - 8), f(cy - 16), f(cx + 12), f(cy - 14), f(cx + 20), f(cy - 8),
+            f(cx + 20), f(cy + 6), f(cx + 10), f(cy + 14), f(cx - 2), f(cy + 14),
+            f(cx - 14), f(cy + 14), f(cx - 20), f(cy + 2), f(cx - 22), f(cy - 12))
+    if shape == 'flower':
+        return ''.join(ellipse_d(cx + 10 * math.cos(a), cy + 10 * math.sin(a), 9, 9)
+                       for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)]) + ellipse_d(cx, cy, 10, 10)
+    if shape == 'butterfly':
+        return 'M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (
+            f(cx + 16), f(cy - 8), f(cx), f(cy - 22), f(cx - 28), f(cy - 18), f(cx - 22), f(cy + 4),
+            f(cx - 16), f(cy + 22), f(cx + 14), f(cy + 16), f(cx + 16), f(cy - 8))
+    if shape == 'octagon':
+        pts = [(cx + 18 * math.cos(a), cy + 16 * math.sin(a)) for a in [math.pi / 8 + i * math.pi / 4 for i in range(8)]]
+        return 'M' + 'L'.join(P(p) for p in pts) + 'Z'
+    if shape == 'flake':
+        return rstar_path(cx, cy, 20, 13, n=6)
+    raise ValueError(shape)
+
+
+def themed_glasses(spec):
+    """spec: (lens shape, frame colour, lens colour, lens opacity); 'shield' draws one visor
+    across both eyes, 'goggles' ski goggles on a band, 'mask' a masquerade mask."""
+    shape, fr, tint, op = spec
+    out = []
+    if shape == 'shield':
+        out += [stroke('M130,146L114,142', fr, 3), stroke('M230,146L246,142', fr, 3),
+                path('M128,134C150,126 210,126 232,134C236,152 222,166 206,164C194,162 188,154 180,154'
+                     'C172,154 166,162 154,164C138,166 124,152 128,134Z', tint, opacity=op, stroke=fr, stroke_width='3'),
+                stroke('M142,140Q160,134 176,136', '#ffffff', 2.4, opacity='0.7')]
+        return svg(W, H, out)
+    if shape == 'goggles':
+        out += [stroke('M102,150C104,136 256,136 258,150', fr, 12),
+                path('M124,130C150,122 210,122 236,130C244,146 236,170 212,170C196,170 190,160 180,160'
+                     'C170,160 164,170 148,170C124,170 116,146 124,130Z', tint, opacity=op, stroke=fr, stroke_width='5'),
+                stroke('M138,138Q166,130 196,134', '#ffffff', 3, opacity='0.7')]
+        return svg(W, H, out)
+    if shape == 'mask':
+        out += [stroke('M128,140L112,134', fr, 2.5), stroke('M232,140L248,134', fr, 2.5),
+                path('M124,132C140,120 170,126 180,138C190,126 220,120 236,132C240,152 226,170 206,168'
+                     'C194,166 186,158 180,158C174,158 166,166 154,168C134,170 120,152 124,132Z', tint, opacity=op)]
+        for cx in (EYE_L, EYE_R):
+            out.append(ellipse(cx, EYE_Y, 11, 7, '#2b2433', opacity='0.35'))
+        out += [charm('feather', 246, 110, 30, fr), circle(236, 128, 4, '#ffffff'), circle(124, 128, 4, '#ffffff')]
+        return svg(W, H, out)
+    out += [stroke('M134,146L116,142', fr, 3), stroke('M226,146L244,142', fr, 3)]
+    for cx in (EYE_L, EYE_R):
+        out.append(path(lens_d(shape, cx, EYE_Y), tint, opacity=op, stroke=fr, stroke_width='3.5'))
+        out.append(ellipse(cx - 6, EYE_Y - 5, 4, 2.5, '#ffffff', opacity='0.8'))
+    out.append(stroke('M172,146Q180,140 188,146', fr, 3.5))
+    return svg(W, H, out)
+
+
+# ---- socks ------------------------------------------------------------------------------------
+def themed_socks(spec):
+    """spec: dict with y0 (top of the sock), c, and optional stripes, frill, band, motif, warmer."""
+    one = sock(spec['y0'], spec['c'], spec.get('stripes'), spec.get('frill'), spec.get('band'))
+    if spec.get('warmer'):  # a ribbed leg warmer, wider than the leg, slouched at the top
+        y0, y1, col = spec['warmer']
+        one.append(leg_band(y0, y1, col, 5, 10))
+        one += [leg_band(y, y + 5, shade(col, -0.15), 5.5, 2) for y in range(int(y0) + 10, int(y1) - 4, 16)]
+    if spec.get('motif'):
+        kind, col = spec['motif']
+        one += [charm(kind, (curve_x(OUTER, y) + curve_x(INNER, y)) / 2, y, 9, col)
+                for y in range(int(spec['y0']) + 26, 826, 46)]
+    if spec.get('bow'):
+        y = spec['y0'] + 4
+        one.append(charm('bow' if spec['bow'][0] == 'bow' else spec['bow'][0],
+                         curve_x(OUTER, y) + 4, y, 16, spec['bow'][1]))
+    return svg(W, H, one + [mirror(one)])

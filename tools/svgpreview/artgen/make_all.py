@@ -10,6 +10,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import acc, bgs, body, dress, face, fashion_lines, hair, thumbs, ui  # noqa: E402
 
-for module in (body, hair, dress, acc, face, bgs, thumbs, fashion_lines, ui):
+for module in (body, hair, dress, acc, face, bgs, fashion_lines, thumbs, ui):
     module.main()
 print('art written to', body.OUT)
