@@ -215,6 +215,49 @@ def straight_segs(pts):
     return [('L', p) for p in pts[1:]]
 
 
+def hem_between(left, right, kind, depth):
+    """The points of a hem from the skirt's left corner to its right one: 'points' hangs it in
+    handkerchief points, 'slit' opens it over our right leg, 'scallop' in round bites upward."""
+    (x0, y0), (x1, y1) = left, right
+    if kind == 'points':
+        n = max(3, int((x1 - x0) / 44))
+        out = []
+        for j in range(n):
+            t, u = (j + 0.5) / n, (j + 1) / n
+            out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + depth))
+            out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
+        return out[:-1]
+    if kind == 'slit':
+        sx = x0 + (x1 - x0) * 0.7
+        sy = y0 + (y1 - y0) * 0.7
+        return [(sx - 16, sy), (sx, sy - depth), (sx + 16, sy)]
+    if kind == 'scallop':
+        n = max(3, int((x1 - x0) / 30))
+        out = []
+        for j in range(n):
+            t, u = (j + 0.5) / n, (j + 1) / n
+            out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - depth))
+            out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
+        return out[:-1]
+    return []
+
+
+def asym_skirt(color, cut, hem, hem2, width=None, width2=None, kind=None, depth=0):
+    """A skirt whose right side ends at another length (hem2) or width, its hem drawn by kind."""
+    left, right = cut_edge(cut, hem, width), cut_edge(cut, hem2, width2 or width)
+    mir = lambda p: (360 - p[0], p[1])
+    d = 'M180,378L' + P(left[0])
+    for s in catmull(left):
+        d += 'C' + P(s[1]) + ' ' + P(s[2]) + ' ' + P(s[3])
+    for q in hem_between(left[-1], mir(right[-1]), kind, depth):
+        d += 'L' + P(q)
+    d += 'L' + P(mir(right[-1]))
+    segs = catmull(right)
+    for i in range(len(segs) - 1, -1, -1):
+        d += 'C' + P(mir(segs[i][2])) + ' ' + P(mir(segs[i][1])) + ' ' + P(mir(right[i]))
+    return path(d + 'Z', color), left
+
+
 def cut_skirt(color, cut, hem, width=None, wavy=0, angular=False):
     """The skirt's path (symmetric, scalloped hem when wavy) and its left edge."""
     pts = cut_edge(cut, hem, width)
@@ -360,7 +403,11 @@ def draw_dress(spec):
             gid = spec['id'] + 'g'
             defs.append(lin(gid, [(0, c), (1, spec['fade'])], 0, 380, 0, hem))
             fill = 'url(#%s)' % gid
-        sk, pts = cut_skirt(fill, cut, hem, spec.get('w'), spec.get('wavy', 0))
+        if spec.get('hem2') or spec.get('hemkind'):
+            sk, pts = asym_skirt(fill, cut, hem, spec.get('hem2', hem), spec.get('w'), spec.get('w2'),
+                                 spec.get('hemkind'), spec.get('depth', 30))
+        else:
+            sk, pts = cut_skirt(fill, cut, hem, spec.get('w'), spec.get('wavy', 0))
     if cut == 'tiered':  # three flounced tiers, each wider than the one above
         w = spec.get('w', 110)
         for j, t in enumerate((1.0, 0.7, 0.42)):
@@ -425,6 +472,15 @@ def trim(t, pts, hem, c, c2):
         return path('M146,366L214,378L214,394L146,382Z', a[0])
     if kind == 'collar':
         one = path('M180,246L160,244L152,262C162,270 174,266 180,256Z', a[0] if a else c2)
+        return one + mirror(one)
+    if kind == 'fringe':  # strands hanging from the hem, a flapper's fringe
+        x0, n = pts[-1][0] + 4, a[1] if len(a) > 1 else 14
+        step = (352 - 2 * x0) / n
+        return ''.join(stroke('M%s,%sL%s,%s' % (f(x0 + step * j), f(hem - 4), f(x0 + step * j + 2), f(hem + a[0])),
+                              c2, 3) for j in range(n + 1))
+    if kind == 'cape':  # a short cape over the shoulders and upper arms, down to y a[0]
+        y = a[0]
+        one = path('M180,240L150,242C124,246 104,262 96,%sL180,%sZ' % (f(y), f(y + 16)), a[1] if len(a) > 1 else c2)
         return one + mirror(one)
     if kind == 'raw':
         return a[0]
