@@ -67,6 +67,19 @@ def side_lock(length, c):
         out += [stroke('M%s,%sq8,-6 14,2' % (f(x), f(y)), dark, 2.4) for x, y in ((84, 150), (80, 200), (88, 246),
                                                                                      (104, 284))]
         return out
+    if length == 'xlong':  # straight down past the waist
+        return [path('M118,96C102,120 94,160 94,200L90,470C104,480 126,480 140,470C138,400 136,300 134,240'
+                     'C131,222 126,206 122,180L116,140Z', c), stroke('M106,240L104,450', shade(c, 0.2), 3),
+                stroke('M122,300L124,460', dark, 2.4)]
+    if length == 'flip':  # a chin-length bob whose ends turn out
+        return [path('M118,96C104,112 98,140 98,170C98,200 96,218 92,232C84,240 70,244 62,240C70,256 96,260 116,246'
+                     'C128,238 128,226 124,218C112,212 106,204 105,190L104,150L116,140Z', c),
+                stroke('M72,246Q96,254 114,240', dark, 2.5)]
+    if length == 'afro':  # a round cloud of curls around the whole head
+        out = [circle(x, y, r, c) for x, y, r in ((180, 70, 70), (118, 96, 52), (92, 150, 46), (96, 206, 40),
+                                                   (124, 240, 28))]
+        return out + [stroke('M%s,%sq10,-8 18,2' % (f(x), f(y)), dark, 2.4) for x, y in ((80, 130), (74, 186),
+                                                                                          (92, 226), (100, 90))]
     if length == 'shag':
         return [path('M118,96C100,112 92,150 94,180L86,214L100,208L96,246L112,232L114,262L126,240L134,250'
                      'C130,220 124,190 120,160Z', c)]
@@ -115,6 +128,14 @@ def extra(kind, c, a):
                     stroke('M%s,%sQ%s,%s %s,%s' % (f(x - 10), f(y - 7), f(x), f(y + 5), f(x + 10), f(y - 7)), dark, 2.2)]
         one += [ellipse(96, 364, 9, 5, a or '#f7a8c4')]
         return one + [mirror(one)]
+    if kind == 'pigtails':  # two tails tied low behind the ears, swinging out
+        one = [path('M112,176C82,190 66,230 70,280C72,310 84,336 80,356C98,344 104,314 102,286'
+                    'C100,250 108,220 124,200Z', c), stroke('M86,230C80,270 90,310 84,344', dark, 2.6),
+               ellipse(114, 186, 11, 8, a or '#ffd66b')]
+        return one + [mirror(one)]
+    if kind == 'twists':  # small knots all over the crown
+        return [circle(180 + 78 * math.cos(t), 120 - 82 * math.sin(t), 17, c) for t in
+                [math.pi * (i / 6) for i in range(7)]] + [circle(180, 52, 17, c)]
     if kind == 'bow':
         col = a or '#ffd66b'
         return [path('M232,78L206,58L204,92Z', col), path('M232,78L258,58L262,94Z', col),
@@ -194,7 +215,8 @@ def draw_hair(spec):
     c = spec['c']
     below, above = [], []
     for kind, a in spec.get('extras', ()):
-        target = below if kind in ('bun', 'buns', 'pouf', 'tail_high', 'braid', 'chignon', 'topknot', 'curls_top') \
+        target = below if kind in ('bun', 'buns', 'pouf', 'tail_high', 'braid', 'chignon', 'topknot', 'curls_top',
+                                    'pigtails', 'twists') \
             else above
         target += extra(kind, c, a)
     sides = side_lock(spec.get('len'), c)
