@@ -635,6 +635,35 @@ def lens_d(shape, cx, cy):
         return 'M' + 'L'.join(P(p) for p in pts) + 'Z'
     if shape == 'flake':
         return rstar_path(cx, cy, 20, 13, n=6)
+    if shape == 'tiny':  # small round lenses close to the eyes
+        return ellipse_d(cx, cy, 11, 11)
+    if shape == 'biground':  # oversized round beach lenses
+        return ellipse_d(cx, cy + 2, 24, 23)
+    if shape == 'bigsquare':  # oversized square frames reaching down the cheek
+        return rounded_rect_d(cx - 25, cy - 18, 50, 40, 9)
+    if shape == 'slim':  # narrow rectangles
+        return rounded_rect_d(cx - 22, cy - 6, 44, 12, 4)
+    if shape == 'hexagon':
+        return 'M' + 'L'.join(P((cx + 21 * math.cos(a), cy + 19 * math.sin(a)))
+                              for a in [i * math.pi / 3 for i in range(6)]) + 'Z'
+    if shape == 'diamond':
+        return 'M%s,%sL%s,%sL%s,%sL%s,%sZ' % (f(cx), f(cy - 20), f(cx + 20), f(cy), f(cx), f(cy + 20), f(cx - 20), f(cy))
+    if shape == 'leaf':  # a leaf tilted up at the outer corner
+        k = 1 if cx < 180 else -1
+        return 'M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (
+            f(cx + 18 * k), f(cy + 10), f(cx + 8 * k), f(cy - 16), f(cx - 14 * k), f(cy - 22), f(cx - 26 * k), f(cy - 20),
+            f(cx - 24 * k), f(cy), f(cx - 8 * k), f(cy + 18), f(cx + 18 * k), f(cy + 10))
+    if shape == 'moon':  # a crescent opening outwards
+        k = 1 if cx < 180 else -1
+        return 'M%s,%sA20 20 0 1 0 %s,%sA15 15 0 1 1 %s,%sZ' % (f(cx + 6 * k), f(cy - 19), f(cx + 6 * k), f(cy + 19),
+                                                             f(cx + 6 * k), f(cy - 19)) if k < 0 else \
+            'M%s,%sA20 20 0 1 1 %s,%sA15 15 0 1 0 %s,%sZ' % (f(cx - 6), f(cy - 19), f(cx - 6), f(cy + 19), f(cx - 6),
+                                                         f(cy - 19))
+    if shape == 'teardrop':  # a drop hanging from the brow, point up inwards
+        k = 1 if cx < 180 else -1
+        return 'M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (
+            f(cx + 12 * k), f(cy - 16), f(cx + 24 * k), f(cy + 10), f(cx + 6 * k), f(cy + 24), f(cx - 6 * k), f(cy + 20),
+            f(cx - 20 * k), f(cy + 14), f(cx - 16 * k), f(cy - 12), f(cx + 12 * k), f(cy - 16))
     raise ValueError(shape)
 
 
@@ -648,6 +677,32 @@ def themed_glasses(spec):
                 path('M128,134C150,126 210,126 232,134C236,152 222,166 206,164C194,162 188,154 180,154'
                      'C172,154 166,162 154,164C138,166 124,152 128,134Z', tint, opacity=op, stroke=fr, stroke_width='3'),
                 stroke('M142,140Q160,134 176,136', '#ffffff', 2.4, opacity='0.7')]
+        return svg(W, H, out)
+    if shape == 'visor':  # a sun visor's band round the head, its peak shading the eyes
+        out += [stroke('M104,128C110,96 250,96 256,128', fr, 8),
+                path('M112,126C140,112 220,112 248,126C252,138 240,150 226,152C200,156 160,156 134,152'
+                     'C120,150 108,138 112,126Z', tint, opacity=op, stroke=fr, stroke_width='3'),
+                stroke('M132,132Q180,120 228,132', '#ffffff', 2.4, opacity='0.6')]
+        return svg(W, H, out)
+    if shape == 'wrap':  # sporty wraparound shades, one narrow lens from temple to temple
+        out += [path('M104,144C120,128 240,128 256,144L254,152C236,160 212,162 196,158C190,156 186,152 180,152'
+                     'C174,152 170,156 164,158C148,162 124,160 106,152Z', tint, opacity=op, stroke=fr, stroke_width='3'),
+                stroke('M120,140Q150,132 176,136', '#ffffff', 2.4, opacity='0.7')]
+        return svg(W, H, out)
+    if shape == 'lorgnette':  # opera glasses held on a handle at the side of the face
+        out += [stroke('M250,170L282,262', fr, 6), circle(282, 264, 6, fr)]
+        for cx in (EYE_L, EYE_R):
+            out.append(path(ellipse_d(cx, EYE_Y, 19, 14), tint, opacity=op, stroke=fr, stroke_width='4'))
+        out.append(stroke('M166,146Q180,136 194,146', fr, 4))
+        out.append(stroke('M236,150C248,154 250,162 250,170', fr, 4))
+        return svg(W, H, out)
+    if shape == 'crownmask':  # a masquerade mask whose top rises in points
+        out += [stroke('M128,144L112,138', fr, 2.5), stroke('M232,144L248,138', fr, 2.5),
+                path('M118,150L124,108L140,126L152,100L166,124L180,92L194,124L208,100L220,126L236,108L242,150'
+                     'C238,170 214,174 200,166C192,162 186,158 180,158C174,158 168,162 160,166C146,174 122,170 118,150Z',
+                     tint, opacity=op, stroke=fr, stroke_width='2.5')]
+        for cx in (EYE_L, EYE_R):
+            out.append(ellipse(cx, EYE_Y, 11, 7, '#2b2433', opacity='0.35'))
         return svg(W, H, out)
     if shape == 'goggles':
         out += [stroke('M102,150C104,136 256,136 258,150', fr, 12),

@@ -251,18 +251,18 @@ SOCKS = {
 }
 
 GLASSES = {
-    'boutique': [('cat', '#2b2433', '#3c3050', '0.88'), ('square', '#8a4a2a', '#5a3a2a', '0.8'),
-                 ('heart', '#c2336e', '#ff7fa8', '0.85'), ('round', '#e3b04b', '#9ccbf0', '0.75')],
+    'boutique': [('cat', '#2b2433', '#3c3050', '0.88'), ('bigsquare', '#8a4a2a', '#5a3a2a', '0.8'),
+                 ('heart', '#c2336e', '#ff7fa8', '0.85'), ('tiny', '#e3b04b', '#9ccbf0', '0.75')],
     'garden': [('flower', '#cf3f72', '#ffb3cf', '0.8'), ('butterfly', '#8557c9', '#c9b0f5', '0.8'),
-               ('oval', '#dd6a1c', '#ffd08a', '0.8'), ('heart', '#3f69c9', '#a9c8ff', '0.8')],
-    'dusk': [('star', '#f0c24e', '#fff0a6', '0.85'), ('shield', '#dfe4ec', '#bfe8ff', '0.7'),
-             ('oval', '#f2b8a0', '#2b2433', '0.85'), ('cat', '#f0c24e', '#3c3050', '0.85')],
-    'seaside': [('aviator', '#e3b04b', '#5c8fd9', '0.8'), ('round', '#e8503a', '#2b2433', '0.85'),
-                ('square', '#ffffff', '#23386e', '0.85'), ('shield', '#d62f86', '#ff9ad0', '0.75')],
-    'ballroom': [('mask', '#e8c26a', '#f2cf72', '0.95'), ('mask', '#dfe4ec', '#e3e7ee', '0.95'),
-                 ('butterfly', '#e8c26a', '#fff1c4', '0.6'), ('cat', '#fff1c4', '#bfe3ff', '0.7')],
+               ('leaf', '#3f8a4a', '#bfe8a0', '0.8'), ('hexagon', '#3f69c9', '#a9c8ff', '0.8')],
+    'dusk': [('star', '#f0c24e', '#fff0a6', '0.85'), ('moon', '#4a3f7a', '#bfe8ff', '0.75'),
+             ('slim', '#f2b8a0', '#2b2433', '0.85'), ('diamond', '#f0c24e', '#3c3050', '0.85')],
+    'seaside': [('aviator', '#e3b04b', '#5c8fd9', '0.8'), ('biground', '#e8503a', '#2b2433', '0.85'),
+                ('wrap', '#ffffff', '#23386e', '0.85'), ('visor', '#d62f86', '#ff9ad0', '0.75')],
+    'ballroom': [('mask', '#e8c26a', '#f2cf72', '0.95'), ('crownmask', '#dfe4ec', '#e3e7ee', '0.95'),
+                 ('lorgnette', '#e8c26a', '#fff1c4', '0.6'), ('teardrop', '#fff1c4', '#bfe3ff', '0.7')],
     'winter': [('goggles', '#c82a3c', '#ffb04a', '0.8'), ('flake', '#263c74', '#bfe3ff', '0.8'),
-               ('round', '#6a3a26', '#8a5a44', '0.8'), ('octagon', '#23644a', '#9fd3c0', '0.8')],
+               ('shield', '#6a3a26', '#8a5a44', '0.8'), ('octagon', '#23644a', '#9fd3c0', '0.8')],
 }
 
 EARRINGS = {
