@@ -389,6 +389,12 @@ def themed_earring(spec):
             charm(kind, x + dx, y + 24 + abs(dx) * -0.3, s * (0.8 if dx else 1), c) for dx in (-8, 0, 8)]
     elif style == 'stud':
         one = [charm(kind, x, y + 4, s, c)]
+    elif style == 'threader':  # a fine chain threaded through the lobe, the charm low by the neck
+        one += [stroke('M112,162L114,206', '#e8b04a', 1.4), charm(kind, x + 2, y + 50 + s / 2, s, c)]
+    elif style == 'bighoop':  # a wide hoop with the charm at its bottom
+        one += [circle(x, y + 20, 20, 'none', stroke='#e8b04a', stroke_width='3'), charm(kind, x, y + 40, s, c)]
+    elif style == 'climber':  # a row of small stones up the edge of the ear
+        one = [charm(kind, x - 6 + 4 * math.sin(t), y - 34 * t, s, c) for t in (0, 0.3, 0.6, 0.9)]
     elif style == 'long':
         one += [stroke('M112,162L112,186', '#e8b04a', 1.4), charm(kind, x, y + 30, s, c)]
     else:
@@ -729,6 +735,27 @@ def themed_glasses(spec):
 # ---- socks ------------------------------------------------------------------------------------
 def themed_socks(spec):
     """spec: dict with y0 (top of the sock), c, and optional stripes, frill, band, motif, warmer."""
+    style = spec.get('style')
+    if style == 'fishnet':  # a net of fine diagonal lines up the leg, a solid foot and top band
+        y0, c = spec['y0'], spec['c']
+        one = [leg_band(806, 838, c), leg_band(y0, y0 + 12, c, 2, 2)]
+        for y in range(int(y0) + 12, 806 - 18, 18):
+            one.append(stroke('M%s,%sL%s,%s' % (f(curve_x(OUTER, y)), f(y), f(curve_x(INNER, y + 18)), f(y + 18)), c, 1.6))
+            one.append(stroke('M%s,%sL%s,%s' % (f(curve_x(INNER, y)), f(y), f(curve_x(OUTER, y + 18)), f(y + 18)), c, 1.6))
+        return svg(W, H, one + [mirror(one)])
+    if style == 'ribbons':  # ballet slippers whose ribbons cross up the leg
+        y0, c = spec['y0'], spec['c']
+        one = [leg_band(800, 838, c, 2)]
+        for j, y in enumerate(range(800, int(y0), -30)):
+            a, b = (OUTER, INNER) if j % 2 else (INNER, OUTER)
+            one.append(stroke('M%s,%sL%s,%s' % (f(curve_x(a, y)), f(y), f(curve_x(b, y - 30)), f(y - 30)), c, 4))
+        one.append(charm('bow', curve_x(OUTER, y0) + 4, y0, 14, c))
+        return svg(W, H, one + [mirror(one)])
+    if style == 'slouch':  # thick socks pushed down into rings, wider than the leg
+        y0, c = spec['y0'], spec['c']
+        one = [leg_band(y0, 838, c, 2.5)]
+        one += [leg_band(y, y + 8, shade(c, -0.14), 4, 2) for y in range(int(y0), int(y0) + 90, 18)]
+        return svg(W, H, one + [mirror(one)])
     one = sock(spec['y0'], spec['c'], spec.get('stripes'), spec.get('frill'), spec.get('band'))
     if spec.get('warmer'):  # a ribbed leg warmer, wider than the leg, slouched at the top
         y0, y1, col = spec['warmer']

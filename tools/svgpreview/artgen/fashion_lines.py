@@ -240,13 +240,13 @@ SOCKS = {
     'garden': [dict(y0=786, c='#cf3f72', frill='#ffffff'), dict(y0=670, c='#3f69c9', motif=('flower', '#ffffff'),
                                                                 bow=('bow', '#ffe27a')),
                dict(y0=540, c='#6e3576', motif=('strawberry', '#ff6b6b'))],
-    'dusk': [dict(y0=470, c='#2b2433', motif=('star', '#f0c24e')), dict(y0=600, c='#14324a', band='#f0c24e'),
+    'dusk': [dict(y0=470, c='#2b2433', style='fishnet'), dict(y0=600, c='#14324a', band='#f0c24e'),
              dict(y0=812, c='#1f2a44', bow=('bow', '#f0c24e'))],
     'seaside': [dict(y0=826, c='#d32f3a', band='#23386e'), dict(y0=776, c='#d62f86', frill='#ffffff'),
                 dict(y0=690, c='#23386e', stripes=('#ffffff', 20))],
-    'ballroom': [dict(y0=470, c='#fbf3e4', motif=('flower', '#e8c26a')), dict(y0=796, c='#ffffff', frill='#f2cf72'),
+    'ballroom': [dict(y0=640, c='#fbf3e4', style='ribbons'), dict(y0=796, c='#ffffff', frill='#f2cf72'),
                  dict(y0=630, c='#e3e7ee', bow=('bow', '#f2cf72'))],
-    'winter': [dict(y0=470, c='#8a2336', stripes=('#6e1a2a', 18)), dict(y0=760, c='#263c74', warmer=(700, 838, '#c0800e')),
+    'winter': [dict(y0=620, c='#8a2336', style='slouch'), dict(y0=760, c='#263c74', warmer=(700, 838, '#c0800e')),
                dict(y0=560, c='#23644a', band='#ffffff', motif=('flake', '#ffffff'), bow=('pompom', '#ffffff'))],
 }
 
@@ -270,13 +270,13 @@ EARRINGS = {
                  ('tassel', '#3566c8', 16, 'long'), ('disc', '#e8b04a', 14), ('gem', '#16906e', 12, 'stud')],
     'garden': [('cherry', '#d62f45', 16), ('flower', '#ffffff', 16, 'stud'), ('ladybug', '#e0352f', 12),
                ('leaf', '#5fae5f', 14, 'long'), ('strawberry', '#ff5a5f', 14), ('flower', '#f7a8c4', 10, 'chandelier')],
-    'dusk': [('star', '#f0c24e', 16), ('moon', '#fff0a6', 16, 'long'), ('drop', '#bfe8ff', 12, 'chandelier'),
-             ('star', '#ffffff', 10, 'hoop'), ('disc', '#f2b8a0', 14, 'long'), ('gem', '#8fe3c6', 10, 'stud')],
+    'dusk': [('star', '#f0c24e', 16, 'threader'), ('moon', '#fff0a6', 16, 'long'), ('star', '#bfe8ff', 9, 'chandelier'),
+             ('moon', '#ffffff', 12, 'hoop'), ('disc', '#f2b8a0', 14, 'long'), ('gem', '#8fe3c6', 10, 'stud')],
     'seaside': [('shell', '#ffd2c2', 16), ('starfish', '#ff8a5b', 16), ('sun', '#ffd24f', 16, 'stud'),
-                ('pearl', '#fffaf2', 9, 'hoop'), ('drop', '#3fb5c9', 12, 'long'), ('flower', '#e8503a', 14)],
-    'ballroom': [('drop', '#e3e7ee', 12, 'chandelier'), ('drop', '#2fae7a', 14, 'long'), ('pearl', '#fffaf2', 10, 'chandelier'),
+                ('pearl', '#fffaf2', 9, 'bighoop'), ('drop', '#3fb5c9', 12, 'long'), ('flower', '#e8503a', 14)],
+    'ballroom': [('drop', '#e3e7ee', 12, 'chandelier'), ('drop', '#2fae7a', 14, 'long'), ('pearl', '#fffaf2', 8, 'climber'),
                  ('gem', '#bfe3ff', 12), ('tassel', '#e8c26a', 18, 'long'), ('feather', '#fff1c4', 16)],
-    'winter': [('flake', '#ffffff', 18), ('pompom', '#c82a3c', 14), ('mitten', '#263c74', 14),
+    'winter': [('flake', '#ffffff', 18), ('pompom', '#c82a3c', 20, 'stud'), ('mitten', '#263c74', 14),
                ('icicle', '#bfe3ff', 12, 'long'), ('holly', '#d62f45', 16, 'stud'), ('bell', '#e8b04a', 14)],
 }
 
@@ -402,7 +402,10 @@ def write_collection(theme):
     for k, spec in enumerate(EARRINGS[theme], 1):
         rel = name('earrings', k, theme)
         save('character/' + rel, acc.themed_earring(spec))
-        save('thumbs/' + rel, T.thumb(['character/' + rel], (88, 150, 48, 64), disc(spec[1], k), size=80))
+        style = spec[3] if len(spec) > 3 else 'drop'
+        box = {'threader': (80, 150, 64, 96), 'bighoop': (80, 150, 64, 80), 'climber': (84, 118, 56, 64)}.get(
+            style, (88, 150, 48, 64))
+        save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(spec[1], k), size=80))
     for k, spec in enumerate(NECKLACES[theme], 1):
         rel = name('jewelry', k, theme)
         save('character/' + rel, acc.themed_necklace(spec))
