@@ -431,12 +431,165 @@ def themed_necklace(spec):
         return svg(W, H, out)
     elif chain == 'collar':
         out += [path('M156,220C164,246 196,246 204,220L212,232C200,266 160,266 148,232Z', cc)]
+    elif chain in NECK_STYLES:
+        return svg(W, H, NECK_STYLES[chain](cc, kind, c, s))
     else:
         out.append(stroke('M164,226Q180,288 196,226', cc, 2))
     at = {'choker': 234, 'double': 270, 'long': 290, 'collar': 252}.get(chain, 262)
     if kind:
         out.append(charm(kind, 180, at, s, c))
     return svg(W, H, out)
+
+
+def _tie(cc, kind, c, s):
+    """A silk scarf knotted at the side of the neck, its two ends fluttering down."""
+    dark = shade(cc, -0.18)
+    return [stroke('M162,222Q180,236 198,222', cc, 9), path('M196,226L222,252L212,262L192,236Z', cc),
+            path('M198,228L204,268L192,272L190,234Z', dark), circle(196, 230, 7, dark)] + (
+        [circle(x, y, 2.4, c) for x, y in ((206, 246), (214, 254), (198, 256))] if c else [])
+
+
+def _bib(cc, kind, c, s):
+    """A statement bib: overlapping stones in a crescent below the neck."""
+    out = [stroke('M162,224Q180,236 198,224', cc, 3)]
+    for row, (y, sag, r, n) in enumerate(((232, 10, 6, 7), (244, 16, 7, 5), (258, 12, 8, 3))):
+        for x, yy in chain_pts(y, sag, n - 1, 180 - 6 * n, 180 + 6 * n):
+            out.append(charm(kind or 'gem', x, yy, r * 2, c if row % 2 == 0 else cc))
+    return out
+
+
+def _ybar(cc, kind, c, s):
+    """A lariat: a fine chain round the neck, its end dropping straight down to a charm."""
+    return [stroke('M164,226Q180,256 196,226', cc, 2), stroke('M180,248L180,306', cc, 2),
+            circle(180, 248, 3.5, cc), charm(kind, 180, 306 + s / 2, s, c)]
+
+
+def _lariat(cc, kind, c, s):
+    """A knotted lariat with two strands of different lengths."""
+    return [stroke('M164,226Q180,262 196,226', cc, 2), stroke('M180,252Q174,286 172,318', cc, 2),
+            stroke('M180,252Q186,280 190,300', cc, 2), circle(180, 252, 5, cc),
+            charm(kind, 172, 320 + s / 2, s, c), charm(kind, 190, 302 + s * 0.4, s * 0.8, c)]
+
+
+def _daisychain(cc, kind, c, s):
+    """A choker of linked daisies."""
+    return [flower(x, y, 7, cc, c or '#ffe27a') for x, y in chain_pts(222, 16, 6, 158, 202)]
+
+
+def _wreath(cc, kind, c, s):
+    """A garland of leaves round the neck with a bud in front."""
+    out = [stroke('M160,226Q180,272 200,226', shade(cc, -0.2), 2)]
+    pts = chain_pts(226, 36, 8, 160, 200)
+    for i, (x, y) in enumerate(pts):
+        ang = -40 if i % 2 else 40
+        out.append(ellipse(x, y, 8, 3.6, cc, transform='rotate(%d %s %s)' % (ang, f(x), f(y))))
+    return out + ([charm(kind, 180, 262, s, c)] if kind else [])
+
+
+def _ribbon(cc, kind, c, s):
+    """A velvet ribbon choker tied in a bow at the front, its tails hanging."""
+    return [stroke('M164,222Q180,232 196,222', cc, 7), path('M178,230L170,262L176,264L180,236Z', cc),
+            path('M182,230L190,262L184,264L180,236Z', cc), bow(180, 230, 8, cc)] + (
+        [charm(kind, 180, 246, s * 0.7, c)] if kind else [])
+
+
+def _chunky(cc, kind, c, s):
+    """Big round beads on a short string."""
+    out = [circle(x, y, 5.6, cc) for x, y in chain_pts(226, 34, 9, 160, 200)]
+    return out + ([charm(kind, 180, 268, s, c)] if kind else [])
+
+
+def _tiered3(cc, kind, c, s):
+    """Three fine chains one under the other, the lowest with the charm."""
+    return [stroke('M166,224Q180,252 194,224', cc, 2), stroke('M163,226Q180,282 197,226', cc, 2),
+            stroke('M160,228Q180,318 200,228', cc, 2), charm(kind, 180, 276, s, c)]
+
+
+def _spikes(cc, kind, c, s):
+    """A collar set with points all round."""
+    out = [stroke('M160,224Q180,244 200,224', cc, 5)]
+    for x, y in chain_pts(226, 16, 8, 160, 200)[1:-1]:
+        out.append(path('M%s,%sL%s,%sL%s,%sZ' % (f(x - 4), f(y), f(x), f(y + 14), f(x + 4), f(y)), c))
+    return out
+
+
+def _bar(cc, kind, c, s):
+    """A fine chain with a long bar across the front."""
+    return [stroke('M164,226Q180,262 196,226', cc, 2), rect(160, 254, 40, 7, c, rx=3),
+            circle(160, 257, 3, cc), circle(200, 257, 3, cc)]
+
+
+def _shellstring(cc, kind, c, s):
+    """A cord with little shells spaced along it."""
+    pts = chain_pts(226, 40, 8, 160, 200)
+    return [stroke('M160,226Q180,306 200,226', cc, 2)] + [charm(kind or 'shell', x, y + 3, s, c)
+                                                          for x, y in pts[1:-1:2]]
+
+
+def _puka(cc, kind, c, s):
+    """A choker of small white discs strung tight round the neck."""
+    return [ellipse(x, y, 2.6, 4.2, cc) for x, y in chain_pts(221, 12, 14, 160, 200)] + (
+        [charm(kind, 180, 238, s, c)] if kind else [])
+
+
+def _rope(cc, kind, c, s):
+    """A thick twisted cord with a big charm."""
+    return [stroke('M162,226Q180,296 198,226', cc, 5),
+            path('M162,226Q180,296 198,226', 'none', stroke=shade(cc, -0.25), stroke_width='2',
+                 stroke_dasharray='3 4'), charm(kind, 180, 264 + s / 2, s, c)]
+
+
+def _riviere(cc, kind, c, s):
+    """A row of stones following the neckline, the largest in the middle."""
+    pts = chain_pts(226, 26, 10, 158, 202)
+    return [stroke('M158,226Q180,278 202,226', cc, 2)] + [
+        charm('gem', x, y, 7 + 5 * (1 - abs(i - 5) / 5), c) for i, (x, y) in enumerate(pts) if 0 < i < 10]
+
+
+def _festoon(cc, kind, c, s):
+    """Swags of chain between drops, all along the neckline."""
+    pts = chain_pts(224, 30, 4, 156, 204)
+    out = [stroke('M156,224Q180,254 204,224', cc, 2.5)]
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+        out.append(stroke('M%s,%sQ%s,%s %s,%s' % (f(x1), f(y1), f((x1 + x2) / 2), f((y1 + y2) / 2 + 14), f(x2), f(y2)),
+                          cc, 2))
+    return out + [charm(kind or 'drop', x, y + 12, s, c) for x, y in pts[1:-1]]
+
+
+def _pearlrope(cc, kind, c, s):
+    """Three strands of pearls, each longer than the one above."""
+    out = []
+    for y, sag, n in ((224, 20, 9), (226, 40, 11), (228, 62, 13)):
+        out += [circle(x, yy, 3, cc) for x, yy in chain_pts(y, sag, n, 162 - sag * 0.1, 198 + sag * 0.1)]
+    return out + ([charm(kind, 180, 296, s, c)] if kind else [])
+
+
+def _cowl(cc, kind, c, s):
+    """A chunky knitted cowl bunched round the neck."""
+    dark = shade(cc, -0.16)
+    return [path('M148,212C150,196 210,196 212,212L216,246C206,262 154,262 144,246Z', cc),
+            stroke('M150,226Q180,240 210,226', dark, 2.5), stroke('M148,240Q180,256 212,240', dark, 2.5)] + [
+        stroke('M%s,204L%s,254' % (f(x), f(x + 2)), c or dark, 2) for x in (160, 172, 184, 196)]
+
+
+def _mittens(cc, kind, c, s):
+    """A pair of mittens hanging on the cord that keeps them together."""
+    return [stroke('M160,226C156,270 164,290 168,300', cc, 2.5), stroke('M200,226C204,270 196,290 192,300', cc, 2.5),
+            charm('mitten', 166, 312, s, c), charm('mitten', 194, 312, s, c)]
+
+
+def _jingle(cc, kind, c, s):
+    """A ribbon collar hung with little bells."""
+    return [stroke('M162,224Q180,238 198,224', cc, 6)] + [charm(kind or 'bell', x, y + 9, s, c)
+                                                          for x, y in chain_pts(226, 12, 4, 164, 196)]
+
+
+NECK_STYLES = {'tie': _tie, 'bib': _bib, 'ybar': _ybar, 'lariat': _lariat, 'daisychain': _daisychain,
+               'wreath': _wreath, 'ribbon': _ribbon, 'chunky': _chunky, 'tiered3': _tiered3, 'spikes': _spikes,
+               'bar': _bar, 'shellstring': _shellstring, 'puka': _puka, 'rope': _rope, 'riviere': _riviere,
+               'festoon': _festoon, 'pearlrope': _pearlrope, 'cowl': _cowl, 'mittens': _mittens, 'jingle': _jingle}
+# The styles that hang lower than a short chain (their thumbnails show more of the chest).
+LONG_NECKLACES = {'long', 'scarf', 'ybar', 'lariat', 'mittens', 'tiered3', 'pearlrope', 'rope'}
 
 
 # ---- handbags: a body under the fist's handle ----------------------------------------------

@@ -282,23 +282,23 @@ EARRINGS = {
 
 NECKLACES = {
     'boutique': [('beads', '#fffaf2', None, None, 0), ('gold', '#e8b04a', 'heart', '#c2336e', 20),
-                 ('choker', '#2b2433', 'bow', '#c2336e', 18), ('long', '#e8b04a', 'tassel', '#3566c8', 18),
-                 ('double', '#e8b04a', 'disc', '#e8b04a', 14), ('gold', '#e8b04a', 'gem', '#16906e', 14)],
-    'garden': [('lei', '#ffffff', None, '#f7a8c4', 0), ('gold', '#e8b04a', 'cherry', '#d62f45', 22),
-               ('choker', '#5fae5f', 'ladybug', '#e0352f', 14), ('long', '#e8b04a', 'strawberry', '#ff5a5f', 18),
-               ('gold', '#e8b04a', 'leaf', '#5fae5f', 18), ('beads', '#f7a8c4', 'flower', '#ffffff', 18)],
-    'dusk': [('gold', '#f0c24e', 'star', '#f0c24e', 24), ('double', '#dfe4ec', 'moon', '#fff0a6', 18),
-             ('choker', '#2b2433', 'drop', '#bfe8ff', 12), ('collar', '#f0c24e', 'gem', '#ffffff', 12),
-             ('long', '#f2b8a0', 'disc', '#f2b8a0', 18), ('beads', '#dfe4ec', 'star', '#ffffff', 14)],
-    'seaside': [('lei', '#e8503a', None, '#ffd24f', 0), ('beads', '#ffd2c2', 'shell', '#ffd2c2', 18),
-                ('gold', '#e3b04b', 'starfish', '#ff8a5b', 22), ('choker', '#23386e', 'pearl', '#fffaf2', 12),
-                ('long', '#e3b04b', 'sun', '#ffd24f', 20), ('beads', '#3fb5c9', None, None, 0)],
-    'ballroom': [('collar', '#e3e7ee', 'drop', '#bfe3ff', 14), ('double', '#fffaf2', 'pearl', '#fffaf2', 12),
+                 ('tie', '#c2336e', None, '#ffffff', 0), ('long', '#e8b04a', 'tassel', '#3566c8', 18),
+                 ('bib', '#e8b04a', 'gem', '#16906e', 0), ('ybar', '#e8b04a', 'gem', '#16906e', 14)],
+    'garden': [('daisychain', '#ffffff', None, '#ffd24f', 0), ('gold', '#e8b04a', 'cherry', '#d62f45', 22),
+               ('ribbon', '#5fae5f', 'ladybug', '#e0352f', 14), ('long', '#e8b04a', 'strawberry', '#ff5a5f', 18),
+               ('wreath', '#5fae5f', 'flower', '#f7a8c4', 14), ('chunky', '#f7a8c4', 'flower', '#ffffff', 18)],
+    'dusk': [('gold', '#f0c24e', 'star', '#f0c24e', 24), ('tiered3', '#f0c24e', 'moon', '#f0c24e', 18),
+             ('lariat', '#f0c24e', 'drop', '#bfe8ff', 12), ('spikes', '#2b2433', None, '#f0c24e', 0),
+             ('long', '#f2b8a0', 'disc', '#f2b8a0', 18), ('bar', '#c9a0e8', None, '#8f5fd0', 0)],
+    'seaside': [('lei', '#e8503a', None, '#ffd24f', 0), ('shellstring', '#7a4a2c', 'shell', '#e8503a', 12),
+                ('gold', '#e3b04b', 'starfish', '#ff8a5b', 22), ('puka', '#fffaf2', None, None, 0),
+                ('long', '#e3b04b', 'sun', '#ffd24f', 20), ('rope', '#3fb5c9', 'starfish', '#ff8a5b', 20)],
+    'ballroom': [('riviere', '#e3e7ee', 'gem', '#bfe3ff', 0), ('pearlrope', '#fffaf2', None, None, 0),
                  ('gold', '#e8c26a', 'drop', '#2fae7a', 20), ('choker', '#fff1c4', 'pearl', '#fffaf2', 12),
-                 ('collar', '#e8c26a', 'gem', '#d62f45', 14), ('long', '#e3e7ee', 'gem', '#bfe3ff', 18)],
+                 ('collar', '#e8c26a', 'gem', '#d62f45', 14), ('festoon', '#e3e7ee', 'drop', '#bfe3ff', 9)],
     'winter': [('scarf', '#c82a3c', None, '#ffffff', 0), ('gold', '#dfe4ec', 'flake', '#ffffff', 22),
-               ('choker', '#263c74', 'pompom', '#ffffff', 14), ('scarf', '#23644a', None, '#ffe27a', 0),
-               ('long', '#e8b04a', 'bell', '#e8b04a', 18), ('choker', '#d62f45', 'holly', '#d62f45', 18)],
+               ('choker', '#263c74', 'pompom', '#ffffff', 14), ('cowl', '#23644a', None, '#ffe27a', 0),
+               ('mittens', '#e8b04a', None, '#c82a3c', 20), ('jingle', '#d62f45', 'bell', '#e8b04a', 10)],
 }
 
 BAGS = {
@@ -409,7 +409,7 @@ def write_collection(theme):
     for k, spec in enumerate(NECKLACES[theme], 1):
         rel = name('jewelry', k, theme)
         save('character/' + rel, acc.themed_necklace(spec))
-        box = (140, 204, 80, 150) if spec[0] in ('long', 'scarf') else (144, 210, 72, 96)
+        box = (140, 204, 80, 150) if spec[0] in acc.LONG_NECKLACES else (144, 210, 72, 96)
         save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(spec[1], k + 3), acc.SKIN, size=80))
     for k, spec in enumerate(BAGS[theme], 1):
         if theme in BAG_IN_HAND:
