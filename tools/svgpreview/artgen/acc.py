@@ -674,9 +674,48 @@ def bag_body(spec):
         out += [stroke('M88,546C86,500 124,500 122,546', dark, 5), path('M70,546L140,546L136,608L74,608Z', c)] + [
             stroke('M%s,550L%s,604' % (f(x), f(x)), shade(c, -0.18), 3) for x in (84, 98, 112, 126)] + [
             charm('flake', 105, 578, 20, c2)]
-    elif kind == 'gift':
-        out += [stroke('M92,540C92,506 118,506 118,540', dark, 4), rect(72, 540, 66, 58, c, rx=4),
-                rect(99, 540, 12, 58, c2), rect(72, 562, 66, 10, c2), bow(105, 540, 10, c2)]
+    elif kind == 'gift':  # a tall present with a big bow
+        out += [stroke('M94,536C94,506 116,506 116,536', dark, 4), rect(80, 536, 50, 80, c, rx=4),
+                rect(99, 536, 12, 80, c2), rect(80, 570, 50, 10, c2), bow(105, 534, 16, c2)]
+    elif kind == 'straw':  # a wide beach basket with two handles
+        out += [stroke('M70,552C70,506 96,506 96,552', dark, 4), stroke('M114,552C114,506 140,506 140,552', dark, 4),
+                path('M48,550L162,550L148,616L62,616Z', c)] + [
+            stroke('M%s,%sL%s,%s' % (f(50 + (y - 550) * 0.21), f(y), f(160 - (y - 550) * 0.21), f(y)), shade(c, -0.15), 2)
+            for y in (564, 580, 596)] + [rect(48, 546, 114, 8, c2, rx=3)]
+    elif kind == 'net':  # a mesh beach bag with a ball inside
+        out += [stroke('M92,536L96,512M118,536L114,512', dark, 2.5), circle(105, 578, 26, c2),
+                path('M79,578A26 26 0 0 0 131,578Z', c)]
+        for i in range(-3, 4):
+            out.append(stroke('M%s,540L%s,614' % (f(105 + i * 11), f(105 + i * 6)), dark, 1.6))
+        out += [stroke('M%s,%sL%s,%s' % (f(74 + (y - 540) * 0.1), f(y), f(136 - (y - 540) * 0.1), f(y)), dark, 1.6)
+                for y in (540, 562, 584, 606)]
+    elif kind == 'float':  # a swim ring carried by its rope
+        out += [stroke('M88,548C84,508 126,508 122,548', dark, 3),
+                circle(105, 580, 27, 'none', stroke=c, stroke_width='18')] + [
+            path('M%s,%sL%s,%s' % (f(105 + 18 * math.cos(a)), f(580 + 18 * math.sin(a)), f(105 + 36 * math.cos(a)),
+                                   f(580 + 36 * math.sin(a))), 'none', stroke=c2, stroke_width='7')
+            for a in [math.pi * (i / 2 + 0.25) for i in range(4)]]
+    elif kind == 'reticule':  # a drawstring pouch, its frill gathered under the hand
+        out += [stroke('M98,540L100,512M112,540L110,512', '#e3b04b', 2),
+                path('M92,540C64,558 58,606 105,614C152,606 146,558 118,540Z', c),
+                path('M86,534L124,534L118,548L92,548Z', shade(c, 0.2)), stroke('M90,548Q105,554 120,548', c2, 3),
+                charm('tassel', 105, 626, 16, c2)]
+    elif kind == 'minaudiere':  # a jewelled hexagon on a fine chain
+        out += [stroke('M92,548L98,512M118,548L112,512', '#e3b04b', 1.6),
+                polygon([(105 + 34 * math.cos(a), 574 + 28 * math.sin(a)) for a in [i * math.pi / 3 for i in range(6)]],
+                        c)] + [charm('gem', 105 + dx, 574 + dy, 8, c2) for dx, dy in ((0, 0), (-16, 0), (16, 0), (-8, -12),
+                                                                                     (8, -12), (-8, 12), (8, 12))]
+    elif kind == 'bowbag':  # a clutch shaped as a big bow
+        out += [stroke('M98,550L100,512M112,550L110,512', '#e3b04b', 2), bow(105, 570, 34, c, c2)]
+    elif kind == 'puffer':  # a wide padded pillow bag
+        out += [stroke('M86,548C84,508 126,508 124,548', dark, 4), rect(56, 548, 98, 46, c, rx=22)] + [
+            stroke('M60,%sQ105,%s 150,%s' % (f(y), f(y + 4), f(y)), shade(c, -0.15), 2) for y in (563, 579)]
+    elif kind == 'mittenbag':  # a bag shaped as a big mitten
+        out += [stroke('M92,548L96,512M116,548L112,512', dark, 3), charm('mitten', 100, 586, 64, c)]
+    elif kind == 'drum':  # a barrel bag lying on its side
+        out += [stroke('M82,552C80,506 130,506 128,552', dark, 4), rect(62, 552, 86, 42, c, rx=6),
+                ellipse(62, 573, 9, 21, shade(c, -0.15)), ellipse(148, 573, 9, 21, shade(c, -0.15)),
+                stroke('M70,560L140,560', c2, 3)]
     elif kind in ('star', 'moon', 'disc'):
         out += [stroke('M86,548C84,504 126,504 124,548', '#e3b04b', 3), charm(kind, 105, 576, 70, c)]
     else:

@@ -309,11 +309,11 @@ BAGS = {
     'dusk': [('star', '#1f2a44', None), ('moon', '#2b2433', None), ('quilted', '#dfe4ec', None),
              ('disc', '#f2b8a0', None), ('box', '#0f7f8c', '#f0c24e'), ('heart', '#ffffff', None)],
     'seaside': [('stripetote', '#23386e', '#ffffff'), ('shell', '#e8503a', None), ('melon', '#e3445f', None),
-                ('basket', '#a86c3a', '#d62f86'), ('bucket', '#d62f86', '#ffffff'), ('round', '#c85a1a', '#ffffff')],
-    'ballroom': [('egg', '#f2cf72', '#ffffff'), ('clutch', '#e3e7ee', '#bfe3ff'), ('frame', '#fbf3e4', '#e8c26a'),
-                 ('fan', '#ffd3dc', None), ('round', '#fff1a8', '#e8c26a'), ('box', '#bfe3ff', '#ffffff')],
-    'winter': [('muff', '#6a3a26', '#ffffff'), ('knit', '#c82a3c', '#ffffff'), ('quilted', '#263c74', None),
-               ('gift', '#23644a', '#d62f45'), ('bucket', '#6e2f66', '#ffffff'), ('round', '#a8285e', '#ffffff')],
+                ('straw', '#a86c3a', '#d62f86'), ('net', '#d62f86', '#ffd24f'), ('float', '#c85a1a', '#ffffff')],
+    'ballroom': [('egg', '#f2cf72', '#ffffff'), ('clutch', '#e3e7ee', '#bfe3ff'), ('reticule', '#fbf3e4', '#e8c26a'),
+                 ('fan', '#ffd3dc', None), ('bowbag', '#fff1a8', '#e8c26a'), ('minaudiere', '#bfe3ff', '#ffffff')],
+    'winter': [('muff', '#6a3a26', '#ffffff'), ('knit', '#c82a3c', '#ffffff'), ('puffer', '#263c74', None),
+               ('gift', '#23644a', '#d62f45'), ('mittenbag', '#6e2f66', '#ffffff'), ('drum', '#a8285e', '#ffffff')],
 }
 
 # Worn flowers: for each of hair, corsage and wrist, the two flower kinds and colours. Levels 2
