@@ -1,8 +1,9 @@
 // Every dress-up level has a collection of its own. Two items are "one shape" when their alpha
 // masks, as the character wears them (the sprites rasterised by SDL_image at half the
 // character's size), overlap by 90% or more (intersection over union). Within a level no two
-// dresses and no two hairstyles are one shape, and no level shows another level's picture of an
-// item; the overlaps across levels are printed for every group.
+// dresses and no two hairstyles are one shape. Across levels no dress and no hairstyle is one
+// shape with another level's, and in every accessory group at least two thirds of a level's
+// items are one shape with no other level's item; no level shows another level's picture.
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "tests/content/ContentGame.h"
@@ -10,11 +11,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace content_tests {
@@ -23,10 +27,10 @@ namespace {
 constexpr int kMaskW = 180, kMaskH = 450; // the 360 x 900 character canvas at half size
 constexpr double kSameShape = 0.9;
 
-using Mask = std::vector<bool>;
+using Mask = std::vector<std::uint8_t>; // 1 where the sprite covers the pixel
 
 Mask alphaMask(const std::string& sprite) {
-    Mask mask(static_cast<std::size_t>(kMaskW) * kMaskH, false);
+    Mask mask(static_cast<std::size_t>(kMaskW) * kMaskH, 0);
     const auto file = engine::AssetPaths::installed().root / "art" / (sprite + ".svg");
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -44,7 +48,7 @@ Mask alphaMask(const std::string& sprite) {
     for (int y = 0; y < std::min(rgba->h, kMaskH); ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < std::min(rgba->w, kMaskW); ++x) {
-            mask[static_cast<std::size_t>(y) * kMaskW + x] = row[4 * x + 3] >= 128;
+            mask[static_cast<std::size_t>(y) * kMaskW + x] = row[4 * x + 3] >= 128 ? 1 : 0;
         }
     }
     SDL_FreeSurface(rgba);
@@ -54,10 +58,15 @@ Mask alphaMask(const std::string& sprite) {
 double overlap(const Mask& a, const Mask& b) {
     std::size_t both = 0, either = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        both += a[i] && b[i];
-        either += a[i] || b[i];
+        both += a[i] & b[i];
+        either += a[i] | b[i];
     }
     return either ? static_cast<double>(both) / static_cast<double>(either) : 1.0;
+}
+
+std::string drawing(const std::string& sprite) {
+    std::ifstream in(engine::AssetPaths::installed().root / "art" / (sprite + ".svg"));
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // The dress-up levels and, per group, the sprites of items 1 and on that each one's character
@@ -65,6 +74,7 @@ double overlap(const Mask& a, const Mask& b) {
 struct Item {
     std::string sprite;
     Mask mask;
+    std::string drawing; // the SVG text, to tell a copied file from a redrawn one
 };
 using Collection = std::map<std::string, std::vector<Item>>; // group -> items
 
@@ -95,7 +105,8 @@ const std::map<std::string, Collection>& collections() {
                     engine::SceneObject* layer = girl->child(i);
                     for (int k = 1; k <= count; ++k) {
                         if (layer->name() == group + std::to_string(k)) {
-                            out[level][group].push_back({layer->sprite, alphaMask(layer->sprite)});
+                            out[level][group].push_back(
+                                {layer->sprite, alphaMask(layer->sprite), drawing(layer->sprite)});
                         }
                     }
                 }
@@ -144,16 +155,11 @@ TEST(CollectionShapes, NoTwoDressesOrHairstylesOfALevelAreOneShape) {
     }
 }
 
-// The figures across levels: for each group, how many of a level's items are one shape with
-// no other level's item. They are printed, not held to a bound yet: the smaller accessories
-// share outlines (a chain with another charm, round lenses) more than the issue allows.
-// What is held: no level shows another level's very picture of an item.
-std::string drawing(const std::string& sprite) {
-    std::ifstream in(engine::AssetPaths::installed().root / "art" / (sprite + ".svg"));
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-TEST(CollectionShapes, NoLevelShowsAnotherLevelsPicturesAndHowManyAreItsOwnShape) {
+// Across levels: how many of a level's items in each group are one shape with no other level's
+// item. Dresses and hairstyles are drawn for their level, every one; in the accessory groups
+// (socks, sunglasses, earrings, necklaces, bags, flowers) at least two thirds of a level's items
+// are. No level shows another level's very picture of an item.
+TEST(CollectionShapes, EachLevelsItemsAreShapesNoOtherLevelHas) {
     for (const auto& [level, groups] : collections()) {
         for (const auto& [group, items] : groups) {
             std::size_t own = 0;
@@ -162,17 +168,24 @@ TEST(CollectionShapes, NoLevelShowsAnotherLevelsPicturesAndHowManyAreItsOwnShape
                 const auto [o, other] = closestElsewhere(level, group, item);
                 own += o < kSameShape ? 1 : 0;
                 highest = std::max(highest, o);
+                if (group == "dress" || group == "hair") {
+                    EXPECT_LT(o, kSameShape) << item.sprite << " is one shape with " << other
+                                             << " (overlap " << o << ")";
+                }
                 for (const auto& [otherLevel, otherGroups] : collections()) {
                     const auto theirGroup = otherGroups.find(group);
                     if (otherLevel == level || theirGroup == otherGroups.end()) {
                         continue;
                     }
                     for (const Item& theirs : theirGroup->second) {
-                        EXPECT_NE(drawing(item.sprite), drawing(theirs.sprite))
+                        EXPECT_NE(item.drawing, theirs.drawing)
                             << item.sprite << " is " << theirs.sprite << "'s very picture";
                     }
                 }
             }
+            EXPECT_GE(3 * own, 2 * items.size())
+                << level << " " << group << ": only " << own << " of " << items.size()
+                << " items are shapes no other level has";
             std::cout << level << " " << group << ": " << own << " of " << items.size()
                       << " one shape with no other level's; highest overlap " << std::fixed
                       << std::setprecision(2) << highest << "\n";
