@@ -378,13 +378,16 @@ def write_collection(theme):
         rel = name('dress', k, theme)
         save('character/' + rel, svg(W, H, items, defs))
         top = 236 if spec.get('neck') != 'turtle' else 206
-        save('thumbs/' + rel, T.thumb(['character/' + rel], (40, top, 280, spec['hem'] + 20 - top), disc(spec['c'], k),
+        bottom = max(spec['hem'], spec.get('hem2', 0)) + (spec.get('depth', 30) if spec.get('hemkind') == 'points' else 0)
+        bottom += max([t[1] for t in spec.get('trim', ()) if t[0] == 'fringe'] or [0])
+        save('thumbs/' + rel, T.thumb(['character/' + rel], (40, top, 280, bottom + 20 - top), disc(spec['c'], k),
                                       size=90))
     for k, spec in enumerate(HAIR[theme], 1):
         rel = name('hair', k, theme)
         save('character/' + rel, svg(W, H, Hr.draw_hair(spec)))
-        long_ = spec.get('len') in ('long', 'waves', 'curly') or any(e[0] in ('braid', 'braids', 'tail_side')
-                                                                     for e in spec.get('extras', ()))
+        hanging = ('braid', 'braids', 'tail_side', 'pigtails')
+        long_ = spec.get('len') in ('long', 'waves', 'curly', 'xlong') or any(e[0] in hanging
+                                                                              for e in spec.get('extras', ()))
         box = (40, 0, 280, 420) if long_ else (40, 0, 280, 280)
         save('thumbs/' + rel, T.thumb(['character/_head', 'character/' + rel], box, disc(spec['c'], k + 2), size=92))
     for k, spec in enumerate(SOCKS[theme], 1):
