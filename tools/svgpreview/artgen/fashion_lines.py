@@ -115,7 +115,7 @@ DRESSES = {
              trim=[('motif', 400, starry('#ffe27a'), 28)]),
         dict(c='#fbfaf7', c2='#2b2433', cut='full', hem=560, hem2=680, neck='vneck', top=[('belt', '#2b2433', 12),
                                                                               ('bow', 180, 377, 10, '#2b2433')]),
-        dict(c='#f2b8a0', cut='trumpet', hem=830, hemkind='slit', depth=250, neck='sweet', straps='#f0c24e',
+        dict(c='#f2b8a0', cut='trumpet', hem=830, hemkind='slit', depth=280, neck='sweet', straps='#f0c24e',
              trim=[('sparkles', 420, 20, 4)]),
         dict(c='#f5e66b', cut='peplum', hem=700, hem2=580, neck='square', pc=W_),
         dict(c='#ffb38a', c2='#fff1c9', cut='full', hem=590, w=96, neck='straight', sl='off', sc='#ffd2b0',
@@ -213,7 +213,7 @@ HAIR = {
         dict(c='#3a2a24', fringe='back', extras=[('topknot', '#e8503a')]),
         dict(c='#a0522d', fringe='side', len='flip'),
         dict(c='#5a3426', fringe='back', extras=[('tail_side', '#d62f86')]),
-        dict(c='#7a4a2c', fringe='wispy', len='lob', extras=[('clips', '#ffffff')]),
+        dict(c='#7a4a2c', fringe='blunt', len='lob', extras=[('clips', '#ffffff'), ('headband', '#e8503a')]),
     ],
     'ballroom': [
         dict(c='#f0c75e', fringe='back', extras=[('pouf', None), ('tiara', '#fff1c4')]),
