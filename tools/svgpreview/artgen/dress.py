@@ -227,10 +227,10 @@ def hem_between(left, right, kind, depth):
             out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + depth))
             out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
         return out[:-1]
-    if kind == 'slit':
-        sx = x0 + (x1 - x0) * 0.7
-        sy = y0 + (y1 - y0) * 0.7
-        return [(sx - 16, sy), (sx, sy - depth), (sx + 16, sy)]
+    if kind == 'slit':  # over the middle of our left leg, so the leg shows through it
+        sx = 194
+        sy = y0 + (y1 - y0) * (sx - x0) / (x1 - x0)
+        return [(sx - 14, sy), (sx, sy - depth), (sx + 14, sy)]
     if kind == 'scallop':
         n = max(3, int((x1 - x0) / 30))
         out = []
