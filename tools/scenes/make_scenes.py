@@ -181,9 +181,10 @@ def breathe(period=2.4, amount=1.04):
 CHARACTER_CANVAS = (360, 900)
 
 # Item groups of the dress-up character, bottom to top, with the number of items (0 = bare).
-# Hands sit between the hair/sunglasses and the bags (see assets/art/README.md).
-GIRL_GROUPS_BELOW_HANDS = [("socks", 3), ("dress", 12), ("jewelry", 6), ("earrings", 6),
-                           ("hair", 6), ("sunglasses", 4)]
+# Hands sit between the hair/sunglasses and the bags (see assets/art/README.md); the earrings
+# come after the hair so that no hairstyle hides them.
+GIRL_GROUPS_BELOW_HANDS = [("socks", 3), ("dress", 12), ("jewelry", 6), ("hair", 6),
+                           ("earrings", 6), ("sunglasses", 4)]
 
 # Tags of the layers that draw a forearm and hand: which side of the character (as the player
 # sees it) each one covers. Every frame exactly one shown layer covers each side; the content
@@ -209,8 +210,8 @@ def layer(name, sprite, active=True, children=None, tags=None):
 
 
 # The dress-up characters, one per level: the body, how it holds things, and the collection
-# its dresses, socks and bags come from (None for the boutique's base art; the others are
-# tools/svgpreview/artgen/fashion_lines.py).
+# its items come from (tools/svgpreview/artgen/fashion_lines.py; None for the boutique's, whose
+# files keep the base names).
 LOOKS = {
     "girl": ("body", BAGS_IN_HAND, None),
     "girl_garden": ("body", BAGS_IN_HAND, "garden"),
@@ -219,7 +220,7 @@ LOOKS = {
     "girl_ballroom": ("body", BAGS_IN_HAND, "ballroom"),
     "girl_winter": ("body", BAGS_IN_HAND, "winter"),
 }
-THEMED_GROUPS = ("dress", "socks", "bag")
+THEMED_GROUPS = ("dress", "hair", "socks", "sunglasses", "earrings", "jewelry", "bag", "flower")
 
 
 def item_sprite(look, group, k):
@@ -247,10 +248,11 @@ def girl_prefab(look):
         children.append(layer("armRight", "character/arm_right", tags=[ARM_RIGHT]))
         children += items("bag", 6, "arm_left", tags=[ARM_LEFT])
     else:
+        # The bags hang on a strap across the body, drawn under the arms that hold the bouquet.
+        children += items("bag", 6, "bag0")
         children.append(layer("hands", "character/hands_free", tags=BOTH_ARMS))
         children.append(layer("bouquet", "character/hands_bouquet", active=False,
                               tags=BOTH_ARMS))
-        children += items("bag", 6, "bag0")
     children += items("flower", 3, "flower0")
     face = "the second look" if body == "body_b" else "the first look"
     held = ("the bags held in the left hand, the flowers worn" if hold == BAGS_IN_HAND

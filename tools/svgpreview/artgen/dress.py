@@ -159,116 +159,7 @@ def dress0():
     return [sk, bodice(c, 'round'), hem_line(pts, 590, shade(c, -0.08), 3),
             stroke('M166,262Q180,272 194,262', shade(c, -0.1), 3)]
 
-def dress1():
-    c = '#f7a8c4'
-    sk, pts = skirt(c, 'full', 640, wavy=10)
-    return [sk, dots(pts, 410, 640, '#ffffff', 4.5), bodice(c, 'sweet'),
-            stroke('M150,286C162,282 172,288 180,296C188,288 198,282 210,286', shade(c, -0.12), 3),
-            belt('#ffffff', 372, 12), bow(180, 378, 12, '#ffffff', '#fbd3e1')]
-
-def dress2():
-    c = '#a8e3cf'
-    sk, pts = skirt(c, 'aline', 612, wavy=9)
-    fl = ''.join(flower(x, y, 11, '#ffffff') for x, y in ((150, 470), (200, 500), (170, 560), (130, 580), (224, 582),
-                                                              (180, 430), (214, 440)))
-    return [sk, fl, hem_line(pts, 596, '#ffffff', 3, '2 6'), bodice(c, 'sweet')] + straps('#ffffff', 4) + [
-        path('M148,304Q180,316 212,304', fill='none', stroke='#ffffff', stroke_width='3', stroke_dasharray='2 6',
-             stroke_linecap='round')]
-
-def dress3():
-    defs = [lin('g3', [(0, '#d9c8f7'), (1, '#b49ae8')], 0, 380, 0, 846)]
-    sk, pts = skirt('url(#g3)', 'ball', 846, wavy=12)
-    layer, _ = skirt('#f0e8ff', 'aline', 660, wavy=12)
-    return defs, [sk, g(layer, opacity='0.55'), sparkles(pts, 420, 840, '#ffffff', 28, 3)] + sleeve('#efe6ff', 'off') + [
-        bodice('#c4adf0', 'straight'), star(180, 290, 9, fill='#fff3b0')]
-
-def dress4():
-    c = '#ffc9a8'
-    sk, pts = skirt(c, 'aline', 600)
-    collar = path('M180,266C172,282 150,282 150,264L158,254C164,262 172,266 180,266Z', '#ffffff')
-    return [sk, hem_band(pts, 600, 16, '#ffffff'), hem_band(pts, 596, 4, c)] + sleeve(shade(c, -0.06), 'cap') + [
-        bodice(c, 'round'), collar, mirror(collar), belt('#f08a7a', 370, 14),
-        rect(173, 370, 14, 14, '#ffd66b', rx=3), circle(180, 300, 3.5, '#ffffff'), circle(180, 330, 3.5, '#ffffff')]
-
-def dress5():
-    c = '#a9d3f5'
-    sk, pts = skirt(c, 'full', 624)
-    stripes = ''.join(hem_line(pts, y, '#ffffff', 5) for y in (586, 602))
-    return [sk, stripes] + sleeve('#ffffff', 'puff') + [bodice(c, 'round'),
-            path('M160,258Q180,276 200,258', fill='none', stroke='#ffffff', stroke_width='5', stroke_linecap='round'),
-            bow(180, 272, 9, '#f7a8c4'), circle(180, 316, 4, '#ffffff'), circle(180, 346, 4, '#ffffff'),
-            hem_line(pts, 420, shade(c, -0.08), 2)]
-
-def dress6():
-    c = '#ffe58f'
-    sk, pts = skirt(c, 'aline', 706, wavy=14)
-    folds = ''.join(stroke('M%s,430Q%s,560 %s,690' % (f(x), f(x + (x - 180) * 0.1), f(x + (x - 180) * 0.4)),
-                           shade(c, -0.1), 2.5) for x in (160, 180, 200))
-    return [sk, folds, bodice(c, 'halter'), belt('#ffffff', 372, 10),
-            flower(162, 378, 10, '#ffffff', '#f7a8c4')]
-
-def dress7():
-    defs = [lin('g7', [(0, '#ffb3a7'), (0.7, '#ff9a9e'), (1, '#f7819a')], 0, 380, 0, 850)]
-    sk, pts = skirt('url(#g7)', 'mermaid', 850, wavy=10)
-    ruff = ''.join(path('M%s,700Q%s,720 %s,744' % (f(x), f(x + (x - 180) * 0.2), f(x + (x - 180) * 0.5)),
-                        fill='none', stroke='#ffd3cf', stroke_width='3', stroke_linecap='round') for x in (146, 166, 194, 214))
-    return defs, [sk, ruff, hem_line(pts, 700, '#ffd3cf', 4), bodice('#ff9fa3', 'vneck'),
-                  path('M180,304L158,254', fill='none', stroke='#ffd3cf', stroke_width='3'),
-                  path('M180,304L202,254', fill='none', stroke='#ffd3cf', stroke_width='3')]
-
-def dress8():
-    defs = [lin('g8', [(0, '#8e95e6'), (1, '#6d73c9')], 0, 380, 0, 836)]
-    sk, pts = skirt('url(#g8)', 'straight', 836)
-    slit = path('M206,640L212,836L200,836Z', '#5d62b3')
-    st = ''.join(star(x, y, r, fill='#ffe7a1') for x, y, r in ((150, 430, 6), (200, 470, 5), (162, 540, 7),
-                                                                (210, 600, 6), (150, 660, 5), (190, 720, 6),
-                                                                (166, 790, 5), (176, 330, 5), (196, 400, 4)))
-    return defs, [sk, slit, bodice('#7d84d8', 'sweet'), st] + straps('#ffe7a1', 3) + [
-        path('M150,286C162,282 172,288 180,296C188,288 198,282 210,286', fill='none', stroke='#ffe7a1', stroke_width='3')]
-
-def dress9():
-    c = '#f5899b'
-    out = []
-    for hem, col in ((566, shade(c, -0.06)), (520, c), (470, shade(c, 0.12))):
-        sk, pts = skirt(col, 'aline', hem, wavy=8)
-        out.append(sk)
-    sk, pts = skirt(c, 'aline', 566)
-    return out + [hem_line(pts, 560, '#ffffff', 2.5, '1 6')] + sleeve('#ffd0d8', 'cap') + [
-        bodice(c, 'vneck'), belt('#ffffff', 370, 10), bow(200, 375, 9, '#ffffff')]
-
-def dress10():
-    sk, pts = skirt('#fffaf4', 'ball', 848, wavy=10)
-    lay, _ = skirt('#ffffff', 'aline', 700, wavy=14)
-    lace = ''.join(circle(x, y, 3, '#f3e1ea') for y in (460, 540, 620, 700, 780) for x in
-                   range(int(interp(pts, y)) + 16, int(360 - interp(pts, y)) - 10, 22))
-    return [sk, lace, g(lay, opacity='0.6'), dots(pts, 770, 840, '#f7d9e4', 3, 18, 10), bodice('#fffaf4', 'sweet'),
-            path('M150,286C162,282 172,288 180,296C188,288 198,282 210,286', fill='none', stroke='#f3e1ea',
-                 stroke_width='4'),
-            belt('#f7a8c4', 370, 14), flower(204, 377, 12, '#f9c6d6', '#ffffff')]
-
-def dress11():
-    defs = [lin('g11', [(0, '#f9b8d6'), (1, '#c3a6f2')], 0, 380, 0, 566)]
-    out = []
-    for k, (hem, op) in enumerate(((566, '1'), (548, '0.7'), (528, '0.6'))):
-        sk, pts = skirt('url(#g11)' if k == 0 else ('#ffffff' if k == 1 else '#fbd6ea'), 'full', hem, wavy=12)
-        out.append(g(sk, opacity=op))
-    sk, pts = skirt('#000', 'full', 566)
-    return defs, out + [sparkles(pts, 400, 560, '#ffffff', 14, 11), bodice('#f4a9cf', 'sweet')] + [
-        path('M150,286C162,282 172,288 180,296C188,288 198,282 210,286', fill='none', stroke='#ffffff',
-             stroke_width='3'), belt('#ffffff', 372, 8), path(heart_path(180, 330, 18), '#ffffff')]
-
-def dress12():
-    c = '#b5d9a8'
-    sk, pts = skirt(c, 'aline', 640)
-    collar = path('M180,264L156,250L150,266C160,276 172,276 180,264Z', '#ffffff')
-    return [sk, hem_line(pts, 628, shade(c, -0.12), 3)] + sleeve(shade(c, -0.05), 'cap') + [
-        bodice(c, 'round'), collar, mirror(collar),
-        stroke('M180,266L180,370', shade(c, -0.12), 2)] + [circle(186, y, 3, '#ffffff') for y in (290, 320, 350, 420, 460)] + [
-        belt('#f2d27a', 370, 14), rect(172, 369, 16, 16, 'none', rx=3, stroke='#ffffff', stroke_width='3'),
-        path('M140,430L160,430L160,452Q150,458 140,452Z', shade(c, -0.08)),
-        path('M200,430L220,430L220,452Q210,458 200,452Z', shade(c, -0.08))]
-
-DRESSES = [dress0, dress1, dress2, dress3, dress4, dress5, dress6, dress7, dress8, dress9, dress10, dress11, dress12]
+DRESSES = [dress0]
 
 def dress_items(i):
     r = DRESSES[i]()
@@ -277,6 +168,320 @@ def dress_items(i):
     return [], r
 
 def main():
+    # dress0 is the plain bare dress; the collections' dresses are fashion_lines.py
     for i in range(len(DRESSES)):
         defs, items = dress_items(i)
         save('character/dress%d' % i, svg(W, H, items, defs))
+
+# ---- the collections' dresses: one drawing made from a description ---------------------------
+# A description names the colours, the cut of the skirt (its left edge from the waist down, see
+# cut_edge), the neckline, the sleeves and the trims; fashion_lines.py holds the six
+# collections. Every cut keeps its edge at x 124 or less from the hips to y 535, so the body's
+# slip never shows beside a skirt (tests/content checks it on every dress).
+
+def cut_edge(cut, hem, width=None):
+    """Left edge of a skirt cut from the waist (148, 378) down to its hem."""
+    w = width
+    if cut == 'aline':
+        w = w or min(96, 44 + (hem - 470) * 0.32)
+        return [(148, 378), (124, 470), (180 - w * 0.82, (470 + hem) / 2), (180 - w, hem)]
+    if cut == 'full':
+        w = w or min(124, 66 + (hem - 470) * 0.3)
+        return [(148, 378), (126, 410), (180 - w * 0.9, 470), (180 - w, hem)]
+    if cut == 'sheath':
+        w = w or 56
+        return [(148, 378), (126, 466), (123, 535), (180 - w, hem)]
+    if cut == 'mermaid':
+        return [(148, 378), (126, 466), (123, 540), (130, hem - 170), (120, hem - 90), (180 - (w or 96), hem)]
+    if cut == 'trumpet':
+        return [(148, 378), (126, 466), (122, 540), (124, hem - 110), (180 - (w or 86), hem)]
+    if cut == 'ball':
+        w = w or 128
+        return [(148, 378), (116, 430), (180 - w * 0.74, 560), (180 - w * 0.94, 720), (180 - w, hem)]
+    if cut == 'tulip':
+        return [(148, 378), (122, 448), (118, 512), (126, hem - 30), (180 - (w or 44), hem)]
+    if cut == 'bubble':
+        w = w or 84
+        return [(148, 378), (120, 436), (180 - w, hem - 44), (180 - w * 0.82, hem - 8), (180 - w * 0.6, hem)]
+    if cut == 'peplum':
+        return [(148, 378), (126, 466), (122, 535), (180 - (w or 54), hem)]
+    if cut == 'tiered':  # the outline of the lowest tier; draw_dress draws the three
+        w = w or 110
+        return [(148, 378), (124, 440), (180 - w * 0.84, (440 + hem) / 2), (180 - w, hem)]
+    raise ValueError(cut)
+
+
+def straight_segs(pts):
+    return [('L', p) for p in pts[1:]]
+
+
+def hem_between(left, right, kind, depth):
+    """The points of a hem from the skirt's left corner to its right one: 'points' hangs it in
+    handkerchief points, 'slit' opens it over our right leg, 'scallop' in round bites upward."""
+    (x0, y0), (x1, y1) = left, right
+    if kind == 'points':
+        n = max(3, int((x1 - x0) / 44))
+        out = []
+        for j in range(n):
+            t, u = (j + 0.5) / n, (j + 1) / n
+            out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + depth))
+            out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
+        return out[:-1]
+    if kind == 'slit':  # over the middle of our left leg, so the leg shows through it
+        sx = 194
+        sy = y0 + (y1 - y0) * (sx - x0) / (x1 - x0)
+        return [(sx - 14, sy), (sx, sy - depth), (sx + 14, sy)]
+    if kind == 'scallop':
+        n = max(3, int((x1 - x0) / 30))
+        out = []
+        for j in range(n):
+            t, u = (j + 0.5) / n, (j + 1) / n
+            out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - depth))
+            out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
+        return out[:-1]
+    return []
+
+
+def asym_skirt(color, cut, hem, hem2, width=None, width2=None, kind=None, depth=0):
+    """A skirt whose right side ends at another length (hem2) or width, its hem drawn by kind."""
+    left, right = cut_edge(cut, hem, width), cut_edge(cut, hem2, width2 or width)
+    mir = lambda p: (360 - p[0], p[1])
+    d = 'M180,378L' + P(left[0])
+    for s in catmull(left):
+        d += 'C' + P(s[1]) + ' ' + P(s[2]) + ' ' + P(s[3])
+    for q in hem_between(left[-1], mir(right[-1]), kind, depth):
+        d += 'L' + P(q)
+    d += 'L' + P(mir(right[-1]))
+    segs = catmull(right)
+    for i in range(len(segs) - 1, -1, -1):
+        d += 'C' + P(mir(segs[i][2])) + ' ' + P(mir(segs[i][1])) + ' ' + P(mir(right[i]))
+    return path(d + 'Z', color), left
+
+
+def cut_skirt(color, cut, hem, width=None, wavy=0, angular=False):
+    """The skirt's path (symmetric, scalloped hem when wavy) and its left edge."""
+    pts = cut_edge(cut, hem, width)
+    segs = straight_segs(pts) if angular else catmull(pts)
+    if wavy:
+        x0 = pts[-1][0]
+        n = max(3, int((180 - x0) / 22))
+        step = (180 - x0) / n
+        for i in range(n):
+            segs.append(('C', (x0 + step * i + step * 0.2, hem + wavy), (x0 + step * (i + 1) - step * 0.2, hem + wavy),
+                         (x0 + step * (i + 1), hem)))
+    return path(sym((180, 378), [('L', pts[0])] + segs), color), pts
+
+
+def shorts(color, hem=566, width=62):
+    """A playsuit's shorts: down past the slip, the legs parted from y 548."""
+    d = sym((180, 378), [('L', (148, 378)), ('C', (134, 420), (122, 450), (122, 490)),
+                         ('L', (180 - width, hem)), ('L', (176, hem + 4)), ('L', (180, 548))])
+    return path(d, color), [(148, 378), (122, 490), (180 - width, hem)]
+
+
+def trousers(color, hem=840, width=74):
+    """Wide trousers of a jumpsuit, the legs parted from y 560."""
+    d = sym((180, 378), [('L', (148, 378)), ('C', (134, 420), (124, 450), (123, 500)),
+                         ('L', (180 - width, hem)), ('L', (174, hem)), ('L', (178, 580)), ('L', (180, 560))])
+    return path(d, color), [(148, 378), (123, 500), (180 - width, hem)]
+
+
+NECKS = {
+    'sweet': ((180, 294), [('C', (174, 286), (162, 280), (150, 284)), ('L', (141, 290))]),
+    'round': ((180, 264), [('C', (168, 262), (160, 258), (156, 251)), ('L', (142, 254)),
+                           ('C', (130, 256), (122, 262), (120, 270))]),
+    'vneck': ((180, 292), [('L', (156, 251)), ('L', (142, 254)), ('C', (130, 256), (122, 262), (120, 270))]),
+    'halter': ((180, 296), [('L', (168, 238)), ('L', (160, 240)), ('L', (140, 292))]),
+    'straight': ((180, 286), [('L', (140, 286))]),
+    'square': ((180, 282), [('L', (158, 282)), ('L', (156, 252)), ('L', (142, 254)),
+                            ('C', (130, 256), (122, 262), (120, 270))]),
+    'turtle': ((180, 210), [('L', (164, 210)), ('L', (165, 246)), ('C', (150, 250), (126, 254), (120, 270))]),
+    'boat': ((180, 258), [('C', (160, 258), (134, 254), (118, 262)), ('L', (116, 274))]),
+}
+
+
+def neckline(color, neck):
+    start, top = NECKS[neck]
+    side = [('L', (138, 302)), ('C', (143, 330), (150, 356), (148, 384)), ('L', (180, 386))]
+    if top[-1][1][0] < 130:  # the shoulders are covered: the side runs down the arm's edge
+        side = [('L', (134, 300))] + side[1:]
+    return path(sym(start, top + side), color)
+
+
+def one_shoulder(color):
+    """A bodice with one strap over our left shoulder, the other side straight across."""
+    d = ('M122,268C132,256 146,250 154,252L212,288L222,296C218,330 210,356 212,384L148,384'
+         'C150,356 143,330 138,302Z')
+    return path(d, color)
+
+
+def sleeves(color, kind):
+    if kind in ('cap', 'puff', 'off'):
+        return sleeve(color, kind)
+    if kind == 'long':  # down to the elbow; the hand layers bring the forearm
+        s = path(capsule(124, 266, 33, 112, 390, 27), color)
+    elif kind == 'short':
+        s = path(capsule(126, 266, 34, 122, 318, 31), color)
+    elif kind == 'bell':
+        s = path('M150,252C126,250 110,262 108,300L96,392C110,402 130,402 138,392L138,300Z', color)
+    elif kind == 'flutter':
+        s = path('M152,252C128,246 102,262 100,292C108,286 112,296 120,290C126,300 132,292 140,300L148,256Z', color)
+    else:
+        raise ValueError(kind)
+    return [s, mirror(s)]
+
+
+def ruffle_hem(pts, hem, color, depth=14):
+    """Round flounces along the hem, a little below it."""
+    x0 = pts[-1][0]
+    n = max(4, int((360 - 2 * x0) / 22))
+    step = (360 - 2 * x0) / n
+    return ''.join(ellipse(x0 + step * (j + 0.5), hem + 2, step * 0.56, depth * 0.6, color) for j in range(n))
+
+
+def fur_hem(pts, hem, color='#ffffff'):
+    x0 = pts[-1][0]
+    n = max(4, int((360 - 2 * x0) / 16))
+    step = (360 - 2 * x0) / n
+    return hem_band(pts, hem + 4, 14, color) + ''.join(circle(x0 + step * (j + 0.5), hem + 4, step * 0.45, color)
+                                                       for j in range(n))
+
+
+def stripes_across(pts, top, hem, color, gap=26, sw=7):
+    return ''.join(hem_line(pts, y, color, sw) for y in range(int(top), int(hem) - 8, gap))
+
+
+def checks(pts, top, hem, color, gap=24):
+    out = [stripes_across(pts, top, hem, color, gap, 5)]
+    for x in range(180 - gap * 5, 181 + gap * 5, gap):
+        # each line runs on the skirt's flare, so it stays inside the skirt from top to hem
+        xt, xb = interp(pts, top) + 6, pts[-1][0] + 6
+        ratio = (x - 180) / 90
+        x1, x2 = 180 + (180 - xt) * ratio, 180 + (180 - xb) * ratio
+        if abs(x1 - 180) < 180 - xt:
+            out.append(stroke('M%s,%sL%s,%s' % (f(x1), f(top), f(x2), f(hem - 8)), color, 5, opacity='0.8'))
+    return ''.join(out)
+
+
+def motif_rows(pts, top, hem, draw, gap=30, margin=16):
+    """A motif repeated in staggered rows inside the skirt's edges."""
+    out, row, y = [], 0, top
+    while y < hem - margin:
+        xl = interp(pts, y) + margin
+        x = 180 + (gap / 2 if row % 2 else 0)
+        while x - gap > xl:
+            x -= gap
+        while x < 360 - xl:
+            out.append(draw(x, y))
+            x += gap
+        y += gap * 0.85
+        row += 1
+    return ''.join(out)
+
+
+def buttons(ys, color, x=180, r=4):
+    return ''.join(circle(x, y, r, color) for y in ys)
+
+
+def lapels(color):
+    one = path('M164,246L180,320L150,282L146,256Z', color)
+    return [one, mirror(one)]
+
+
+def draw_dress(spec):
+    """The layer of one dress described by spec (see fashion_lines.py for the keys)."""
+    c, c2 = spec['c'], spec.get('c2', '#ffffff')
+    cut, hem = spec['cut'], spec['hem']
+    defs, items = [], []
+    if cut == 'shorts':
+        sk, pts = shorts(c, hem, spec.get('w', 62))
+    elif cut == 'trousers':
+        sk, pts = trousers(c, hem, spec.get('w', 74))
+    else:
+        fill = c
+        if spec.get('fade'):
+            gid = spec['id'] + 'g'
+            defs.append(lin(gid, [(0, c), (1, spec['fade'])], 0, 380, 0, hem))
+            fill = 'url(#%s)' % gid
+        if spec.get('hem2') or spec.get('hemkind'):
+            sk, pts = asym_skirt(fill, cut, hem, spec.get('hem2', hem), spec.get('w'), spec.get('w2'),
+                                 spec.get('hemkind'), spec.get('depth', 30))
+        else:
+            sk, pts = cut_skirt(fill, cut, hem, spec.get('w'), spec.get('wavy', 0))
+    if cut == 'tiered':  # three flounced tiers, each wider than the one above
+        w = spec.get('w', 110)
+        for j, t in enumerate((1.0, 0.7, 0.42)):
+            th = 420 + (hem - 420) * t
+            tier, _ = cut_skirt(shade(c, -0.06 * (2 - j)) if j < 2 else c, 'aline', th, w * (0.62 + 0.38 * t), 8)
+            items.append(tier)
+        sk = ''
+    if spec.get('under'):  # a second, longer skirt under the first (a train or an underskirt)
+        ucut, uhem, ucol = spec['under']
+        under, _ = cut_skirt(ucol, ucut, uhem, wavy=8)
+        items.append(under)
+    items.append(sk)
+    if cut == 'peplum':
+        items.append(path(sym((180, 370), [('L', (146, 370)), ('C', (136, 400), (116, 430), (104, 452)),
+                                           ('C', (130, 462), (160, 456), (180, 458))]), spec.get('pc', c)))
+    for t in spec.get('trim', ()):
+        items.append(trim(t, pts, hem, c, c2))
+    sl = spec.get('sl')
+    if spec.get('neck') == 'one':
+        items.append(one_shoulder(spec.get('bc', c)))
+    else:
+        if sl:
+            items += sleeves(spec.get('sc', c), sl)
+        items.append(neckline(spec.get('bc', c), spec.get('neck', 'round')))
+    if spec.get('straps'):
+        items += straps(spec['straps'], 4)
+    for t in spec.get('top', ()):
+        items.append(trim(t, pts, hem, c, c2))
+    return defs, items
+
+
+def trim(t, pts, hem, c, c2):
+    """One trim of a dress: a name and its arguments."""
+    kind, *a = t
+    if kind == 'dots':
+        return dots(pts, a[0], hem, c2, a[1] if len(a) > 1 else 4.5)
+    if kind == 'stripes':
+        return stripes_across(pts, a[0], hem, c2, a[1], a[2] if len(a) > 2 else 7)
+    if kind == 'checks':
+        return checks(pts, a[0], hem, c2)
+    if kind == 'band':
+        return hem_band(pts, hem, a[0], c2)
+    if kind == 'line':
+        return hem_line(pts, a[0], c2, a[1] if len(a) > 1 else 3)
+    if kind == 'ruffle':
+        return ruffle_hem(pts, hem, a[0] if a else c2)
+    if kind == 'fur':
+        return fur_hem(pts, hem, a[0] if a else '#ffffff')
+    if kind == 'belt':
+        return belt(a[0] if a else c2, 370, a[1] if len(a) > 1 else 14)
+    if kind == 'bow':
+        return bow(a[0], a[1], a[2], a[3] if len(a) > 3 else c2)
+    if kind == 'buttons':
+        return buttons(a[0], a[1] if len(a) > 1 else c2)
+    if kind == 'lapels':
+        return ''.join(lapels(a[0] if a else c2))
+    if kind == 'motif':
+        return motif_rows(pts, a[0], hem, a[1], a[2] if len(a) > 2 else 30)
+    if kind == 'sparkles':
+        return sparkles(pts, a[0], hem, c2, a[1], a[2])
+    if kind == 'sash':
+        return path('M146,366L214,378L214,394L146,382Z', a[0])
+    if kind == 'collar':
+        one = path('M180,246L160,244L152,262C162,270 174,266 180,256Z', a[0] if a else c2)
+        return one + mirror(one)
+    if kind == 'fringe':  # strands hanging from the hem, a flapper's fringe
+        x0, n = pts[-1][0] + 4, a[1] if len(a) > 1 else 14
+        step = (352 - 2 * x0) / n
+        return ''.join(stroke('M%s,%sL%s,%s' % (f(x0 + step * j), f(hem - 4), f(x0 + step * j + 2), f(hem + a[0])),
+                              c2, 3) for j in range(n + 1))
+    if kind == 'cape':  # a short cape over the shoulders and upper arms, down to y a[0]
+        y = a[0]
+        one = path('M180,240L150,242C124,246 104,262 96,%sL180,%sZ' % (f(y), f(y + 16)), a[1] if len(a) > 1 else c2)
+        return one + mirror(one)
+    if kind == 'raw':
+        return a[0]
+    raise ValueError(kind)

@@ -10,6 +10,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import acc, bgs, body, dress, face, fashion_lines, hair, photo, thumbs, ui  # noqa: E402
 
-for module in (body, hair, dress, acc, face, bgs, thumbs, fashion_lines, ui, photo):
+for module in (body, hair, dress, acc, face, bgs, fashion_lines, thumbs, ui, photo):
     module.main()
 print('art written to', body.OUT)

@@ -78,38 +78,15 @@ def write_private():
     import body as B
     import acc
     open('%s/_head.svg' % PRIVATE, 'w').write(svg(360, 900, B.head() + B.face('a')))
-    for k in range(1, 7):
-        open('%s/_bag%d.svg' % (PRIVATE, k), 'w').write(acc.bag(k, with_hand=False))
     for k, y0 in ((1, 770), (2, 640), (3, 470)):
         one = [acc.leg_band(y0, 842, B.SKIN, 0, 8)]
         open('%s/_legs%d.svg' % (PRIVATE, k), 'w').write(svg(360, 900, one + [mirror(one)] + B.shoes()))
 
 def main():
+    # The dress-up items' icons are written with their collections (fashion_lines.py); here the
+    # make-up swatches and the category tabs.
     write_private()
-    for k in range(1, 13):
-        hem = HEMS[k]
-        save('thumbs/dress%d' % k, thumb(['character/dress%d' % k], (50, 236, 260, hem - 230), PASTELS[k % 6], size=88))
     for k in range(1, 7):
-        # the head (skin and face of body.svg, cut to the head) under the hair
-        save('thumbs/hair%d' % k, thumb(['character/_head', 'character/hair%d' % k], HAIR_BOX[k], PASTELS[(k + 2) % 6],
-                                        size=88))
-    for k in range(1, 4):
-        box = [(128, 760, 104, 124), (120, 630, 120, 250), (118, 460, 124, 420)][k - 1]
-        save('thumbs/socks%d' % k, thumb(['character/_legs%d' % k, 'character/socks%d' % k], box, PASTELS[k % 6], size=90))
-        save('thumbs/flower%d' % k, thumb(['character/flower%d' % k], (118, 296, 124, 200), PASTELS[(k + 1) % 6], size=88))
-        worn_box = [(206, 58, 64, 64), (118, 268, 64, 96), (226, 440, 60, 56)][k - 1]
-        save('thumbs/flower_worn%d' % k, thumb(['character/flower_worn%d' % k], worn_box, PASTELS[(k + 1) % 6],
-                                               size=80))
-    for k in range(1, 5):
-        save('thumbs/sunglasses%d' % k, thumb(['character/sunglasses%d' % k], (112, 118, 136, 64), PASTELS[k % 6],
-                                              size=92))
-    for k in range(1, 7):
-        save('thumbs/earrings%d' % k, thumb(['character/earrings%d' % k], (92, 152, 40, 56), PASTELS[k % 6], size=76))
-        save('thumbs/jewelry%d' % k, thumb(['character/jewelry%d' % k], (148, 214, 64, 92), PASTELS[(k + 3) % 6],
-                                           SKIN, size=76))
-        save('thumbs/bag%d' % k, thumb(['character/_bag%d' % k], (62, 500, 86, 112), PASTELS[(k + 1) % 6], size=84))
-        save('thumbs/crossbag%d' % k, thumb(['character/crossbag%d' % k], (176, 404, 96, 128), PASTELS[(k + 1) % 6],
-                                            size=88))
         save('thumbs/lips%d' % k, thumb(['face/lips%d' % k], (246, 392, 108, 70), PASTELS[k % 6], SKIN, size=74))
         save('thumbs/eyeshade%d' % k, thumb(['face/eyeshade%d' % k, 'face/eye0', 'face/mascara0'], (168, 214, 134, 124),
                                             PASTELS[(k + 2) % 6], SKIN, size=76))
