@@ -21,6 +21,11 @@ constexpr int kSettleFrames = 8;
 
 // Outside design space (the letterbox bars) and behind the scene's own backdrop.
 constexpr SDL_Color kBars{28, 22, 38, 255};
+// Over the backdrop's copies beside design space: a light veil that keeps the eye on the
+// scene itself.
+constexpr SDL_Color kSideVeil{255, 255, 255, 56};
+// At most this many copies of the backdrop on each side (a very wide, short window).
+constexpr int kMostSideCopies = 8;
 constexpr SDL_Color kStage{250, 242, 246, 255};
 
 // Textures larger than this are not asked for (GPUs refuse them); the sprite is drawn scaled.
@@ -121,6 +126,7 @@ void SceneRenderer::prepare(const Engine& engine) {
     frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
     frame_.stageOrigin = viewport.offset;
     frame_.windowHeight = viewport.windowSize.y;
+    frame_.windowWidth = viewport.windowSize.x;
 
     const bool newScene = engine.sceneName() != sceneName_;
     if (newScene) {
@@ -267,7 +273,11 @@ void SceneRenderer::draw(const Engine& engine) {
     const SDL_Rect stage = stageRect();
     SDL_SetRenderDrawColor(renderer_, kStage.r, kStage.g, kStage.b, kStage.a);
     SDL_RenderFillRect(renderer_, &stage);
-    // Nothing drawn beside design space shows in the side bars.
+    cropToContent();
+    if (!cropped_.empty() && isBackdrop(cropped_.front())) {
+        drawSides(cropped_.front());
+    }
+    // Nothing else drawn beside design space shows at the sides.
     const SDL_Rect visible = visibleRect();
     SDL_RenderSetClipRect(renderer_, &visible);
     submit();
@@ -390,8 +400,60 @@ void SceneRenderer::cropToContent() {
     }
 }
 
+// An unturned quad at full alpha over all of design space, to within the pixel that rounding
+// its edges may lose: the frame's first quad when it is the scene's background or curtain. (Its
+// texture may yet count as not opaque: rasterised at a size that is no whole multiple of its
+// picture, its edge pixels are partly covered.)
+bool SceneRenderer::isBackdrop(const DrawCall& c) const {
+    const SDL_Rect stage = stageRect();
+    return c.angle == 0 && c.alpha == 255 && c.rect.x <= stage.x + 1 && c.rect.y <= stage.y + 1 &&
+           c.rect.x + c.rect.w >= stage.x + stage.w - 1 &&
+           c.rect.y + c.rect.h >= stage.y + stage.h - 1;
+}
+
+// On a window wider than 9:16 (a landscape window) the room goes on beside design space: the
+// backdrop the frame starts with (the scene's background, or the curtain that covers it) is
+// drawn again on each side, every copy mirrored at its seam so that the sky, floor and walls
+// run on without an edge, under a light veil.
+void SceneRenderer::drawSides(const DrawCall& backdrop) {
+    const SDL_Rect stage = stageRect();
+    const int windowWidth = static_cast<int>(std::lround(frame_.windowWidth));
+    const int windowHeight = static_cast<int>(std::lround(frame_.windowHeight));
+    const SDL_Rect sides[2] = {
+        SDL_Rect{0, 0, stage.x, windowHeight},
+        SDL_Rect{stage.x + stage.w, 0, windowWidth - stage.x - stage.w, windowHeight}};
+    const SDL_Rect* source = backdrop.source.w > 0 ? &backdrop.source : nullptr;
+    SDL_SetTextureBlendMode(backdrop.texture, backdrop.blend);
+    SDL_SetTextureColorMod(backdrop.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(backdrop.texture, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kSideVeil.r, kSideVeil.g, kSideVeil.b, kSideVeil.a);
+    for (int side = 0; side < 2; ++side) {
+        const SDL_Rect& area = sides[side];
+        if (area.w <= 0) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer_, &area);
+        // A pixel wider at each end, so that no seam is left between two copies or beside
+        // design space where their edges fall between pixels.
+        SDL_FRect rect{backdrop.rect.x - 1, backdrop.rect.y, backdrop.rect.w + 2, backdrop.rect.h};
+        const float step = side == 0 ? -backdrop.rect.w : backdrop.rect.w;
+        for (int copy = 1; copy <= kMostSideCopies; ++copy) {
+            rect.x += step;
+            if (rect.x + rect.w <= static_cast<float>(area.x) ||
+                rect.x >= static_cast<float>(area.x + area.w)) {
+                break;
+            }
+            SDL_RenderCopyExF(renderer_, backdrop.texture, source, &rect, 0, nullptr,
+                              copy % 2 == 1 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SceneRenderer::submit() {
-    cropToContent();
     const std::vector<DrawCall>* calls = &cropped_;
     if (resampler_) {
         // Resampled textures made from sprites the cache has dropped since are stale.

@@ -103,6 +103,7 @@ class SceneRenderer : public FrameSystem {
         float scale = 1;  // window pixels per design pixel
         float raster = 1; // pixels per design pixel that sprites are rasterised at
         float windowHeight = kDesignSize.y; // window pixels
+        float windowWidth = kDesignSize.x;  // window pixels
     };
 
     void updateRasterScale(float scale);
@@ -119,7 +120,9 @@ class SceneRenderer : public FrameSystem {
                  Uint8 shade, std::optional<std::size_t> noted = std::nullopt);
     void addScreenQuad(const char* sprite, float x, float y, float w, float h);
     void cropToContent();
-    void submit();
+    bool isBackdrop(const DrawCall& call) const;
+    void drawSides(const DrawCall& backdrop);
+    void submit(); // the cropped quads, after cropToContent
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
