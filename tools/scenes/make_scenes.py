@@ -262,21 +262,33 @@ def girl_prefab(look):
                children=children)
 
 
-# The make-up face (assets/art/face, 600 x 600 canvas), bottom to top.
+# The make-up face (assets/art/face, 600 x 600 canvas), bottom to top. The prefab is the
+# girl's own head close up, the same drawing as the dress-up character's head at 2.8 times its
+# size; each make-up level puts its own palette's layers on it (MAKEUP_PALETTES).
 FACE_SIZE = 560
 FACE_GROUPS = ["blush", "eyeshade", "eye", "mascara", "lips"]
 
+# Each make-up level's palette: the folder of its face layers below art/face and of its
+# thumbnails below art/thumbs ("" for level 1's spring colours).
+MAKEUP_PALETTES = {1: "", 5: "autumn"}
+
 
 def face_prefab():
-    children = [obj("base", position=[0, 0], size=square(FACE_SIZE), sprite="face/base")]
-    for group in FACE_GROUPS:
-        for k in range(7):
-            children.append(obj(f"{group}{k}", active=None if k == 0 else False,
-                                position=[0, 0], size=square(FACE_SIZE),
-                                sprite=f"face/{group}{k}"))
-    return obj("face", note="The make-up close-up: the face and every make-up layer on one "
-                            "canvas; item 0 of each group is the natural look.",
-               children=children)
+    return obj("face", note="The make-up close-up: the dress-up girl's head, neck and bob, drawn "
+                            "large. A make-up level adds its palette's layers on top.",
+               children=[obj("base", position=[0, 0], size=square(FACE_SIZE), sprite="face/base")])
+
+
+def palette_folder(palette):
+    return palette + "/" if palette else ""
+
+
+def face_layers(palette):
+    """The make-up layers of one palette, bottom to top; item 0 of each group is the natural
+    look and is shown."""
+    return [obj(f"{group}{k}", active=None if k == 0 else False, position=[0, 0],
+                size=square(FACE_SIZE), sprite=f"face/{palette_folder(palette)}{group}{k}")
+            for group in FACE_GROUPS for k in range(7)]
 
 
 # ---- shared pieces --------------------------------------------------------------------------
@@ -441,13 +453,15 @@ FACE_POSITION = design(360, 500)  # the mirror's glass (assets/art/README.md)
 
 
 def makeup_level(n, background_sprite="makeup"):
-    """Level1 and Level5: the face close-up, five tap-panel tabs, six items per tab."""
-    tab_y, strip_y = 262, 404
+    """Level1 and Level5: the face close-up, five tap-panel tabs, six items per tab. The tab row
+    sits below the mirror's lowest bulbs."""
+    tab_y, strip_y = 272, 404
+    palette = palette_folder(MAKEUP_PALETTES[n])
     tab_xs = [-264, -132, 0, 132, 264]
     tabs, strips = [], []
     for i, group in enumerate(MAKEUP_TABS):
         strip = obj(f"Strip_{group}", active=None if i == 0 else False, position=[0, strip_y],
-                    children=[thumb(f"{group}{k}", f"thumbs/{group}{k}",
+                    children=[thumb(f"{group}{k}", f"thumbs/{palette}{group}{k}",
                                     [-280 + 112 * (k - 1), 0],
                                     bind("Logic", "OperationLevel1", f"{group}{k}click"),
                                     worn=f"Face/{group}{k}")
@@ -510,7 +524,8 @@ def makeup_level(n, background_sprite="makeup"):
         logic,
         adverts(),
         background(background_sprite),
-        obj("Face", prefab="face", position=FACE_POSITION),
+        obj("Face", prefab="face", position=FACE_POSITION,
+            children=face_layers(MAKEUP_PALETTES[n])),
         star_burst("Stars", [FACE_POSITION[0], FACE_POSITION[1] + 40]),
         makeup,
         result,

@@ -142,10 +142,13 @@ def bulbs_oval(cx, cy, rx, ry, n):
         out += [circle(x, y, 16, '#fff6c8', opacity='0.5'), circle(x, y, 10, '#fffbe6')]
     return out
 
+# The centre of the make-up mirrors' glass (the face sits in it, at design (360, 500)).
+MIRROR_Y = 488
+
 def makeup():
     defs = [lin('wall', [(0, '#fde4ee'), (1, '#f6d3e3')], 0, 0, 0, 960), lin('table', [(0, '#f7b8cf'), (1, '#e99bb8')],
                                                                               0, 960, 0, 1280),
-            oval_glow('mir', 360, 500, 290, 330, [(0, '#ffffff'), (0.8, '#eef4ff'), (1, '#dfe8fb')])]
+            oval_glow('mir', 360, MIRROR_Y, 290, 312, [(0, '#ffffff'), (0.8, '#eef4ff'), (1, '#dfe8fb')])]
     it = [rect(0, 0, W, H, 'url(#wall)')]
     for i in range(0, 12):
         it.append(rect(i * 64 + 20, 0, 24, 960, '#ffffff', opacity='0.35'))
@@ -156,13 +159,13 @@ def makeup():
         it.append(stroke('M%s,0C%s,300 %s,600 %s,960' % (f(x), f(x - 10), f(x - 30), f(x - 50)), '#ef93b5', 6))
         it.append(stroke('M%s,0C%s,300 %s,600 %s,960' % (f(720 - x), f(730 - x), f(750 - x), f(770 - x)), '#ef93b5', 6))
     it.append(rect(0, 0, W, 40, '#ef93b5'))
-    # the mirror with its bulbs
-    it += [ellipse(360, 500, 318, 356, '#f2c65a'), ellipse(360, 500, 300, 338, '#ffe08a'),
-           ellipse(360, 500, 286, 324, 'url(#mir)'),
+    # the mirror with its bulbs, its lowest bulbs clear of the tab row below it (y 851)
+    it += [ellipse(360, MIRROR_Y, 318, 340, '#f2c65a'), ellipse(360, MIRROR_Y, 300, 322, '#ffe08a'),
+           ellipse(360, MIRROR_Y, 286, 308, 'url(#mir)'),
            path('M190,300C210,230 260,190 320,176', fill='none', stroke='#ffffff', stroke_width='16',
                 stroke_linecap='round', opacity='0.7'),
            path('M170,380L180,340', fill='none', stroke='#ffffff', stroke_width='14', stroke_linecap='round', opacity='0.6')]
-    it += bulbs_oval(360, 500, 309, 347, 22)
+    it += bulbs_oval(360, MIRROR_Y, 309, 331, 22)
     it.append(path(heart_path(360, 150, 40), '#f49ac1'))
     # vanity table
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#fbd1df'), rect(0, 974, W, 6, '#e48fb0')]
@@ -462,7 +465,7 @@ def makeup_backstage():
     on a blue wall with a costume rail and a star on the door."""
     defs = [lin('wall', [(0, '#cfe0fb'), (1, '#b9cdf2')], 0, 0, 0, 960), lin('table', [(0, '#c4adf0'), (1, '#a98fe0')],
                                                                               0, 960, 0, 1280),
-            oval_glow('mir', 360, 500, 290, 330, [(0, '#ffffff'), (0.8, '#f2f0ff'), (1, '#e2dcfb')])]
+            oval_glow('mir', 360, MIRROR_Y, 290, 318, [(0, '#ffffff'), (0.8, '#f2f0ff'), (1, '#e2dcfb')])]
     it = [rect(0, 0, W, H, 'url(#wall)')]
     for y in range(40, 960, 80):
         it.append(stroke('M0,%sL720,%s' % (f(y), f(y)), '#ffffff', 2, opacity='0.35'))
@@ -475,16 +478,16 @@ def makeup_backstage():
     it += [rect(606, 180, 114, 680, '#9c86d6'), rect(620, 196, 100, 650, '#ae9ae0'),
            path(rstar_path(668, 300, 34, 15), '#ffe27a'), circle(632, 560, 7, '#ffe27a')]
     # the square frame of bulbs round the mirror
-    it += [rect(52, 150, 616, 700, '#ffffff', rx=40), rect(64, 162, 592, 676, '#f4ecff', rx=32),
-           ellipse(360, 500, 286, 324, 'url(#mir)'),
+    it += [rect(52, 136, 616, 700, '#ffffff', rx=40), rect(64, 148, 592, 676, '#f4ecff', rx=32),
+           ellipse(360, MIRROR_Y, 286, 314, 'url(#mir)'),
            path('M190,300C210,230 260,190 320,176', fill='none', stroke='#ffffff', stroke_width='16',
                 stroke_linecap='round', opacity='0.7')]
     for i in range(9):
         x = 90 + i * 67.5
-        it += [circle(x, 176, 12, '#fff6c8'), circle(x, 176, 18, '#fff6c8', opacity='0.35'),
-               circle(x, 824, 12, '#fff6c8'), circle(x, 824, 18, '#fff6c8', opacity='0.35')]
+        it += [circle(x, 162, 12, '#fff6c8'), circle(x, 162, 18, '#fff6c8', opacity='0.35'),
+               circle(x, 810, 12, '#fff6c8'), circle(x, 810, 18, '#fff6c8', opacity='0.35')]
     for j in range(1, 9):
-        y = 176 + j * 72.5
+        y = 162 + j * 72
         it += [circle(78, y, 12, '#fff6c8'), circle(642, y, 12, '#fff6c8')]
     # dressing table and a few things on it, away from the tabs and items
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#ddd0fb'), rect(0, 974, W, 6, '#8f78cf')]
