@@ -438,10 +438,16 @@ void SceneRenderer::drawSides(const DrawCall& backdrop) {
         // design space where their edges fall between pixels.
         SDL_FRect rect{backdrop.rect.x - 1, backdrop.rect.y, backdrop.rect.w + 2, backdrop.rect.h};
         const float step = side == 0 ? -backdrop.rect.w : backdrop.rect.w;
-        for (int copy = 1; copy <= kMostSideCopies; ++copy) {
-            rect.x += step;
+        // Copy 0 is the backdrop itself, where it reaches past design space.
+        for (int copy = 0; copy <= kMostSideCopies; ++copy) {
+            if (copy > 0) {
+                rect.x += step;
+            }
             if (rect.x + rect.w <= static_cast<float>(area.x) ||
                 rect.x >= static_cast<float>(area.x + area.w)) {
+                if (copy == 0) {
+                    continue;
+                }
                 break;
             }
             SDL_RenderCopyExF(renderer_, backdrop.texture, source, &rect, 0, nullptr,

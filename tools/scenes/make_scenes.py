@@ -919,8 +919,13 @@ def menu_scene():
                    sprite="map/level_button",
                    button=button(bind("Logic", "clickscripteMenu", "click_sound"),
                                  bind("Logic", "forsceen", f"ToLevel{k}")),
+                   scripts=[script("FinishedLevelMark", lock=f"Map/Lock{k}", light=f"Map/Light{k}",
+                                   mark=f"Map/Level{k}/Finished")],
                    children=[obj("Number", position=[0, -4], size=square(84),
-                                 sprite=f"map/num{k}")])
+                                 sprite=f"map/num{k}"),
+                             obj("Finished", note="Shown on a finished level: open and no "
+                                                  "longer lit.", active=False,
+                                 position=[-50, 46], size=square(64), sprite="map/finished")])
                for k in range(1, 9)]
     stars = [obj(f"Star{p}", active=False, position=design(*STAR_SPOTS[p - 1]),
                  size=square(112), sprite="map/star",
@@ -929,9 +934,11 @@ def menu_scene():
                  children=[twinkle("Sparkles", [0, 0], rate=5, size=30, speed=70)])
              for p in range(1, 5)]
     pair_locks = [pair_lock(p) for p in range(1, 5)]
-    # A button lock takes the taps meant for the level button under it.
+    # A button lock takes the taps meant for the level button under it, and answers them: it
+    # shakes and clicks (LockedLevel).
     button_locks = [obj(f"Lock{k}", position=design(*STOPS[k - 1]), size=square(LEVEL_BUTTON),
-                        sprite="map/lock_button", button=button())
+                        sprite="map/lock_button", scripts=[script("LockedLevel")],
+                        button=button(bind(f"Map/Lock{k}", "LockedLevel", "Shake")))
                     for k in range(1, 9)]
 
     shine_clip = clip(1.0, [
@@ -956,9 +963,15 @@ def menu_scene():
                         "startAlpha": 1, "endAlpha": 0, "gravity": 120, "sprite": "fx/star",
                         "playOnAwake": True}),
                 ])
+    # On a first visit the start button pulses and a hand points at it (StartHint).
+    hand = obj("Hint", note="Points at the start button until it is first pressed.",
+               active=False, position=[-196, 4], size=square(130), sprite="ui/hand",
+               animator=idle_animator(looping(0.9, [track("", "position", [
+                   key(0, [-200, 4]), key(0.45, [-184, 4]), key(0.9, [-200, 4])],
+                   ease="ease-in-out")])))
     start = obj("Start", note="Opens the first level; hides itself for the rest of the visit.",
                 position=[206, 566], size=[270, 118], sprite="ui/start",
-                animator=breathe(1.4, 1.05),
+                animator=breathe(1.0, 1.12), children=[hand],
                 scripts=[script("desactiveObjectMenu", object1="Start")],
                 button=button(bind("Logic", "startMenu", "STarMEnuu"),
                               bind("Logic", "StarAnimation", "StartAnime"),
@@ -981,6 +994,7 @@ def menu_scene():
         script("clickscripteMenu"),
         manager,
         script("StarAnimation", goanime="Map/Shine"),
+        script("StartHint", hint="Start/Hint"),
         cover_hider(),
     ])
     objects = [

@@ -58,8 +58,9 @@ Uint32 pixelOf(const std::filesystem::path& file, int x, int y) {
 }
 
 // A phone taller than 9:16 shows the scene above and below design space (a background drawn
-// taller bleeds into those bars); a screen wider than 9:16 keeps its side bars.
-TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesKeepSideBars) {
+// taller bleeds into those bars); a screen wider than 9:16 shows the backdrop going on at the
+// sides (itself where it reaches, then mirrored copies) under a light veil, never dark bars.
+TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesTheBackdropAtTheSides) {
     testing_support::TestEngine game(testing_support::emptyRegistry(),
                                      sdl_testing::sdlTestAssets());
     game.loadSceneText("Bleed", testing_support::sceneJson(R"(
@@ -74,13 +75,22 @@ TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesKeepSideBars) 
     EXPECT_EQ(pixelOf(tall, 4, 4), kSquareBlue) << "the top bar shows the scene";
     EXPECT_EQ(pixelOf(tall, 4, 795), kSquareBlue) << "the bottom bar shows the scene";
 
-    // 800 x 640: design space is 360 wide from x 220; the sides stay bars.
+    // 800 x 640: design space is 360 wide from x 220; the backdrop (700 px wide from x 50)
+    // reaches into the sides, and its mirrored copies go on to the window's edges.
     game.engine().viewport() = engine::Viewport::fit({800, 640});
     const auto wide = file("wide");
     ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), wide));
-    EXPECT_EQ(pixelOf(wide, 4, 320), kBars);
-    EXPECT_EQ(pixelOf(wide, 795, 320), kBars);
-    EXPECT_EQ(pixelOf(wide, 230, 4), kSquareBlue);
+    // The square's blue, a little lighter under the veil.
+    const auto veiledBlue = [](Uint32 c) {
+        const int r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+        return r > 0x30 && g > 0x60 && b > 0xd0 && b > g && g > r && r < 0x80;
+    };
+    for (const int x : {4, 120, 700, 795}) {
+        const Uint32 side = pixelOf(wide, x, 320);
+        EXPECT_NE(side, kBars) << x;
+        EXPECT_TRUE(veiledBlue(side)) << x << ": " << std::hex << side;
+    }
+    EXPECT_EQ(pixelOf(wide, 230, 4), kSquareBlue) << "design space has no veil";
 }
 
 TEST_F(ScreenshotTest, EmptySceneShotIsOneColour) {

@@ -471,7 +471,24 @@ def fx_sprites():
     d = [rad('li', [(0, '#ffffff', 0.95), (0.3, '#fff3c8', 0.6), (0.7, '#ffd6e8', 0.2), (1, '#ffd6e8', 0)], 128, 128, 128)]
     save('fx/light', svg(256, 256, [circle(128, 128, 128, 'url(#li)')], d))
 
+def hint_sprites():
+    """The map's hints for a new player: the hand that points at the start button, and the
+    mark a finished level's button carries."""
+    # the hand points right, at the button beside it; a dark rim keeps it clear on the grass
+    hand = finger(0, 0, 1.0)
+    tf = 'translate(166 84) rotate(90) scale(1.45)'
+    it = [g([hand], transform=tf, stroke='#8a5a6a', stroke_width='5'), g([hand], transform=tf)]
+    it += [path('M172,50L162,38', fill='none', stroke='#ffffff', stroke_width='6', stroke_linecap='round'),
+           path('M174,124L164,136', fill='none', stroke='#ffffff', stroke_width='6', stroke_linecap='round')]
+    save('ui/hand', svg(180, 180, it))
+    # a finished level: a green medal with a check, at the button's lower left
+    it = [circle(50, 53, 42, '#2f8f5a'), circle(50, 50, 42, '#5cc98a'),
+          circle(50, 50, 35, 'none', stroke='#ffffff', stroke_width='4', opacity='0.7'),
+          check(50, 52, 44, WHITE, 10)]
+    save('map/finished', svg(100, 100, it))
+
 def main():
     map_sprites()
     ui_sprites()
     fx_sprites()
+    hint_sprites()
