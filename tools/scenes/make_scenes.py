@@ -418,11 +418,15 @@ def confetti(name, position):
         "gravity": 300, "sprite": "fx/star", "playOnAwake": True})
 
 
+BADGE_SIZE = (260, 100)  # ui/badgeN: a ribbon with the level's number and name
+
+
 def level_badge(n, position, size=104):
-    """The level's number on a map button, so a player sees which level this is."""
-    return obj("Badge", position=position, size=square(size), sprite="map/level_button",
-               children=[obj("Number", position=[0, -3], size=square(round(size * 0.56)),
-                             sprite=f"map/num{n}")])
+    """The level's ribbon, its number and its name, so a player sees which level this is. It
+    is a picture, not a button; `size` is its height. Its left end stays inside design space."""
+    w, h = BADGE_SIZE[0] * size / BADGE_SIZE[1], size
+    x = max(position[0], -DESIGN_W / 2 + w / 2 + 8)
+    return obj("Badge", position=[x, position[1]], size=[w, h], sprite=f"ui/badge{n}")
 
 
 def thumb(name, sprite, position, binding, size=104, worn=None):
@@ -842,10 +846,13 @@ def howto_scene():
                              # The card panel's picture frame and its page dots.
                              obj("Picture", position=[0, -155], size=[440, 330],
                                  sprite=f"ui/howto{k}"),
-                             obj("Number", position=[0, 148], size=square(150),
+                             obj("Number", position=[0, 70], size=square(96),
                                  sprite=f"map/num{k}", animator=breathe(2.0, 1.06)),
-                             obj("Sparkle", position=[96, 96], size=square(48),
+                             obj("Sparkle", position=[62, 40], size=square(40),
                                  sprite="fx/sparkle"),
+                             obj("Words", note="What the picture shows, in words.",
+                                 position=[0, 190], size=[500, 150],
+                                 sprite=f"ui/howto_line{k}"),
                              obj("Page", position=[-210 + 80 * k, 310], size=square(44),
                                  sprite="fx/star"),
                          ]))
