@@ -542,15 +542,22 @@ def planks(y0, y1, c, row=36, board=120, seed=0):
     return it
 
 def tiles(y0, y1, c, step=80):
-    """A floor of diamonds in perspective-free rows."""
+    """A floor of diamonds in perspective-free rows, in two tones, with a light spot on each."""
     it = []
-    for y in range(int(y0), int(y1), step // 2):
-        off = (y // (step // 2)) % 2 * step / 2
-        for x in range(-step, 720 + step, step):
+    for i, y in enumerate(range(int(y0), int(y1), step // 2)):
+        off = i % 2 * step / 2
+        for j, x in enumerate(range(-step, 720 + step, step)):
             cx = x + off
-            it.append(polygon([(cx, y), (cx + step / 2, y + step / 4), (cx, y + step / 2), (cx - step / 2, y + step / 4)],
-                              c, opacity='0.35'))
+            tone = c if (i + j) % 2 else shade(c, 0.35)
+            it += [polygon([(cx, y), (cx + step / 2, y + step / 4), (cx, y + step / 2), (cx - step / 2, y + step / 4)],
+                           tone, opacity='0.5'),
+                   circle(cx, y + step / 4, 3, '#ffffff', opacity='0.5')]
     return it
+
+def fade_in(id_, y, h, colour):
+    """A strip of the floor's own colour fading out downwards from y, over a pattern that starts
+    there, so that the pattern comes in softly below design space's plain floor."""
+    return ['<defs>%s</defs>' % lin(id_, [(0, colour, 1), (1, colour, 0)], 0, y, 0, y + h), rect(0, y, 720, h, 'url(#%s)' % id_)]
 
 def drawers(y, c, knob, n=3):
     """The front of a dressing table: n drawers with round knobs."""
@@ -630,7 +637,7 @@ def band_boutique():
         x = i * 64 + 32
         it.append(stroke('M%s,-160L%s,0' % (f(x), f(x)), '#ffffff', 3, opacity='0.35'))
     it += [rect(0, -60, 720, 22, '#f7c6d9'), rect(0, -40, 720, 6, '#ffffff')] + lamps(-120, 9, '#fff6c8', '#e4c6d8', 16)
-    it += tiles(1280, 1440, '#e6cbb8')
+    it += tiles(1280, 1440, '#e6cbb8') + fade_in('floorfade', 1280, 90, shade('#f3e1d2', -0.08))
     return it
 
 def band_garden():
@@ -647,7 +654,7 @@ def band_garden():
 def band_evening():
     rnd = random.Random(107)
     it = [star(rnd.uniform(10, 710), rnd.uniform(-150, -10), rnd.uniform(2.5, 6), fill='#ffffff') for _ in range(14)]
-    it += tiles(1280, 1440, '#a58fd8')
+    it += tiles(1280, 1440, '#a58fd8') + fade_in('floorfade', 1280, 90, '#bfa6e6')
     it += [rect(40, 1330, 60, 70, '#8f7fcf', rx=10), bush(70, 1320, 0.5, '#7fbf9a', '#ffd1e1'),
            rect(620, 1330, 60, 70, '#8f7fcf', rx=10), bush(650, 1320, 0.5, '#7fbf9a', '#fff3a8')]
     return it
