@@ -45,7 +45,8 @@ def main(argv):
             sheet.paste(c, (x, y))
             x += c.width + GAP
         y += max(c.height for c in row) + GAP
-    sheet.save(out, optimize=True)
+    # 256 colours keep the pastel art faithful at a fraction of the file's size.
+    sheet.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(out, optimize=True)
     print('wrote', out, '(%d x %d)' % sheet.size)
 
 

@@ -48,6 +48,8 @@ def bust():
           path('M252,548' + neckline, fill='none', stroke='url(#trimfade)', stroke_width='6', stroke_linecap='round')]
     return defs, it
 
+# The brows, nose and cheeks of body.face('a'); the close-up draws them without its eyes and
+# mouth, which are the make-up layers here.
 def brows():
     b = stroke('M139,124Q152,116 166,122', '#a5705a', 3.2)
     return [b, mirror(b)]
