@@ -82,7 +82,9 @@ std::vector<SpriteRequest> SceneRenderer::spritesOfScene(const Engine& engine,
     return sprites_.takeNoted();
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    sideCopies_.release();
+}
 
 void SceneRenderer::setResampling(bool on) {
     if (!on) {
@@ -413,50 +415,119 @@ bool SceneRenderer::isBackdrop(const DrawCall& c) const {
 
 // On a window wider than 9:16 (a landscape window) the room goes on beside design space: the
 // backdrop the frame starts with (the scene's background, or the curtain that covers it) is
-// drawn again on each side, every copy mirrored at its seam so that the sky, floor and walls
-// run on without an edge, under a light veil.
+// drawn again on each side, every other copy mirrored so that the sky, floor and walls run on
+// without an edge at a seam, under a light veil. The copies lie at whole pixels, unscaled, and
+// their veiled pictures are made once per backdrop (sideCopies), so that a frame only copies
+// pixels: scaled, flipped or blended copies cost the software renderer milliseconds a frame.
 void SceneRenderer::drawSides(const DrawCall& backdrop) {
+    const SideCopies* copies = sideCopies(backdrop);
+    if (!copies) {
+        return; // no target texture: the sides stay bars
+    }
     const SDL_Rect stage = stageRect();
     const int windowWidth = static_cast<int>(std::lround(frame_.windowWidth));
     const int windowHeight = static_cast<int>(std::lround(frame_.windowHeight));
-    const SDL_Rect sides[2] = {
-        SDL_Rect{0, 0, stage.x, windowHeight},
-        SDL_Rect{stage.x + stage.w, 0, windowWidth - stage.x - stage.w, windowHeight}};
-    const SDL_Rect* source = backdrop.source.w > 0 ? &backdrop.source : nullptr;
-    SDL_SetTextureBlendMode(backdrop.texture, backdrop.blend);
-    SDL_SetTextureColorMod(backdrop.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(backdrop.texture, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, kSideVeil.r, kSideVeil.g, kSideVeil.b, kSideVeil.a);
+    const int w = copies->w;
+    const int y = static_cast<int>(std::lround(backdrop.rect.y));
+    const int h = static_cast<int>(std::lround(backdrop.rect.h));
+    // The columns the backdrop itself shows: where the software renderer puts it (it truncates
+    // the rectangle), cut to design space unless it reaches more than a pixel past it. The
+    // copies start where it ends, leaving no column between.
+    const int x0 = static_cast<int>(backdrop.rect.x);
+    const int x1 = x0 + static_cast<int>(backdrop.rect.w);
+    const int stageRight = stage.x + stage.w;
+    const bool pastLeft = x0 < stage.x - 1;
+    const bool pastRight = x1 > stageRight + 1;
+    const int left = pastLeft ? x0 : std::max(stage.x, x0);
+    const int right = pastRight ? x1 : std::min(stageRight, x1);
+    const SDL_Rect sides[2] = {SDL_Rect{0, 0, std::max(stage.x, left), windowHeight},
+                               SDL_Rect{std::min(stageRight, right), 0,
+                                        windowWidth - std::min(stageRight, right), windowHeight}};
     for (int side = 0; side < 2; ++side) {
         const SDL_Rect& area = sides[side];
         if (area.w <= 0) {
             continue;
         }
         SDL_RenderSetClipRect(renderer_, &area);
-        // A pixel wider at each end, so that no seam is left between two copies or beside
-        // design space where their edges fall between pixels.
-        SDL_FRect rect{backdrop.rect.x - 1, backdrop.rect.y, backdrop.rect.w + 2, backdrop.rect.h};
-        const float step = side == 0 ? -backdrop.rect.w : backdrop.rect.w;
-        // Copy 0 is the backdrop itself, where it reaches past design space.
-        for (int copy = 0; copy <= kMostSideCopies; ++copy) {
-            if (copy > 0) {
-                rect.x += step;
-            }
-            if (rect.x + rect.w <= static_cast<float>(area.x) ||
-                rect.x >= static_cast<float>(area.x + area.w)) {
-                if (copy == 0) {
-                    continue;
-                }
+        if (side == 0 ? pastLeft : pastRight) {
+            // Copy 0: the backdrop itself where it reaches past design space.
+            const SDL_Rect own{x0, y, x1 - x0, h};
+            SDL_RenderCopy(renderer_, copies->plain, nullptr, &own);
+        }
+        for (int copy = 1; copy <= kMostSideCopies; ++copy) {
+            const int x = side == 0 ? left - copy * w : right + (copy - 1) * w;
+            if (x + w <= area.x || x >= area.x + area.w) {
                 break;
             }
-            SDL_RenderCopyExF(renderer_, backdrop.texture, source, &rect, 0, nullptr,
-                              copy % 2 == 1 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            const SDL_Rect at{x, y, w, h};
+            SDL_RenderCopy(renderer_, copy % 2 == 1 ? copies->mirrored : copies->plain, nullptr,
+                           &at);
         }
-        SDL_RenderFillRect(renderer_, &area);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The backdrop's picture as the sides show it, plain and mirrored left to right, each over the
+// bars' colour and under the veil, opaque: made for each new backdrop texture, size or sprite
+// generation, and kept while they last. Null when the renderer can make no target texture.
+const SceneRenderer::SideCopies* SceneRenderer::sideCopies(const DrawCall& backdrop) {
+    const int w = static_cast<int>(std::lround(backdrop.rect.w));
+    const int h = static_cast<int>(std::lround(backdrop.rect.h));
+    SideCopies& c = sideCopies_;
+    if (c.plain && c.from == backdrop.texture && c.generation == sprites_.generation() &&
+        c.w == w && c.h == h && c.source.x == backdrop.source.x &&
+        c.source.y == backdrop.source.y && c.source.w == backdrop.source.w &&
+        c.source.h == backdrop.source.h) {
+        return &c;
+    }
+    c.release();
+    if (w <= 0 || h <= 0) {
+        return nullptr;
+    }
+    const SDL_Rect* source = backdrop.source.w > 0 ? &backdrop.source : nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* made[2] = {nullptr, nullptr};
+    for (int k = 0; k < 2; ++k) {
+        made[k] =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!made[k] || SDL_SetRenderTarget(renderer_, made[k]) != 0) {
+            break;
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(backdrop.texture, backdrop.blend);
+        SDL_SetTextureColorMod(backdrop.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(backdrop.texture, 255);
+        // A pixel past each edge: a backdrop rasterised at a size that is no whole multiple
+        // of its picture has partly covered edge pixels, which would show as a line at a seam.
+        const SDL_Rect over{-1, -1, w + 2, h + 2};
+        SDL_RenderCopyEx(renderer_, backdrop.texture, source, &over, 0, nullptr,
+                         k == 1 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, kSideVeil.r, kSideVeil.g, kSideVeil.b, kSideVeil.a);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(made[k], SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    c = SideCopies{made[0], made[1], backdrop.texture,     backdrop.source,
+                   w,       h,       sprites_.generation()};
+    if (!made[0] || !made[1]) {
+        c.release();
+        return nullptr;
+    }
+    return &c;
+}
+
+void SceneRenderer::SideCopies::release() {
+    for (SDL_Texture* t : {plain, mirrored}) {
+        if (t) {
+            SDL_DestroyTexture(t);
+        }
+    }
+    *this = SideCopies{};
 }
 
 void SceneRenderer::submit() {

@@ -122,6 +122,8 @@ class SceneRenderer : public FrameSystem {
     void cropToContent();
     bool isBackdrop(const DrawCall& call) const;
     void drawSides(const DrawCall& backdrop);
+    struct SideCopies;
+    const SideCopies* sideCopies(const DrawCall& backdrop);
     void submit(); // the cropped quads, after cropToContent
 
     SDL_Renderer* renderer_;
@@ -142,6 +144,19 @@ class SceneRenderer : public FrameSystem {
     std::vector<DrawCall> cropped_; // calls_ drawing only their sprites' parts that are not clear
     std::vector<LayerQuad> layerQuads_; // kept: the frame allocates nothing once grown
     Frame frame_;
+    // The last backdrop's pictures for the sides of a landscape window, and what they were
+    // made from.
+    struct SideCopies {
+        SDL_Texture* plain = nullptr;
+        SDL_Texture* mirrored = nullptr;
+        SDL_Texture* from = nullptr;
+        SDL_Rect source{};
+        int w = 0;
+        int h = 0;
+        std::uint64_t generation = 0;
+        void release();
+    };
+    SideCopies sideCopies_;
     float rasterScale_ = 0;  // 0 until the first frame
     float pendingScale_ = 0; // a new window scale waiting to settle
     int settledFrames_ = 0;
