@@ -521,6 +521,10 @@ const SceneRenderer::SideCopies* SceneRenderer::sideCopies(const DrawCall& backd
     return &c;
 }
 
+void SceneRenderer::forgetRenderTargets() {
+    sideCopies_.release();
+}
+
 void SceneRenderer::SideCopies::release() {
     for (SDL_Texture* t : {plain, mirrored}) {
         if (t) {

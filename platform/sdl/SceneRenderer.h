@@ -96,6 +96,11 @@ class SceneRenderer : public FrameSystem {
     bool resampling() const { return resampler_ != nullptr; }
     void setResampling(bool on);
 
+    // Drops what the renderer keeps in render targets (the backdrop's pictures for the sides
+    // of a landscape window), whose contents a render reset loses; they are made again when
+    // next drawn.
+    void forgetRenderTargets();
+
   private:
     struct Frame {
         Vec2 offset;      // window pixels of the world origin
