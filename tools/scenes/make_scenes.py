@@ -930,6 +930,8 @@ def menu_scene():
                                    mark=f"Map/Level{k}/Finished")],
                    children=[obj("Number", position=[0, -4], size=square(84),
                                  sprite=f"map/num{k}"),
+                             obj("Name", position=[0, 84], size=[176, 40],
+                                 sprite=f"map/name{k}"),
                              obj("Finished", note="Shown on a finished level: open and no "
                                                   "longer lit.", active=False,
                                  position=[-50, 46], size=square(64), sprite="map/finished")])
@@ -972,9 +974,9 @@ def menu_scene():
                 ])
     # On a first visit the start button pulses and a hand points at it (StartHint).
     hand = obj("Hint", note="Points at the start button until it is first pressed.",
-               active=False, position=[-196, 4], size=square(130), sprite="ui/hand",
+               active=False, position=[-176, 10], size=square(124), sprite="ui/hand",
                animator=idle_animator(looping(0.9, [track("", "position", [
-                   key(0, [-200, 4]), key(0.45, [-184, 4]), key(0.9, [-200, 4])],
+                   key(0, [-178, 10]), key(0.45, [-164, 10]), key(0.9, [-178, 10])],
                    ease="ease-in-out")])))
     start = obj("Start", note="Opens the first level; hides itself for the rest of the visit.",
                 position=[206, 566], size=[270, 118], sprite="ui/start",

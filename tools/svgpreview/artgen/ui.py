@@ -527,9 +527,17 @@ def howto_line(k):
                         outline_width=10))
     return svg(500, 150, it)
 
+def map_name(k):
+    """A level's name for its map button, 220 x 50: the words alone, white on the ribbon's
+    colour, read on the grass and the road."""
+    size = fit_size(LEVEL_NAMES[k], 200, 34)
+    return svg(220, 50, [words(LEVEL_NAMES[k], 110, 25 + size * 0.36, size, WHITE, outline=shade(RIBBON_COLOURS[k], -0.2),
+                               outline_width=8)])
+
 def lettered_sprites():
     for k in LEVEL_NAMES:
         save('ui/badge%d' % k, ribbon_badge(k))
+        save('map/name%d' % k, map_name(k))
     for k in HOWTO_LINES:
         save('ui/howto_line%d' % k, howto_line(k))
 
