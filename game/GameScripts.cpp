@@ -23,9 +23,12 @@
 #include "game/dressup/OperationLevel2.h"
 #include "game/dressup/OperationLevel22.h"
 #include "game/dressup/showbuttonDone.h"
+#include "game/flow/FinishedLevelMark.h"
+#include "game/flow/LockedLevel.h"
 #include "game/flow/OperationMain2.h"
 #include "game/flow/OperationMenu.h"
 #include "game/flow/Scenescripte.h"
+#include "game/flow/StartHint.h"
 #include "game/flow/forsceen.h"
 #include "game/flow/operationMain.h"
 #include "game/flow/opertationlevel9.h"
@@ -58,6 +61,10 @@ void registerGameScripts(engine::ScriptRegistry& registry) {
     registry.add<showcanave2>("showcanave2");
     registry.add<OperationMenu>("OperationMenu");
     registry.add<startMenu>("startMenu");
+    // The map's presentation for a new player: rules and flags untouched.
+    registry.add<StartHint>("StartHint");
+    registry.add<LockedLevel>("LockedLevel");
+    registry.add<FinishedLevelMark>("FinishedLevelMark");
 
     // Audio and settings: the sound registry, the click sounds and the settings panel.
     registry.add<audiomanager>("audiomanager");

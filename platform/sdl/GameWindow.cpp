@@ -184,6 +184,8 @@ class GameWindow::FrameLoop {
                 return Step::Done;
             } else if (lifecycle_.handle(event)) {
             } else if (handleRenderReset(event, sprites_)) {
+                // Either reset loses what render targets held: the landscape sides' pictures.
+                scene_.forgetRenderTargets();
             } else if (pointerInput_.handle(event, engine_.pointer(), output_, windowUnits_)) {
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
                        !event.key.repeat) {

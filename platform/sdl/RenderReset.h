@@ -2,8 +2,9 @@
 // the background, the screen rotated on some devices) or a Direct3D device is reset, SDL
 // reports SDL_RENDER_DEVICE_RESET: every texture of the renderer is gone. The sprite cache
 // then drops its textures, and the next frame rasterises the sprites it draws again.
-// SDL_RENDER_TARGETS_RESET loses only render targets' contents; the game keeps nothing in a
-// render target (every frame is drawn whole), so there is nothing to make again.
+// SDL_RENDER_TARGETS_RESET loses only render targets' contents; the sprites are kept in none
+// (every frame is drawn whole), and the one thing that is, the scene renderer's pictures for
+// the sides of a landscape window, its caller drops (SceneRenderer::forgetRenderTargets).
 #pragma once
 
 #include <SDL.h>

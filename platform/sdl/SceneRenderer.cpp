@@ -21,6 +21,11 @@ constexpr int kSettleFrames = 8;
 
 // Outside design space (the letterbox bars) and behind the scene's own backdrop.
 constexpr SDL_Color kBars{28, 22, 38, 255};
+// Over the backdrop's copies beside design space: a light veil that keeps the eye on the
+// scene itself.
+constexpr SDL_Color kSideVeil{255, 255, 255, 56};
+// At most this many copies of the backdrop on each side (a very wide, short window).
+constexpr int kMostSideCopies = 8;
 constexpr SDL_Color kStage{250, 242, 246, 255};
 
 // Textures larger than this are not asked for (GPUs refuse them); the sprite is drawn scaled.
@@ -79,7 +84,9 @@ std::vector<SpriteRequest> SceneRenderer::spritesOfScene(const Engine& engine,
     return sprites_.takeNoted();
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    sideCopies_.release();
+}
 
 void SceneRenderer::setResampling(bool on) {
     if (!on) {
@@ -123,6 +130,7 @@ void SceneRenderer::prepare(const Engine& engine) {
     frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
     frame_.stageOrigin = viewport.offset;
     frame_.windowHeight = viewport.windowSize.y;
+    frame_.windowWidth = viewport.windowSize.x;
 
     const bool newScene = engine.sceneName() != sceneName_;
     if (newScene) {
@@ -271,7 +279,11 @@ void SceneRenderer::draw(const Engine& engine) {
     const SDL_Rect stage = stageRect();
     SDL_SetRenderDrawColor(renderer_, kStage.r, kStage.g, kStage.b, kStage.a);
     SDL_RenderFillRect(renderer_, &stage);
-    // Nothing drawn beside design space shows in the side bars.
+    cropToContent();
+    if (!cropped_.empty() && isBackdrop(cropped_.front())) {
+        drawSides(cropped_.front());
+    }
+    // Nothing else drawn beside design space shows at the sides.
     const SDL_Rect visible = visibleRect();
     SDL_RenderSetClipRect(renderer_, &visible);
     submit();
@@ -394,8 +406,139 @@ void SceneRenderer::cropToContent() {
     }
 }
 
+// An unturned quad at full alpha over all of design space, to within the pixel that rounding
+// its edges may lose: the frame's first quad when it is the scene's background or curtain. (Its
+// texture may yet count as not opaque: rasterised at a size that is no whole multiple of its
+// picture, its edge pixels are partly covered.)
+bool SceneRenderer::isBackdrop(const DrawCall& c) const {
+    const SDL_Rect stage = stageRect();
+    return c.angle == 0 && c.alpha == 255 && c.rect.x <= stage.x + 1 && c.rect.y <= stage.y + 1 &&
+           c.rect.x + c.rect.w >= stage.x + stage.w - 1 &&
+           c.rect.y + c.rect.h >= stage.y + stage.h - 1;
+}
+
+// On a window wider than 9:16 (a landscape window) the room goes on beside design space: the
+// backdrop the frame starts with (the scene's background, or the curtain that covers it) is
+// drawn again on each side, every other copy mirrored so that the sky, floor and walls run on
+// without an edge at a seam, under a light veil. The copies lie at whole pixels, unscaled, and
+// their veiled pictures are made once per backdrop (sideCopies), so that a frame only copies
+// pixels: scaled, flipped or blended copies cost the software renderer milliseconds a frame.
+void SceneRenderer::drawSides(const DrawCall& backdrop) {
+    const SideCopies* copies = sideCopies(backdrop);
+    if (!copies) {
+        return; // no target texture: the sides stay bars
+    }
+    const SDL_Rect stage = stageRect();
+    const int windowWidth = static_cast<int>(std::lround(frame_.windowWidth));
+    const int windowHeight = static_cast<int>(std::lround(frame_.windowHeight));
+    const int w = copies->w;
+    const int y = static_cast<int>(std::lround(backdrop.rect.y));
+    const int h = static_cast<int>(std::lround(backdrop.rect.h));
+    // The columns the backdrop itself shows: where the software renderer puts it (it truncates
+    // the rectangle), cut to design space unless it reaches more than a pixel past it. The
+    // copies start where it ends, leaving no column between.
+    const int x0 = static_cast<int>(backdrop.rect.x);
+    const int x1 = x0 + static_cast<int>(backdrop.rect.w);
+    const int stageRight = stage.x + stage.w;
+    const bool pastLeft = x0 < stage.x - 1;
+    const bool pastRight = x1 > stageRight + 1;
+    const int left = pastLeft ? x0 : std::max(stage.x, x0);
+    const int right = pastRight ? x1 : std::min(stageRight, x1);
+    const SDL_Rect sides[2] = {SDL_Rect{0, 0, std::max(stage.x, left), windowHeight},
+                               SDL_Rect{std::min(stageRight, right), 0,
+                                        windowWidth - std::min(stageRight, right), windowHeight}};
+    for (int side = 0; side < 2; ++side) {
+        const SDL_Rect& area = sides[side];
+        if (area.w <= 0) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer_, &area);
+        if (side == 0 ? pastLeft : pastRight) {
+            // Copy 0: the backdrop itself where it reaches past design space.
+            const SDL_Rect own{x0, y, x1 - x0, h};
+            SDL_RenderCopy(renderer_, copies->plain, nullptr, &own);
+        }
+        for (int copy = 1; copy <= kMostSideCopies; ++copy) {
+            const int x = side == 0 ? left - copy * w : right + (copy - 1) * w;
+            if (x + w <= area.x || x >= area.x + area.w) {
+                break;
+            }
+            const SDL_Rect at{x, y, w, h};
+            SDL_RenderCopy(renderer_, copy % 2 == 1 ? copies->mirrored : copies->plain, nullptr,
+                           &at);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The backdrop's picture as the sides show it, plain and mirrored left to right, each over the
+// bars' colour and under the veil, opaque: made for each new backdrop texture, size or sprite
+// generation, and kept while they last. Null when the renderer can make no target texture.
+const SceneRenderer::SideCopies* SceneRenderer::sideCopies(const DrawCall& backdrop) {
+    const int w = static_cast<int>(std::lround(backdrop.rect.w));
+    const int h = static_cast<int>(std::lround(backdrop.rect.h));
+    SideCopies& c = sideCopies_;
+    if (c.plain && c.from == backdrop.texture && c.generation == sprites_.generation() &&
+        c.w == w && c.h == h && c.source.x == backdrop.source.x &&
+        c.source.y == backdrop.source.y && c.source.w == backdrop.source.w &&
+        c.source.h == backdrop.source.h) {
+        return &c;
+    }
+    c.release();
+    if (w <= 0 || h <= 0) {
+        return nullptr;
+    }
+    const SDL_Rect* source = backdrop.source.w > 0 ? &backdrop.source : nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* made[2] = {nullptr, nullptr};
+    for (int k = 0; k < 2; ++k) {
+        made[k] =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!made[k] || SDL_SetRenderTarget(renderer_, made[k]) != 0) {
+            break;
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(backdrop.texture, backdrop.blend);
+        SDL_SetTextureColorMod(backdrop.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(backdrop.texture, 255);
+        // A pixel past each edge: a backdrop rasterised at a size that is no whole multiple
+        // of its picture has partly covered edge pixels, which would show as a line at a seam.
+        const SDL_Rect over{-1, -1, w + 2, h + 2};
+        SDL_RenderCopyEx(renderer_, backdrop.texture, source, &over, 0, nullptr,
+                         k == 1 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, kSideVeil.r, kSideVeil.g, kSideVeil.b, kSideVeil.a);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(made[k], SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    c = SideCopies{made[0], made[1], backdrop.texture,     backdrop.source,
+                   w,       h,       sprites_.generation()};
+    if (!made[0] || !made[1]) {
+        c.release();
+        return nullptr;
+    }
+    return &c;
+}
+
+void SceneRenderer::forgetRenderTargets() {
+    sideCopies_.release();
+}
+
+void SceneRenderer::SideCopies::release() {
+    for (SDL_Texture* t : {plain, mirrored}) {
+        if (t) {
+            SDL_DestroyTexture(t);
+        }
+    }
+    *this = SideCopies{};
+}
+
 void SceneRenderer::submit() {
-    cropToContent();
     const std::vector<DrawCall>* calls = &cropped_;
     if (resampler_) {
         // Resampled textures made from sprites the cache has dropped since are stale.

@@ -109,6 +109,11 @@ class SceneRenderer : public FrameSystem {
     bool resampling() const { return resampler_ != nullptr; }
     void setResampling(bool on);
 
+    // Drops what the renderer keeps in render targets (the backdrop's pictures for the sides
+    // of a landscape window), whose contents a render reset loses; they are made again when
+    // next drawn.
+    void forgetRenderTargets();
+
   private:
     struct Frame {
         Vec2 offset;      // window pixels of the world origin
@@ -116,6 +121,7 @@ class SceneRenderer : public FrameSystem {
         float scale = 1;  // window pixels per design pixel
         float raster = 1; // pixels per design pixel that sprites are rasterised at
         float windowHeight = kDesignSize.y; // window pixels
+        float windowWidth = kDesignSize.x;  // window pixels
     };
 
     void updateRasterScale(float scale);
@@ -132,7 +138,11 @@ class SceneRenderer : public FrameSystem {
                  Uint8 shade, std::optional<std::size_t> noted = std::nullopt);
     void addScreenQuad(const char* sprite, float x, float y, float w, float h);
     void cropToContent();
-    void submit();
+    bool isBackdrop(const DrawCall& call) const;
+    void drawSides(const DrawCall& backdrop);
+    struct SideCopies;
+    const SideCopies* sideCopies(const DrawCall& backdrop);
+    void submit(); // the cropped quads, after cropToContent
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
@@ -153,6 +163,19 @@ class SceneRenderer : public FrameSystem {
     std::vector<LayerQuad> layerQuads_; // kept: the frame allocates nothing once grown
     Frame frame_;
     Shown shown_;
+    // The last backdrop's pictures for the sides of a landscape window, and what they were
+    // made from.
+    struct SideCopies {
+        SDL_Texture* plain = nullptr;
+        SDL_Texture* mirrored = nullptr;
+        SDL_Texture* from = nullptr;
+        SDL_Rect source{};
+        int w = 0;
+        int h = 0;
+        std::uint64_t generation = 0;
+        void release();
+    };
+    SideCopies sideCopies_;
     float rasterScale_ = 0;  // 0 until the first frame
     float pendingScale_ = 0; // a new window scale waiting to settle
     int settledFrames_ = 0;

@@ -7,6 +7,7 @@
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace content_tests {
 namespace {
@@ -92,6 +93,55 @@ TEST(MakeupLevelEnds, LevelFiveRecordsItsLevel) {
     EXPECT_EQ(game.engine().sceneName(), "Menu");
     EXPECT_TRUE(staticFlag("OperationMenu", "level5isok"));
     EXPECT_FALSE(engine::log::contains("level 1 complet"));
+}
+
+// The sprites below a folder ("face/", "thumbs/") that an object and everything below it draw.
+void collectSprites(const engine::SceneObject& object, const std::string& folder,
+                    std::set<std::string>& sprites) {
+    if (object.sprite.rfind(folder, 0) == 0) {
+        sprites.insert(object.sprite);
+    }
+    for (int i = 0; i < object.childCount(); ++i) {
+        collectSprites(*object.child(i), folder, sprites);
+    }
+}
+
+struct MakeupSprites {
+    std::set<std::string> face;   // the face and its make-up layers
+    std::set<std::string> thumbs; // the item buttons of the five strips
+};
+
+MakeupSprites spritesOf(const std::string& level) {
+    ShippedGame game;
+    game.enter(level);
+    MakeupSprites s;
+    collectSprites(*game.object("Face"), "face/", s.face);
+    for (const std::string& tab : kTabs) {
+        collectSprites(*game.object("Makeup/Strip_" + tab), "thumbs/", s.thumbs);
+    }
+    return s;
+}
+
+// Both make-up levels show the one girl (the face prefab's base), and each its own palette:
+// level 5 draws no make-up layer and no item button of level 1's.
+TEST(MakeupPalettes, TheLevelsShareTheGirlAndNoMakeup) {
+    const MakeupSprites one = spritesOf("Level1");
+    const MakeupSprites five = spritesOf("Level5");
+    EXPECT_TRUE(one.face.count("face/base"));
+    EXPECT_TRUE(five.face.count("face/base"));
+    // The base and 7 items in each of the five groups, and 6 item buttons in each strip.
+    EXPECT_EQ(one.face.size(), 1u + 5 * 7);
+    EXPECT_EQ(five.face.size(), 1u + 5 * 7);
+    EXPECT_EQ(one.thumbs.size(), 5u * 6);
+    EXPECT_EQ(five.thumbs.size(), 5u * 6);
+    for (const std::string& sprite : five.face) {
+        if (sprite != "face/base") {
+            EXPECT_FALSE(one.face.count(sprite)) << sprite;
+        }
+    }
+    for (const std::string& sprite : five.thumbs) {
+        EXPECT_FALSE(one.thumbs.count(sprite)) << sprite;
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/ui/ButtonInput.h"
 #include "tests/content/ContentGame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace content_tests {
@@ -20,6 +22,17 @@ std::vector<int> litLevels(ShippedGame& game) {
         }
     }
     return lit;
+}
+
+// Which level buttons carry the finished mark.
+std::vector<int> markedLevels(ShippedGame& game) {
+    std::vector<int> marked;
+    for (int level = 1; level <= 8; ++level) {
+        if (game.object("Map/Level" + std::to_string(level) + "/Finished")->activeSelf()) {
+            marked.push_back(level);
+        }
+    }
+    return marked;
 }
 
 // Each lock field covers the button of its own level, and each pair lock lies between its two.
@@ -68,10 +81,52 @@ TEST(MenuMap, AFreshMapIsLockedUntilStartOpensLevelOne) {
     EXPECT_EQ(game.engine().sceneName(), "Level1");
 }
 
+// A new player's map: the hand points at the start button and no level carries a mark; once
+// start is pressed the hand is gone, on this visit and the next.
+TEST(MenuMap, TheHandPointsAtStartUntilItIsFirstPressed) {
+    ShippedGame game;
+    game.enter("Menu");
+    EXPECT_TRUE(game.object("Start/Hint")->activeSelf());
+    EXPECT_EQ(markedLevels(game), std::vector<int>{});
+    ASSERT_TRUE(game.pressed("startMenu", "STarMEnuu"));
+    game.frames(2);
+    EXPECT_FALSE(game.object("Start/Hint")->activeSelf());
+    EXPECT_EQ(markedLevels(game), std::vector<int>{}) << "level 1 is open, not finished";
+    game.enter("Menu");
+    EXPECT_TRUE(game.object("Start")->activeSelf());
+    EXPECT_FALSE(game.object("Start/Hint")->activeSelf());
+}
+
+// A tap on a locked level answers with a click and a shake of its lock, which ends where it
+// began; nothing opens and no progress changes.
+TEST(MenuMap, ALockedLevelShakesAndClicksWhenTapped) {
+    ShippedGame game;
+    game.enter("Menu");
+    engine::SceneObject* lock = game.object("Map/Lock3");
+    const engine::Vec2 rest = lock->transform.position;
+    const std::size_t before = game.soundsPlayed().size();
+    game.tapObject(*lock);
+    ASSERT_EQ(game.soundsPlayed().size(), before + 1);
+    EXPECT_EQ(game.soundsPlayed().back(), "click");
+    float widest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.frames(1);
+        widest = std::max(widest, std::abs(lock->transform.position.x - rest.x));
+        EXPECT_EQ(lock->transform.position.y, rest.y);
+    }
+    EXPECT_GT(widest, 4.0f) << "the lock visibly shakes";
+    game.frames(30);
+    EXPECT_EQ(lock->transform.position, rest);
+    EXPECT_EQ(game.engine().sceneName(), "Menu");
+    EXPECT_EQ(tappableLevels(game), std::vector<int>{});
+    EXPECT_EQ(staticNumber("OperationMenu", "trmenu"), 0);
+}
+
 struct MapAfter {
     std::string flag; // the flag the last finished level left raised
     std::vector<int> open;
-    int light; // 0: none lit
+    int light;                 // 0: none lit
+    std::vector<int> finished; // the levels whose button carries the finished mark
 };
 
 std::ostream& operator<<(std::ostream& out, const MapAfter& m) {
@@ -87,17 +142,19 @@ TEST_P(MenuMapAfter, OpensExactlyTheFlaggedLevels) {
     game.enter("Menu");
     EXPECT_EQ(tappableLevels(game), after.open);
     EXPECT_EQ(litLevels(game), after.light ? std::vector<int>{after.light} : std::vector<int>{});
+    EXPECT_EQ(markedLevels(game), after.finished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MenuMapAfter,
-                         testing::Values(MapAfter{"level1isok", {1, 2}, 2},
-                                         MapAfter{"level2isok", {1, 2, 3}, 3},
-                                         MapAfter{"level3isok", {1, 2, 3, 4}, 4},
-                                         MapAfter{"level4isok", {1, 2, 3, 4, 5}, 5},
-                                         MapAfter{"level5isok", {1, 2, 3, 4, 5, 6}, 6},
-                                         MapAfter{"level6isok", {1, 2, 3, 4, 5, 6, 7}, 7},
-                                         MapAfter{"replay", {1, 2, 3, 4, 5, 6, 7, 8}, 0}),
-                         [](const auto& info) { return info.param.flag; });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, MenuMapAfter,
+    testing::Values(MapAfter{"level1isok", {1, 2}, 2, {1}},
+                    MapAfter{"level2isok", {1, 2, 3}, 3, {1, 2}},
+                    MapAfter{"level3isok", {1, 2, 3, 4}, 4, {1, 2, 3}},
+                    MapAfter{"level4isok", {1, 2, 3, 4, 5}, 5, {1, 2, 3, 4}},
+                    MapAfter{"level5isok", {1, 2, 3, 4, 5, 6}, 6, {1, 2, 3, 4, 5}},
+                    MapAfter{"level6isok", {1, 2, 3, 4, 5, 6, 7}, 7, {1, 2, 3, 4, 5, 6}},
+                    MapAfter{"replay", {1, 2, 3, 4, 5, 6, 7, 8}, 0, {1, 2, 3, 4, 5, 6, 7, 8}}),
+    [](const auto& info) { return info.param.flag; });
 
 TEST(MenuMap, TheSettingsPanelOpensAndItsBoardTakesTheTapsOverTheMap) {
     ShippedGame game;

@@ -21,8 +21,8 @@ using testing_support::gameRegistry;
 const std::vector<std::string> kScenes{"Title",  "Main2",  "Menu",   "Level1", "Level2", "Level3",
                                        "Level4", "Level5", "Level6", "Level7", "Level8", "Level9"};
 
-std::string baseName(const std::string& sprite) {
-    return sprite.substr(sprite.rfind('/') + 1);
+std::string belowTopFolder(const std::string& sprite) {
+    return sprite.substr(sprite.find('/') + 1);
 }
 
 class EveryScene : public testing::TestWithParam<std::string> {};
@@ -135,7 +135,8 @@ std::string itemField(const std::string& op) {
 class EveryLevel : public testing::TestWithParam<std::pair<const std::string, std::string>> {};
 
 // Every item operation has one button, and its thumbnail is the picture of the layer it puts
-// on (thumbs/dress3 on the button that shows character/dress3).
+// on (thumbs/dress3 on the button that shows character/dress3, thumbs/autumn/lips2 on the one
+// that shows face/autumn/lips2).
 TEST_P(EveryLevel, EveryItemHasOneButtonShowingItsLayer) {
     const auto& [scene, mainClass] = GetParam();
     ShippedGame game;
@@ -158,7 +159,7 @@ TEST_P(EveryLevel, EveryItemHasOneButtonShowingItsLayer) {
         ASSERT_EQ(buttons.size(), 1u) << op.name;
         engine::SceneObject* layer = game.field(mainClass, itemField(op.name));
         ASSERT_NE(layer, nullptr) << op.name;
-        EXPECT_EQ(buttons[0]->sprite, "thumbs/" + baseName(layer->sprite)) << op.name;
+        EXPECT_EQ(buttons[0]->sprite, "thumbs/" + belowTopFolder(layer->sprite)) << op.name;
         EXPECT_FALSE(layer->activeSelf()) << op.name << ": choices start hidden";
     }
 }

@@ -90,6 +90,34 @@ async function colourCount(png) {
   }
 }
 
+// The mean brightness (0 to 255, the channels' average) of a screenshot, on the same grid.
+async function brightness(png) {
+  const probe = await page.context().newPage();
+  try {
+    return await probe.evaluate(async (data) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      const pixels = g.getImageData(0, 0, image.width, image.height).data;
+      let sum = 0;
+      for (let j = 0; j < 64; ++j) {
+        for (let i = 0; i < 64; ++i) {
+          const x = Math.floor((i + 0.5) * image.width / 64);
+          const y = Math.floor((j + 0.5) * image.height / 64);
+          const k = (y * image.width + x) * 4;
+          sum += (pixels[k] + pixels[k + 1] + pixels[k + 2]) / 3;
+        }
+      }
+      return sum / (64 * 64);
+    }, png.toString('base64'));
+  } finally {
+    await probe.close();
+  }
+}
+
 async function screenshot(name, clip) {
   const png = await page.screenshot(clip ? { clip } : {});
   if (name) writeFileSync(join(shots, `${name}.png`), png);
@@ -241,6 +269,15 @@ test('turned to landscape and back, the game fits the screen and plays on', asyn
   assert.deepEqual(size, [844 * 3, 390 * 3]);
   assert.ok(await tapChanges(buttonAt('Level2', 'OperationLevel2', 'Dress5click'), girl,
     'level2-landscape'), 'a tap in landscape puts the dress on');
+  // Beside design space the room goes on (the backdrop drawn again under a light veil): the
+  // sides are drawn, bright and varied, not flat dark bars.
+  const stageLeft = toPage({ x: 0, y: 0 }, viewport).x;
+  for (const [name, x] of [['left', 0], ['right', viewport.width - stageLeft + 4]]) {
+    const side = await screenshot(`level2-landscape-${name}`,
+      { x, y: 0, width: stageLeft - 4, height: viewport.height });
+    assert.ok(await colourCount(side) > 20, `the ${name} side shows the room`);
+    assert.ok(await brightness(side) > 128, `the ${name} side is no dark bar`);
+  }
 
   viewport = phone.viewport;
   await page.setViewportSize(viewport);

@@ -264,21 +264,33 @@ def girl_prefab(look):
                children=children)
 
 
-# The make-up face (assets/art/face, 600 x 600 canvas), bottom to top.
+# The make-up face (assets/art/face, 600 x 600 canvas), bottom to top. The prefab is the
+# girl's own head close up, the same drawing as the dress-up character's head at 2.8 times its
+# size; each make-up level puts its own palette's layers on it (MAKEUP_PALETTES).
 FACE_SIZE = 560
 FACE_GROUPS = ["blush", "eyeshade", "eye", "mascara", "lips"]
 
+# Each make-up level's palette: the folder of its face layers below art/face and of its
+# thumbnails below art/thumbs ("" for level 1's spring colours).
+MAKEUP_PALETTES = {1: "", 5: "autumn"}
+
 
 def face_prefab():
-    children = [obj("base", position=[0, 0], size=square(FACE_SIZE), sprite="face/base")]
-    for group in FACE_GROUPS:
-        for k in range(7):
-            children.append(obj(f"{group}{k}", active=None if k == 0 else False,
-                                position=[0, 0], size=square(FACE_SIZE),
-                                sprite=f"face/{group}{k}"))
-    return obj("face", note="The make-up close-up: the face and every make-up layer on one "
-                            "canvas; item 0 of each group is the natural look.",
-               children=children)
+    return obj("face", note="The make-up close-up: the dress-up girl's head, neck and bob, drawn "
+                            "large. A make-up level adds its palette's layers on top.",
+               children=[obj("base", position=[0, 0], size=square(FACE_SIZE), sprite="face/base")])
+
+
+def palette_folder(palette):
+    return palette + "/" if palette else ""
+
+
+def face_layers(palette):
+    """The make-up layers of one palette, bottom to top; item 0 of each group is the natural
+    look and is shown."""
+    return [obj(f"{group}{k}", active=None if k == 0 else False, position=[0, 0],
+                size=square(FACE_SIZE), sprite=f"face/{palette_folder(palette)}{group}{k}")
+            for group in FACE_GROUPS for k in range(7)]
 
 
 # ---- shared pieces --------------------------------------------------------------------------
@@ -408,11 +420,15 @@ def confetti(name, position):
         "gravity": 300, "sprite": "fx/star", "playOnAwake": True})
 
 
+BADGE_SIZE = (260, 100)  # ui/badgeN: a ribbon with the level's number and name
+
+
 def level_badge(n, position, size=104):
-    """The level's number on a map button, so a player sees which level this is."""
-    return obj("Badge", position=position, size=square(size), sprite="map/level_button",
-               children=[obj("Number", position=[0, -3], size=square(round(size * 0.56)),
-                             sprite=f"map/num{n}")])
+    """The level's ribbon, its number and its name, so a player sees which level this is. It
+    is a picture, not a button; `size` is its height. Its left end stays inside design space."""
+    w, h = BADGE_SIZE[0] * size / BADGE_SIZE[1], size
+    x = max(position[0], -DESIGN_W / 2 + w / 2 + 8)
+    return obj("Badge", position=[x, position[1]], size=[w, h], sprite=f"ui/badge{n}")
 
 
 def thumb(name, sprite, position, binding, size=104, worn=None):
@@ -443,13 +459,15 @@ FACE_POSITION = design(360, 500)  # the mirror's glass (assets/art/README.md)
 
 
 def makeup_level(n, background_sprite="makeup"):
-    """Level1 and Level5: the face close-up, five tap-panel tabs, six items per tab."""
-    tab_y, strip_y = 262, 404
+    """Level1 and Level5: the face close-up, five tap-panel tabs, six items per tab. The tab row
+    sits below the mirror's lowest bulbs."""
+    tab_y, strip_y = 272, 404
+    palette = palette_folder(MAKEUP_PALETTES[n])
     tab_xs = [-264, -132, 0, 132, 264]
     tabs, strips = [], []
     for i, group in enumerate(MAKEUP_TABS):
         strip = obj(f"Strip_{group}", active=None if i == 0 else False, position=[0, strip_y],
-                    children=[thumb(f"{group}{k}", f"thumbs/{group}{k}",
+                    children=[thumb(f"{group}{k}", f"thumbs/{palette}{group}{k}",
                                     [-280 + 112 * (k - 1), 0],
                                     bind("Logic", "OperationLevel1", f"{group}{k}click"),
                                     worn=f"Face/{group}{k}")
@@ -512,7 +530,8 @@ def makeup_level(n, background_sprite="makeup"):
         logic,
         adverts(),
         background(background_sprite),
-        obj("Face", prefab="face", position=FACE_POSITION),
+        obj("Face", prefab="face", position=FACE_POSITION,
+            children=face_layers(MAKEUP_PALETTES[n])),
         star_burst("Stars", [FACE_POSITION[0], FACE_POSITION[1] + 40]),
         makeup,
         result,
@@ -843,10 +862,13 @@ def howto_scene():
                              # The card panel's picture frame and its page dots.
                              obj("Picture", position=[0, -155], size=[440, 330],
                                  sprite=f"ui/howto{k}"),
-                             obj("Number", position=[0, 148], size=square(150),
+                             obj("Number", position=[0, 70], size=square(96),
                                  sprite=f"map/num{k}", animator=breathe(2.0, 1.06)),
-                             obj("Sparkle", position=[96, 96], size=square(48),
+                             obj("Sparkle", position=[62, 40], size=square(40),
                                  sprite="fx/sparkle"),
+                             obj("Words", note="What the picture shows, in words.",
+                                 position=[0, 190], size=[500, 150],
+                                 sprite=f"ui/howto_line{k}"),
                              obj("Page", position=[-210 + 80 * k, 310], size=square(44),
                                  sprite="fx/star"),
                          ]))
@@ -920,8 +942,15 @@ def menu_scene():
                    sprite="map/level_button",
                    button=button(bind("Logic", "clickscripteMenu", "click_sound"),
                                  bind("Logic", "forsceen", f"ToLevel{k}")),
+                   scripts=[script("FinishedLevelMark", lock=f"Map/Lock{k}", light=f"Map/Light{k}",
+                                   mark=f"Map/Level{k}/Finished")],
                    children=[obj("Number", position=[0, -4], size=square(84),
-                                 sprite=f"map/num{k}")])
+                                 sprite=f"map/num{k}"),
+                             obj("Name", position=[0, 84], size=[176, 40],
+                                 sprite=f"map/name{k}"),
+                             obj("Finished", note="Shown on a finished level: open and no "
+                                                  "longer lit.", active=False,
+                                 position=[-50, 46], size=square(64), sprite="map/finished")])
                for k in range(1, 9)]
     stars = [obj(f"Star{p}", active=False, position=design(*STAR_SPOTS[p - 1]),
                  size=square(112), sprite="map/star",
@@ -930,9 +959,11 @@ def menu_scene():
                  children=[twinkle("Sparkles", [0, 0], rate=5, size=30, speed=70)])
              for p in range(1, 5)]
     pair_locks = [pair_lock(p) for p in range(1, 5)]
-    # A button lock takes the taps meant for the level button under it.
+    # A button lock takes the taps meant for the level button under it, and answers them: it
+    # shakes and clicks (LockedLevel).
     button_locks = [obj(f"Lock{k}", position=design(*STOPS[k - 1]), size=square(LEVEL_BUTTON),
-                        sprite="map/lock_button", button=button())
+                        sprite="map/lock_button", scripts=[script("LockedLevel")],
+                        button=button(bind(f"Map/Lock{k}", "LockedLevel", "Shake")))
                     for k in range(1, 9)]
 
     shine_clip = clip(1.0, [
@@ -957,9 +988,15 @@ def menu_scene():
                         "startAlpha": 1, "endAlpha": 0, "gravity": 120, "sprite": "fx/star",
                         "playOnAwake": True}),
                 ])
+    # On a first visit the start button pulses and a hand points at it (StartHint).
+    hand = obj("Hint", note="Points at the start button until it is first pressed.",
+               active=False, position=[-176, 10], size=square(124), sprite="ui/hand",
+               animator=idle_animator(looping(0.9, [track("", "position", [
+                   key(0, [-178, 10]), key(0.45, [-164, 10]), key(0.9, [-178, 10])],
+                   ease="ease-in-out")])))
     start = obj("Start", note="Opens the first level; hides itself for the rest of the visit.",
                 position=[206, 566], size=[270, 118], sprite="ui/start",
-                animator=breathe(1.4, 1.05),
+                animator=breathe(1.0, 1.12), children=[hand],
                 scripts=[script("desactiveObjectMenu", object1="Start")],
                 button=button(bind("Logic", "startMenu", "STarMEnuu"),
                               bind("Logic", "StarAnimation", "StartAnime"),
@@ -982,6 +1019,7 @@ def menu_scene():
         script("clickscripteMenu"),
         manager,
         script("StarAnimation", goanime="Map/Shine"),
+        script("StartHint", hint="Start/Hint"),
         cover_hider(),
     ])
     objects = [

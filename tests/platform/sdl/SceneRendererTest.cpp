@@ -67,6 +67,32 @@ TEST_F(SceneRendererTest, PlacesObjectsByWorldTransformThroughTheLetterbox) {
     EXPECT_EQ(nameOf(c, 50, 25), "test/wide");
 }
 
+// The sides of a wide window show the backdrop of the scene being drawn: a new scene's
+// backdrop replaces the last one's there at once, and after a render reset drops the sides'
+// pictures they are made again.
+TEST_F(SceneRendererTest, TheSidesFollowTheBackdropAndSurviveARenderReset) {
+    // 720 x 640: design space is 360 wide from x 180; (40, 40) is in the left side, above the
+    // square's yellow disc.
+    t.game.engine().viewport() = engine::Viewport::fit({720, 640});
+    const auto sideIs = [this](Uint32 r, Uint32 g, Uint32 b) {
+        const Uint32 c = t.pixel(40, 40);
+        // The backdrop's colour, lightened a little by the veil.
+        const Uint32 cr = c >> 16, cg = (c >> 8) & 0xff, cb = c & 0xff;
+        return cr >= r && cg >= g && cb >= b && cr < r + 70 && cg < g + 70 && cb < b + 70;
+    };
+    t.game.loadSceneText("Square", testing_support::sceneJson(R"(
+        {"name": "Backdrop", "size": [720, 1280], "sprite": "test/square"})"));
+    t.renderer.draw(t.game.engine());
+    EXPECT_TRUE(sideIs(0x30, 0x60, 0xd0)) << std::hex << t.pixel(40, 40);
+    t.game.loadSceneText("Wide", testing_support::sceneJson(R"(
+        {"name": "Backdrop", "size": [720, 1280], "sprite": "test/wide"})"));
+    t.renderer.draw(t.game.engine());
+    EXPECT_TRUE(sideIs(0x20, 0xa0, 0x60)) << std::hex << t.pixel(40, 40);
+    t.renderer.forgetRenderTargets();
+    t.renderer.draw(t.game.engine());
+    EXPECT_TRUE(sideIs(0x20, 0xa0, 0x60)) << std::hex << t.pixel(40, 40);
+}
+
 TEST_F(SceneRendererTest, MainCameraMovesTheView) {
     t.game.loadSceneText("Cam", testing_support::sceneJson(R"(
         {"name": "Camera", "position": [200, 100], "camera": {"main": true}},

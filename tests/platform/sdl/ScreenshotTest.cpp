@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -57,9 +58,28 @@ Uint32 pixelOf(const std::filesystem::path& file, int x, int y) {
     return value;
 }
 
+// The colours (0xRRGGBB) of one row of a PNG file.
+std::vector<Uint32> rowOf(const std::filesystem::path& file, int y) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        ADD_FAILURE() << "cannot read " << file << ": " << SDL_GetError();
+        return {};
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<Uint32> row;
+    const auto* pixels = static_cast<const Uint32*>(s->pixels) + y * s->pitch / 4;
+    for (int x = 0; x < s->w; ++x) {
+        row.push_back(pixels[x] & 0xffffff);
+    }
+    SDL_FreeSurface(s);
+    return row;
+}
+
 // A phone taller than 9:16 shows the scene above and below design space (a background drawn
-// taller bleeds into those bars); a screen wider than 9:16 keeps its side bars.
-TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesKeepSideBars) {
+// taller bleeds into those bars); a screen wider than 9:16 shows the backdrop going on at the
+// sides (itself where it reaches, then mirrored copies) under a light veil, never dark bars.
+TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesTheBackdropAtTheSides) {
     testing_support::TestEngine game(testing_support::emptyRegistry(),
                                      sdl_testing::sdlTestAssets());
     game.loadSceneText("Bleed", testing_support::sceneJson(R"(
@@ -74,13 +94,37 @@ TEST_F(ScreenshotTest, TallScreensShowTheSceneInTheBarsAndWideOnesKeepSideBars) 
     EXPECT_EQ(pixelOf(tall, 4, 4), kSquareBlue) << "the top bar shows the scene";
     EXPECT_EQ(pixelOf(tall, 4, 795), kSquareBlue) << "the bottom bar shows the scene";
 
-    // 800 x 640: design space is 360 wide from x 220; the sides stay bars.
+    // 800 x 640: design space is 360 wide from x 220; the backdrop (700 px wide from x 50)
+    // reaches into the sides, and its mirrored copies go on to the window's edges.
     game.engine().viewport() = engine::Viewport::fit({800, 640});
     const auto wide = file("wide");
     ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), wide));
-    EXPECT_EQ(pixelOf(wide, 4, 320), kBars);
-    EXPECT_EQ(pixelOf(wide, 795, 320), kBars);
-    EXPECT_EQ(pixelOf(wide, 230, 4), kSquareBlue);
+    // The square's blue, a little lighter under the veil.
+    const auto veiledBlue = [](Uint32 c) {
+        const int r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+        return r > 0x30 && g > 0x60 && b > 0xd0 && b > g && g > r && r < 0x80;
+    };
+    for (const int x : {4, 120, 700, 795}) {
+        const Uint32 side = pixelOf(wide, x, 320);
+        EXPECT_NE(side, kBars) << x;
+        EXPECT_TRUE(veiledBlue(side)) << x << ": " << std::hex << side;
+    }
+    EXPECT_EQ(pixelOf(wide, 230, 4), kSquareBlue) << "design space has no veil";
+
+    // 1280 x 720 puts design space (405 px wide) at x 437.5: a backdrop as wide as design
+    // space and its copies meet with no column of bars or stage colour at either seam.
+    game.loadSceneText("Exact", testing_support::sceneJson(R"(
+        {"name": "Backdrop", "size": [720, 1600], "sprite": "test/square"})"));
+    game.engine().viewport() = engine::Viewport::fit({1280, 720});
+    const auto landscape = file("landscape");
+    ASSERT_TRUE(engine::saveOffscreenShot(game.engine(), landscape));
+    constexpr Uint32 kStage = 0xfaf2f6;
+    const std::vector<Uint32> row = rowOf(landscape, 40);
+    ASSERT_EQ(row.size(), 1280u);
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        ASSERT_NE(row[x], kBars) << x;
+        ASSERT_NE(row[x], kStage) << x;
+    }
 }
 
 TEST_F(ScreenshotTest, EmptySceneShotIsOneColour) {

@@ -86,11 +86,19 @@ def title():
 def howto():
     defs = [sky('bg', '#e9dcff', '#ffe1ec')]
     it = [rect(0, 0, W, H, 'url(#bg)')]
-    for i in range(-6, 16):
+    # the stripes run on through the bands of a tall phone (the same slope past both ends)
+    slope = 700 / 1280
+    y0, y1 = -160, 1440
+    for i in range(-6, 18):
         x = i * 90
-        it.append(path('M%s,0L%s,0L%s,1280L%s,1280Z' % (f(x), f(x + 40), f(x - 700), f(x - 740)), '#ffffff', opacity='0.22'))
+        it.append(path('M%s,%sL%s,%sL%s,%sL%s,%sZ' % (f(x - y0 * slope), f(y0), f(x + 40 - y0 * slope), f(y0),
+                                                     f(x + 40 - y1 * slope), f(y1), f(x - y1 * slope), f(y1)),
+                       '#ffffff', opacity='0.22'))
     it.append(hearts_field(22, 7, (20, 20, 700, 1260), ['#ffffff', '#f7c6dc'], 16, 34, '0.5'))
     it.append(sparkles_field(30, 8, (10, 10, 710, 1270), '#ffffff', 5, 11))
+    for box, seed in (((20, -150, 700, -10), 71), ((20, 1290, 700, 1430), 72)):
+        it.append(hearts_field(5, seed, box, ['#ffffff', '#f7c6dc'], 16, 34, '0.5'))
+        it.append(sparkles_field(7, seed, box, '#ffffff', 5, 11))
     return svg(W, H, it, defs)
 
 # level map: the path and the eight stops where the level buttons go
@@ -142,10 +150,13 @@ def bulbs_oval(cx, cy, rx, ry, n):
         out += [circle(x, y, 16, '#fff6c8', opacity='0.5'), circle(x, y, 10, '#fffbe6')]
     return out
 
+# The centre of the make-up mirrors' glass (the face sits in it, at design (360, 500)).
+MIRROR_Y = 488
+
 def makeup():
     defs = [lin('wall', [(0, '#fde4ee'), (1, '#f6d3e3')], 0, 0, 0, 960), lin('table', [(0, '#f7b8cf'), (1, '#e99bb8')],
                                                                               0, 960, 0, 1280),
-            oval_glow('mir', 360, 500, 290, 330, [(0, '#ffffff'), (0.8, '#eef4ff'), (1, '#dfe8fb')])]
+            oval_glow('mir', 360, MIRROR_Y, 290, 312, [(0, '#ffffff'), (0.8, '#eef4ff'), (1, '#dfe8fb')])]
     it = [rect(0, 0, W, H, 'url(#wall)')]
     for i in range(0, 12):
         it.append(rect(i * 64 + 20, 0, 24, 960, '#ffffff', opacity='0.35'))
@@ -156,13 +167,13 @@ def makeup():
         it.append(stroke('M%s,0C%s,300 %s,600 %s,960' % (f(x), f(x - 10), f(x - 30), f(x - 50)), '#ef93b5', 6))
         it.append(stroke('M%s,0C%s,300 %s,600 %s,960' % (f(720 - x), f(730 - x), f(750 - x), f(770 - x)), '#ef93b5', 6))
     it.append(rect(0, 0, W, 40, '#ef93b5'))
-    # the mirror with its bulbs
-    it += [ellipse(360, 500, 318, 356, '#f2c65a'), ellipse(360, 500, 300, 338, '#ffe08a'),
-           ellipse(360, 500, 286, 324, 'url(#mir)'),
+    # the mirror with its bulbs, its lowest bulbs clear of the tab row below it (y 851)
+    it += [ellipse(360, MIRROR_Y, 318, 340, '#f2c65a'), ellipse(360, MIRROR_Y, 300, 322, '#ffe08a'),
+           ellipse(360, MIRROR_Y, 286, 308, 'url(#mir)'),
            path('M190,300C210,230 260,190 320,176', fill='none', stroke='#ffffff', stroke_width='16',
                 stroke_linecap='round', opacity='0.7'),
            path('M170,380L180,340', fill='none', stroke='#ffffff', stroke_width='14', stroke_linecap='round', opacity='0.6')]
-    it += bulbs_oval(360, 500, 309, 347, 22)
+    it += bulbs_oval(360, MIRROR_Y, 309, 331, 22)
     it.append(path(heart_path(360, 150, 40), '#f49ac1'))
     # vanity table
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#fbd1df'), rect(0, 974, W, 6, '#e48fb0')]
@@ -462,7 +473,7 @@ def makeup_backstage():
     on a blue wall with a costume rail and a star on the door."""
     defs = [lin('wall', [(0, '#cfe0fb'), (1, '#b9cdf2')], 0, 0, 0, 960), lin('table', [(0, '#c4adf0'), (1, '#a98fe0')],
                                                                               0, 960, 0, 1280),
-            oval_glow('mir', 360, 500, 290, 330, [(0, '#ffffff'), (0.8, '#f2f0ff'), (1, '#e2dcfb')])]
+            oval_glow('mir', 360, MIRROR_Y, 290, 318, [(0, '#ffffff'), (0.8, '#f2f0ff'), (1, '#e2dcfb')])]
     it = [rect(0, 0, W, H, 'url(#wall)')]
     for y in range(40, 960, 80):
         it.append(stroke('M0,%sL720,%s' % (f(y), f(y)), '#ffffff', 2, opacity='0.35'))
@@ -475,16 +486,16 @@ def makeup_backstage():
     it += [rect(606, 180, 114, 680, '#9c86d6'), rect(620, 196, 100, 650, '#ae9ae0'),
            path(rstar_path(668, 300, 34, 15), '#ffe27a'), circle(632, 560, 7, '#ffe27a')]
     # the square frame of bulbs round the mirror
-    it += [rect(52, 150, 616, 700, '#ffffff', rx=40), rect(64, 162, 592, 676, '#f4ecff', rx=32),
-           ellipse(360, 500, 286, 324, 'url(#mir)'),
+    it += [rect(52, 136, 616, 700, '#ffffff', rx=40), rect(64, 148, 592, 676, '#f4ecff', rx=32),
+           ellipse(360, MIRROR_Y, 286, 314, 'url(#mir)'),
            path('M190,300C210,230 260,190 320,176', fill='none', stroke='#ffffff', stroke_width='16',
                 stroke_linecap='round', opacity='0.7')]
     for i in range(9):
         x = 90 + i * 67.5
-        it += [circle(x, 176, 12, '#fff6c8'), circle(x, 176, 18, '#fff6c8', opacity='0.35'),
-               circle(x, 824, 12, '#fff6c8'), circle(x, 824, 18, '#fff6c8', opacity='0.35')]
+        it += [circle(x, 162, 12, '#fff6c8'), circle(x, 162, 18, '#fff6c8', opacity='0.35'),
+               circle(x, 810, 12, '#fff6c8'), circle(x, 810, 18, '#fff6c8', opacity='0.35')]
     for j in range(1, 9):
-        y = 176 + j * 72.5
+        y = 162 + j * 72
         it += [circle(78, y, 12, '#fff6c8'), circle(642, y, 12, '#fff6c8')]
     # dressing table and a few things on it, away from the tabs and items
     it += [rect(0, 960, W, 320, 'url(#table)'), rect(0, 950, W, 24, '#ddd0fb'), rect(0, 974, W, 6, '#8f78cf')]
@@ -514,9 +525,204 @@ def bleed(text):
     return text.replace('width="720" height="1280" viewBox="0 0 720 1280"',
                         'width="720" height="%d" viewBox="0 %d 720 %d"' % (H + 2 * BLEED, -BLEED, H + 2 * BLEED), 1)
 
+# ---- the bands of a tall phone ---------------------------------------------------------------
+# Above and below design space (y -160..0 and 1280..1440) each room goes on: the ceiling, the sky
+# or the valance above, the floor, the table front or the ground below, so that a tall screen
+# never shows a flat bar. Nothing a player taps is there; these are drawn over the grown shapes.
+TOP = (-BLEED, 0)
+BOTTOM = (H, H + BLEED)
+
+def planks(y0, y1, c, row=36, board=120, seed=0):
+    """Floor boards: a joint line every row and staggered joints along each."""
+    it = []
+    for i, y in enumerate(range(int(y0), int(y1), row)):
+        it.append(stroke('M0,%sL720,%s' % (f(y), f(y)), c, 2, opacity='0.6'))
+        for x in range(-40 + (i % 2) * board // 2, 720, board):
+            it.append(stroke('M%s,%sL%s,%s' % (f(x), f(y), f(x), f(y + row)), c, 2, opacity='0.5'))
+    return it
+
+def tiles(y0, y1, c, step=80):
+    """A floor of diamonds in perspective-free rows, in two tones, with a light spot on each."""
+    it = []
+    for i, y in enumerate(range(int(y0), int(y1), step // 2)):
+        off = i % 2 * step / 2
+        for j, x in enumerate(range(-step, 720 + step, step)):
+            cx = x + off
+            tone = c if (i + j) % 2 else shade(c, 0.35)
+            it += [polygon([(cx, y), (cx + step / 2, y + step / 4), (cx, y + step / 2), (cx - step / 2, y + step / 4)],
+                           tone, opacity='0.5'),
+                   circle(cx, y + step / 4, 3, '#ffffff', opacity='0.5')]
+    return it
+
+def fade_in(id_, y, h, colour):
+    """A strip of the floor's own colour fading out downwards from y, over a pattern that starts
+    there, so that the pattern comes in softly below design space's plain floor."""
+    return ['<defs>%s</defs>' % lin(id_, [(0, colour, 1), (1, colour, 0)], 0, y, 0, y + h), rect(0, y, 720, h, 'url(#%s)' % id_)]
+
+def drawers(y, c, knob, n=3):
+    """The front of a dressing table: n drawers with round knobs."""
+    w = 720 / n
+    it = [rect(0, y, 720, 10, shade(c, -0.12))]
+    for i in range(n):
+        x = i * w
+        it += [rect(x + 16, y + 26, w - 32, 96, shade(c, 0.18), rx=16),
+               rect(x + 16, y + 26, w - 32, 96, 'none', rx=16, stroke=shade(c, -0.12), stroke_width='3'),
+               circle(x + w / 2, y + 74, 11, knob), circle(x + w / 2 - 3, y + 71, 4, '#ffffff', opacity='0.7')]
+    return it
+
+def scallops(y, c, n=12, depth=26):
+    """A valance edge: a row of half circles hanging from y."""
+    w = 720 / n
+    d = 'M0,%s' % f(y - 60)
+    d += 'L0,%s' % f(y)
+    for i in range(n):
+        d += 'A%s %s 0 0 0 %s,%s' % (f(w / 2), f(depth), f((i + 1) * w), f(y))
+    d += 'L720,%sZ' % f(y - 60)
+    return path(d, c)
+
+def lamps(y, n, c='#fff6c8', wire='#b59de9', sag=30):
+    """A string of little lamps across the width."""
+    it = [path('M-10,%sQ360,%s 730,%s' % (f(y), f(y + sag * 2), f(y)), fill='none', stroke=wire, stroke_width='2')]
+    for i in range(n):
+        tt = (i + 0.5) / n
+        x = -10 + 740 * tt
+        yy = y + sag * 4 * tt * (1 - tt) + 6
+        it += [circle(x, yy, 12, c, opacity='0.35'), circle(x, yy, 6, c)]
+    return it
+
+def bird(x, y, s, c='#7f8fb0'):
+    return stroke('M%s,%sQ%s,%s %s,%sQ%s,%s %s,%s' % (f(x - 12 * s), f(y), f(x - 6 * s), f(y - 8 * s), f(x), f(y),
+                                                       f(x + 6 * s), f(y - 8 * s), f(x + 12 * s), f(y)), c, 2.5 * s)
+
+def band_title():
+    rnd = random.Random(101)
+    it = [cloud(140, -90, 0.8, op='0.9'), cloud(560, -60, 0.9), hearts_field(6, 102, (30, -150, 690, -20),
+                                                                          ['#ffb3c8', '#f7a1c4', '#d9c6ff'], op='0.55')]
+    for _ in range(9):
+        it.append(flower(rnd.uniform(20, 700), rnd.uniform(1300, 1420), rnd.uniform(14, 22),
+                         rnd.choice(['#ffffff', '#ffd1e1', '#fff3a8', '#d9c6ff'])))
+    return it
+
+def band_menu():
+    rnd = random.Random(103)
+    it = [cloud(300, -90, 0.6, op='0.9'), cloud(80, -40, 0.5), tree(640, 1380, 0.8, '#9fdca0'), tree(90, 1400, 0.7, '#8fd19a')]
+    for _ in range(10):
+        it.append(flower(rnd.uniform(150, 570), rnd.uniform(1300, 1430), 12,
+                         rnd.choice(['#ffffff', '#ffd1e1', '#fff3a8', '#d9c6ff'])))
+    return it
+
+def band_makeup():
+    it = [rect(0, -160, 720, 160, '#f7a8c4')]
+    for x in range(0, 720, 48):  # the curtain's pleats rising to the rail
+        it.append(stroke('M%s,-160L%s,0' % (f(x + 24), f(x + 24)), '#ef93b5', 5))
+    it += [scallops(-40, '#ef93b5'), rect(0, -110, 720, 16, '#f2c65a', rx=8)]
+    it += lamps(-80, 12, sag=14)
+    it += drawers(1290, '#e99bb8', '#f2c65a')
+    return it
+
+def band_backstage():
+    it = [rect(0, -60, 720, 18, '#8d7ab8', rx=9)]
+    for x in (90, 250, 470, 630):  # stage lamps on the rail
+        it += [stroke('M%s,-52L%s,-30' % (f(x), f(x)), '#6f5ca0', 5),
+               path('M%s,-34L%s,-34L%s,-4L%s,-4Z' % (f(x - 16), f(x + 16), f(x + 22), f(x - 22)), '#6f5ca0'),
+               ellipse(x, -4, 22, 6, '#fff6c8')]
+    it += [path(rstar_path(170, -110, 16, 7), '#ffe27a', opacity='0.8'), path(rstar_path(550, -120, 12, 5), '#ffe27a',
+                                                                             opacity='0.8')]
+    it += drawers(1290, '#a98fe0', '#ffe27a', 4)
+    return it
+
+def band_boutique():
+    it = []
+    for i in range(0, 12):  # the wall's stripes up to the ceiling and its moulding
+        x = i * 64 + 32
+        it.append(stroke('M%s,-160L%s,0' % (f(x), f(x)), '#ffffff', 3, opacity='0.35'))
+    it += [rect(0, -60, 720, 22, '#f7c6d9'), rect(0, -40, 720, 6, '#ffffff')] + lamps(-120, 9, '#fff6c8', '#e4c6d8', 16)
+    it += tiles(1280, 1440, '#e6cbb8') + fade_in('floorfade', 1280, 90, shade('#f3e1d2', -0.08))
+    return it
+
+def band_garden():
+    rnd = random.Random(105)
+    it = [cloud(250, -80, 0.7), cloud(620, -120, 0.5, op='0.9'), bird(120, -110, 1), bird(160, -96, 0.8),
+          bird(480, -40, 0.9)]
+    for i, (x, y, rx) in enumerate(((360, 1350, 110), (330, 1420, 120))):
+        it.append(ellipse(x, y, rx, rx * 0.26, '#f6ecdf'))
+    for _ in range(14):
+        it.append(flower(rnd.uniform(10, 710), rnd.uniform(1300, 1430), 11,
+                         rnd.choice(['#ffffff', '#ffd1e1', '#fff3a8', '#f7a8c4'])))
+    return it
+
+def band_evening():
+    rnd = random.Random(107)
+    it = [star(rnd.uniform(10, 710), rnd.uniform(-150, -10), rnd.uniform(2.5, 6), fill='#ffffff') for _ in range(14)]
+    it += tiles(1280, 1440, '#a58fd8') + fade_in('floorfade', 1280, 90, '#bfa6e6')
+    it += [rect(40, 1330, 60, 70, '#8f7fcf', rx=10), bush(70, 1320, 0.5, '#7fbf9a', '#ffd1e1'),
+           rect(620, 1330, 60, 70, '#8f7fcf', rx=10), bush(650, 1320, 0.5, '#7fbf9a', '#fff3a8')]
+    return it
+
+def band_seaside():
+    rnd = random.Random(109)
+    it = [cloud(420, -100, 0.6), bird(180, -80, 1, '#6f9fc0'), bird(220, -60, 0.8, '#6f9fc0'), bird(560, -120, 0.9, '#6f9fc0')]
+    for y in (1320, 1370, 1420):
+        for x in range(-20, 740, 120):
+            it.append(stroke('M%s,%sQ%s,%s %s,%s' % (f(x + (y // 50) % 2 * 60), f(y), f(x + 30 + (y // 50) % 2 * 60),
+                                                     f(y - 8), f(x + 60 + (y // 50) % 2 * 60), f(y)), '#e8c48a', 3,
+                             opacity='0.7'))
+    for _ in range(5):
+        x, y = rnd.uniform(40, 680), rnd.uniform(1300, 1420)
+        it += [path('M%s,%sQ%s,%s %s,%sZ' % (f(x - 14), f(y), f(x), f(y - 26), f(x + 14), f(y)), '#fde3ec'),
+               stroke('M%s,%sL%s,%s' % (f(x), f(y), f(x), f(y - 20)), '#f7a8c4', 2)]
+    it.append(path(rstar_path(560, 1380, 22, 10), '#ffb27a'))
+    return it
+
+def band_ballroom():
+    it = [rect(0, -160, 720, 160, '#5e2240')]
+    for x in range(0, 720, 40):  # the drape's folds up to the ceiling
+        it.append(stroke('M%s,-160L%s,0' % (f(x + 20), f(x + 20)), '#4c1a34', 5))
+    it += [rect(0, -150, 720, 20, '#e8c26a'), stroke('M360,-130L360,0', '#e8c26a', 4)]
+    for x in (60, 660):
+        it += [stroke('M%s,-130L%s,-50' % (f(x), f(x)), '#e8c26a', 4), circle(x, -44, 12, '#f2d690'),
+               path('M%s,-36L%s,-36L%s,-6L%s,-6Z' % (f(x - 8), f(x + 8), f(x + 14), f(x - 14)), '#e8c26a')]
+    it += planks(1280, 1440, '#a8743f')
+    return it
+
+def band_winter():
+    rnd = random.Random(111)
+    it = [snowflake(rnd.uniform(10, 710), rnd.uniform(-150, -10), rnd.uniform(4, 9), '#ffffff', 2) for _ in range(10)]
+    it += [path('M0,1340C120,1310 240,1350 360,1330C480,1310 600,1345 720,1325L720,1440L0,1440Z', '#f4f8ff')]
+    for i in range(6):  # footprints in the snow
+        x, y = 180 + i * 70, 1390 - (i % 2) * 18
+        it.append(ellipse(x, y, 8, 13, '#d5e4f6', transform='rotate(70 %s %s)' % (f(x), f(y))))
+    it += [snowflake(rnd.uniform(10, 710), rnd.uniform(1290, 1430), rnd.uniform(4, 9), '#d5e4f6', 2) for _ in range(8)]
+    return it
+
+def band_runway():
+    it = [rect(0, -70, 720, 16, '#3f3576')]
+    for x in range(60, 720, 120):  # the lighting truss
+        it += [stroke('M%s,-70L%s,-54' % (f(x - 60), f(x)), '#3f3576', 4), stroke('M%s,-54L%s,-70' % (f(x), f(x + 60)),
+                                                                                      '#3f3576', 4),
+               path('M%s,-54L%s,-54L%s,-24L%s,-24Z' % (f(x - 12), f(x + 12), f(x + 18), f(x - 18)), '#2f2760'),
+               ellipse(x, -24, 18, 5, '#fff6c8')]
+    rnd = random.Random(113)
+    for y, s in ((1340, 1.3), (1430, 1.4)):  # more of the audience
+        for x in range(-20, 760, int(70 * s)):
+            c = rnd.choice(['#3f3576', '#4a3f86', '#362d66'])
+            it += [circle(x, y - 40 * s, 22 * s, c), ellipse(x, y + 10 * s, 34 * s, 36 * s, c)]
+    return it
+
+BANDS = {'title': band_title, 'menu': band_menu, 'makeup': band_makeup, 'makeup_backstage': band_backstage,
+         'dressup': band_boutique, 'dressup_garden': band_garden, 'dressup_evening': band_evening,
+         'dressup_seaside': band_seaside, 'dressup_ballroom': band_ballroom, 'dressup_winter': band_winter,
+         'runway': band_runway}
+
+def with_bands(name, text):
+    """The background with its room's art added in the bands (over the grown shapes)."""
+    if name not in BANDS:
+        return text
+    return text.replace('</svg>', ''.join(BANDS[name]()) + '</svg>', 1)
+
 def main():
     for name, fn in (('title', title), ('howto', howto), ('menu', menu), ('makeup', makeup), ('dressup', dressup),
                      ('dressup_garden', dressup_garden), ('dressup_evening', dressup_evening), ('runway', runway),
                      ('dressup_seaside', dressup_seaside), ('dressup_ballroom', dressup_ballroom),
                      ('dressup_winter', dressup_winter), ('makeup_backstage', makeup_backstage)):
-        save('bg/' + name, bleed(fn()))
+        save('bg/' + name, with_bands(name, bleed(fn())))

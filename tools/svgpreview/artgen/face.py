@@ -1,198 +1,266 @@
-"""The face close-up of the make-up scene (600 x 600 canvas). Layers, bottom to top:
-base, blush, eyeshade, eye, mascara, lips. Eyes sit at (230,300) and (370,300), lips at (300,420)."""
+"""The make-up close-up (600 x 600 canvas): the dress-up girl's own head, drawn large.
+
+The head, the face and the bob come from body.py and hair.py, the very drawing the dress-up
+character wears, put on this canvas by one transform (HEAD), so the girl at the mirror is the
+girl who is dressed. Layers, bottom to top: base, blush, eyeshade, eye, mascara, lips; they are
+drawn in the character's coordinates too, under the same transform. Eyes land at (230,300) and
+(370,300), the mouth at about (300,416).
+
+Each make-up level has its own palette (PALETTES): level 1 the spring colours of the boutique's
+mirror, level 5 the autumn colours of the theatre's dressing room, each with its own eye styles.
+Their files are face/LAYERk (level 1) and face/autumn/LAYERk (level 5); the base is one."""
+import math
 from lib import *
+from body import SKIN, SKIN_SH, EYE_L, EYE_Y, head
+from hair import hair0
 
 S = 600
-SKIN, SKIN_SH = '#fcdac6', '#f2c0a8'
-HAIR, HAIR_D = '#8a5a44', '#6f4636'
+# The character's canvas onto this one: the eyes (155 and 205, 150) land at (230 and 370, 300).
+K = 2.8
+HEAD = 'matrix(%s 0 0 %s %s %s)' % (f(K), f(K), f(300 - 180 * K), f(300 - EYE_Y * K))
 EL, ER, EY = 230, 370, 300
 
-def almond(cx, cy, w=36, h=24, tilt=0):
-    return ('M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (
-        f(cx - w), f(cy + tilt), f(cx - w * 0.56), f(cy - h), f(cx + w * 0.56), f(cy - h), f(cx + w), f(cy - tilt),
-        f(cx + w * 0.6), f(cy + h * 0.8), f(cx - w * 0.6), f(cy + h * 0.8), f(cx - w), f(cy + tilt)))
+def on_head(items):
+    return g(items, transform=HEAD)
 
-def face_path():
-    return 'M300,110C382,110 432,176 432,276C432,380 380,470 300,506C220,470 168,380 168,276C168,176 218,110 300,110Z'
+def both_sides(items):
+    """One side drawn on the head, and its mirror image about the face's middle (x 300). The
+    thumbnails keep only the first (thumbs.inner drops the mirrored group)."""
+    one = on_head(items)
+    return [one, mirror(one, 300)]
+
+# ---- the base: bust, neck, head, face and the girl's bob --------------------------------------
+BUST_FADE = (556, 600)  # the bust fades out over these rows, so it never ends in a hard line
+
+def bust():
+    """Neck, shoulders and a soft top on this canvas's own scale, fading out towards the bottom
+    edge. The skin ends at the neckline and the top begins there, so that nothing shows through
+    the fading top."""
+    y0, y1 = BUST_FADE
+    defs = [lin('topfade', [(0, '#f7c6dc', 1), (0.5, '#f2b6d0', 0.75), (1, '#eeb0cc', 0)], 0, y0, 0, y1),
+            lin('trimfade', [(0, '#ffffff', 1), (1, '#ffffff', 0)], 0, y0, 0, y1)]
+    neckline = 'C282,566 318,566 348,548'
+    skin = 'M262,430L262,522C258,534 254,542 252,548' + neckline + 'C346,542 342,534 338,522L338,430Z'
+    top = ('M252,548' + neckline + 'C380,544 420,550 450,562C468,572 480,586 484,600L116,600'
+           'C120,586 132,572 150,562C180,550 220,544 252,548Z')
+    it = [path(skin, SKIN), path('M262,478Q300,512 338,478L338,440L262,440Z', SKIN_SH, opacity='0.7'),
+          path(top, 'url(#topfade)'),
+          path('M252,548' + neckline, fill='none', stroke='url(#trimfade)', stroke_width='6', stroke_linecap='round')]
+    return defs, it
+
+# The brows, nose and cheeks of body.face('a'); the close-up draws them without its eyes and
+# mouth, which are the make-up layers here.
+def brows():
+    b = stroke('M139,124Q152,116 166,122', '#a5705a', 3.2)
+    return [b, mirror(b)]
+
+def nose():
+    return [stroke('M177,170Q181,174 185,170', '#e0a08a', 2.6)]
+
+def cheeks():
+    ck = ellipse(139, 177, 13, 7.5, '#f7a1b0', opacity='0.45')
+    return [ck, mirror(ck)]
+
+def back_hair():
+    """The bob behind the head and neck, which the full figure hardly shows but a close-up
+    would show as a gap between the side locks and the neck."""
+    c = shade(hair0.__defaults__[0], -0.28)
+    return [path('M100,150C98,186 100,214 110,232L250,232C260,214 262,186 260,150C240,120 120,120 100,150Z', c)]
 
 def base():
-    defs = [lin('top', [(0, '#f7c6dc'), (1, '#eeb0cc')], 0, 540, 0, 600),
-            oval_glow('cheekglow', 300, 250, 90, 46, [(0, '#ffffff', 0.35), (1, '#ffffff', 0)])]
-    it = []
-    # hair behind the head
-    it.append(path('M300,70C170,70 118,170 120,300C122,420 110,520 128,600L472,600C490,520 478,420 480,300'
-                   'C482,170 430,70 300,70Z', HAIR_D))
-    # shoulders and top
-    it.append(path('M256,470L256,530C220,540 160,550 120,600L480,600C440,550 380,540 344,530L344,470Z', SKIN))
-    it.append(path('M120,600C150,556 200,546 236,540C256,568 344,568 364,540C400,546 450,556 480,600Z', 'url(#top)'))
-    it.append(path('M236,540C256,568 344,568 364,540', fill='none', stroke='#ffffff', stroke_width='6',
-                   stroke_linecap='round'))
-    it.append(path('M256,480Q300,520 344,480L344,462L256,462Z', SKIN_SH, opacity='0.7'))
-    # ears
-    for cx, s in ((170, 1), (430, -1)):
-        it.append(ellipse(cx, 320, 22, 34, SKIN))
-        it.append(path('M%s,300Q%s,320 %s,342' % (f(cx + 6 * s), f(cx - 6 * s), f(cx + 4 * s)), fill='none',
-                       stroke=SKIN_SH, stroke_width='5', stroke_linecap='round'))
-    it.append(path(face_path(), SKIN))
-    it.append(ellipse(300, 250, 80, 40, 'url(#cheekglow)'))
-    # soft lid creases (the plain eye area)
-    for cx in (EL, ER):
-        it.append(path('M%s,282C%s,266 %s,266 %s,282' % (f(cx - 30), f(cx - 14), f(cx + 14), f(cx + 30)),
-                       fill='none', stroke=SKIN_SH, stroke_width='3', stroke_linecap='round', opacity='0.8'))
-    # brows
-    it.append(stroke('M194,242C212,226 242,224 266,234', '#8d5c47', 7))
-    it.append(stroke('M406,242C388,226 358,224 334,234', '#8d5c47', 7))
-    # nose
-    it.append(stroke('M292,364Q300,372 308,364', '#e0a08a', 5))
-    it.append(stroke('M300,318L297,350', SKIN_SH, 3, opacity='0.6'))
-    # hair frame: fringe and side locks over the forehead
-    it.append(path('M300,86C206,86 156,150 160,260C170,220 186,196 206,178C226,196 262,190 300,168'
-                   'C330,190 378,196 404,176C420,196 432,224 440,260C444,150 394,86 300,86Z', HAIR))
-    it.append(path('M160,250C150,320 152,400 170,460C160,380 168,320 178,260Z', HAIR))
-    it.append(path('M440,250C450,320 448,400 430,460C440,380 432,320 422,260Z', HAIR))
-    it.append(stroke('M230,112Q280,96 336,102', '#b07e66', 9, opacity='0.7'))
-    it.append(stroke('M300,168C286,146 270,132 250,124', HAIR_D, 4))
+    defs, it = bust()
+    it.append(on_head(back_hair() + head() + brows() + nose() + cheeks() + hair0()))
     return svg(S, S, it, defs)
 
-# ---- eyes: white, iris, pupil, light, and the lid line ---------------------------------------
-EYES = [  # (iris outer, iris inner, pupil kind)
-    ('#6d4b3b', '#a87758', 'round'), ('#3f7fd0', '#8cc4f5', 'round'), ('#2f8c64', '#86d1a8', 'round'),
-    ('#7a52c4', '#c2a6f2', 'round'), ('#a8742e', '#f0c463', 'star'), ('#d8608e', '#f7b0c9', 'heart'),
-    ('#23908f', '#7fe0d8', 'big')]
-EW, EH = 42, 29   # half width and lid height of an eye
+# ---- the palettes of the two make-up levels --------------------------------------------------
+# eyes: (iris outer, iris inner, pupil kind); kind 0 is always the girl's own brown eye.
+# shades, blush: None for the bare item. lashes: (colour, width, length, count, extra).
+PALETTES = {
+    '': dict(
+        eyes=[('#6d4b3b', '#a87758', 'round'), ('#3f7fd0', '#8cc4f5', 'round'), ('#2f8c64', '#86d1a8', 'round'),
+              ('#7a52c4', '#c2a6f2', 'round'), ('#a8742e', '#f0c463', 'star'), ('#d8608e', '#f7b0c9', 'heart'),
+              ('#23908f', '#7fe0d8', 'big')],
+        shades=[None, ('#f28ab8', '#fbd3e3', ''), ('#a98be8', '#e2d6fa', ''), ('#f0a55e', '#ffe1b8', 'double'),
+                ('#6fd0b0', '#d3f5e8', ''), ('#74aef0', '#d6e9fc', ''), ('#e5899c', '#f8d2b8', 'sparkle')],
+        lashes=[('#3a2621', 1.6, 5, 2, ''), ('#1c1418', 2.4, 9, 5, 'lower'), ('#4a2d22', 2.1, 8, 4, ''),
+                ('#3f5fc9', 2.4, 9, 5, ''), ('#7b45c9', 2.4, 10, 5, ''), ('#e0609a', 2.1, 9, 6, 'heart'),
+                ('#120c10', 2.8, 12, 6, 'wing')],
+        lips=[('#e0667f', '#f59aab'), ('#e5475e', '#f47c8c'), ('#ff8a6b', '#ffb59c'), ('#b8426f', '#d96f98'),
+              ('#ff8fb8', '#ffc2d8'), ('#e8a184', '#f5c2aa'), ('#9a5cc7', '#c597ea')],
+        blush=[None, ('#f58fb0', ''), ('#ffa47a', ''), ('#ff7f86', 'streaks'), ('#f28fb8', 'heart'),
+               ('#c19af2', 'glow'), ('#ff9a9a', 'sparkle')]),
+    # Autumn: berries, copper, moss and plum, and eyes of hazel, amber, slate and forest.
+    'autumn': dict(
+        eyes=[('#6d4b3b', '#a87758', 'round'), ('#6b7a34', '#b8c46a', 'ring'), ('#b0641e', '#f2ae4e', 'leaf'),
+              ('#4d6680', '#a9c2d8', 'round'), ('#5c2d52', '#b277a4', 'moon'), ('#2f5e3a', '#8cc08a', 'sparkle'),
+              ('#8a3b2a', '#e0875e', 'ring')],
+        shades=[None, ('#b8622e', '#f3c08c', ''), ('#7b8a3c', '#d6dca0', ''), ('#7a3f6e', '#d8a8cc', 'double'),
+                ('#c99a3a', '#fbe6a8', 'sparkle'), ('#8e3a3a', '#e6a49a', ''), ('#5f6f86', '#cad6e4', 'double')],
+        lashes=[('#3a2621', 1.8, 6, 3, ''), ('#2a1a10', 2.6, 10, 5, 'lower'), ('#7a4a22', 2.3, 9, 5, ''),
+                ('#5a2a4a', 2.5, 10, 5, 'wing'), ('#2f5e3a', 2.4, 9, 5, 'lower'), ('#8a3b2a', 2.3, 11, 6, 'leaf'),
+                ('#14100c', 3.0, 13, 7, 'wing')],
+        lips=[('#c9786a', '#e8a698'), ('#9e2b3e', '#cc5a6c'), ('#c0552e', '#e98a5e'), ('#6e2a4a', '#a55a7e'),
+              ('#b5705a', '#dba28c'), ('#d1493a', '#f08070'), ('#7a3b2a', '#b0705a')],
+        blush=[None, ('#d9835e', ''), ('#c4606e', ''), ('#e09a5a', 'sparkle'), ('#b96a8a', 'leaf'),
+               ('#d4785a', 'glow'), ('#a85a4e', 'streaks')]),
+}
 
-def lid_path(cx, h=EH, w=EW):
-    return 'M%s,%sC%s,%s %s,%s %s,%s' % (f(cx - w - 1), f(EY + 2), f(cx - w * 0.55), f(EY - h - 3),
-                                         f(cx + w * 0.55), f(EY - h - 3), f(cx + w + 1), f(EY - 3))
+# The girl's eye on the character (body.face): white, iris, pupil and lid line, about EYE_L.
+EX, RW, RH, IR = EYE_L, 13, 15, 10.5
+LID = 'M141,146Q154,130 169,145'
 
-def eye(k):
-    outer, inner, kind = EYES[k]
-    big = kind == 'big'
-    h, w, r = (33, 44, 23) if big else (EH, EW, 20)
-    cx = EL
-    defs = [rad('iris', [(0, inner), (1, outer)], cx, EY + 4, r, fx=cx, fy=EY + 10)]
-    it = [path(almond(cx, EY, w, h), '#ffffff'), circle(cx, EY + 1, r, 'url(#iris)'),
-          circle(cx, EY + 1, r, 'none', stroke=shade(outer, -0.3), stroke_width='2')]
+def leaf_path(cx, cy, s, angle=-30, fill='#000', **kw):
+    d = 'M%s,%sQ%s,%s %s,%sQ%s,%s %s,%s' % (f(cx - s), f(cy), f(cx), f(cy - s * 0.8), f(cx + s), f(cy),
+                                             f(cx), f(cy + s * 0.8), f(cx - s), f(cy))
+    return path(d, fill, transform='rotate(%s %s %s)' % (f(angle), f(cx), f(cy)), **kw)
+
+def pupil(kind, cx, cy, outer):
+    dark = '#24160f'
     if kind == 'star':
-        it.append(star(cx, EY + 1, 11, 5, fill='#3a2418'))
-    elif kind == 'heart':
-        it.append(path(heart_path(cx, EY + 2, 19), '#6b2440'))
-    else:
-        it.append(circle(cx, EY + 1, 10 if not big else 11.5, '#24160f'))
-    it += [circle(cx + 7, EY - 7, 6 if not big else 7, '#ffffff'), circle(cx - 7, EY + 9, 2.8, '#ffffff', opacity='0.9'),
-           stroke(lid_path(cx, h, w), '#3a2621', 5),
-           stroke('M%s,%sQ%s,%s %s,%s' % (f(cx - 30), f(EY + 18), f(cx), f(EY + 26), f(cx + 30), f(EY + 17)),
-                  '#e6b3a0', 2.4, opacity='0.8')]
-    return svg(S, S, it + [mirror(it, 300)], defs)
+        return [star(cx, cy, 5.6, 2.5, fill='#3a2418')]
+    if kind == 'heart':
+        return [path(heart_path(cx, cy + 0.5, 9.5), '#6b2440')]
+    if kind == 'big':
+        return [circle(cx, cy, 6.4, dark)]
+    if kind == 'ring':  # a darker ring round a small pupil
+        return [circle(cx, cy, IR - 1.2, 'none', stroke=shade(outer, -0.35), stroke_width='1.6'), circle(cx, cy, 4.4, dark)]
+    if kind == 'leaf':
+        return [leaf_path(cx, cy, 5.4, -30, '#3a2010')]
+    if kind == 'moon':
+        return [path('M%s,%sA5.6 5.6 0 1 0 %s,%sA4.4 4.4 0 1 1 %s,%s' % (f(cx + 2), f(cy - 5.2), f(cx + 2), f(cy + 5.2),
+                                                                        f(cx + 2), f(cy - 5.2)), '#1e1224')]
+    if kind == 'sparkle':
+        return [circle(cx, cy, 4.8, dark), path(sparkle_path(cx, cy, 4.2), '#fff6c8')]
+    return [circle(cx, cy, 5.5, dark)]
 
-# ---- eye shadow on the lids, under the eye layer ----------------------------------------------
-SHADES = [None, ('#f28ab8', '#fbd3e3'), ('#a98be8', '#e2d6fa'), ('#f0a55e', '#ffe1b8'), ('#6fd0b0', '#d3f5e8'),
-          ('#74aef0', '#d6e9fc'), ('#e5899c', '#f8d2b8')]
+def eye(pal, k):
+    outer, inner, kind = PALETTES[pal]['eyes'][k]
+    big = kind == 'big'
+    rw, rh, ir = (RW + 1, RH + 1.2, IR + 1.4) if big else (RW, RH, IR)
+    cy = EYE_Y + 2
+    # Gradients are in the coordinates of the shape that uses them: the character's.
+    defs = [rad('iris', [(0, inner), (1, outer)], EX, cy, ir, fx=EX, fy=cy + 3)]
+    it = [ellipse(EX, EYE_Y, rw, rh, '#ffffff'),
+          path('M%s,%sC%s,%s %s,%s %s,%s' % (f(EX - rw + 1), f(EYE_Y + 4), f(EX - 6), f(EYE_Y + rh + 1),
+                                             f(EX + 6), f(EYE_Y + rh + 1), f(EX + rw - 1), f(EYE_Y + 4)),
+               fill='none', stroke='#e8d8e0', stroke_width='1.2'),
+          circle(EX, cy, ir, 'url(#iris)'), circle(EX, cy, ir, 'none', stroke=shade(outer, -0.3), stroke_width='0.8')]
+    it += pupil(kind, EX, cy, outer)
+    it += [circle(EX + 4, EYE_Y - 3, 3.6, '#ffffff'), circle(EX - 3.5, EYE_Y + 6, 1.7, '#ffffff', opacity='0.9'),
+           stroke(LID, '#3a2621', 3.2)]
+    return svg(S, S, both_sides(it), defs)
 
-def eyeshade(k):
-    if k == 0:
+def eyeshade(pal, k):
+    entry = PALETTES[pal]['shades'][k]
+    if entry is None:
         return empty(S, S)
-    c1, c2 = SHADES[k]
-    cx = EL
-    defs = [lin('lid', [(0, c2, 0), (0.5, c1, 0.8), (1, c1, 0.95)], 0, EY - 62, 0, EY - 10)]
-    d = ('M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ' % (
-        f(cx - 48), f(EY + 4), f(cx - 44), f(EY - 58), f(cx + 36), f(EY - 70), f(cx + 56), f(EY - 6),
-        f(cx + 30), f(EY - 4), f(cx - 20), f(EY - 4), f(cx - 48), f(EY + 4)))
+    c1, c2, extra = entry
+    top, bottom = EYE_Y - 26, EYE_Y - 2
+    defs = [lin('lid', [(0, c2, 0), (0.45, c1, 0.75), (1, c1, 0.95)], 0, top, 0, bottom)]
+    # Over the upper lid, from the inner corner out past the outer one; the eye layer covers
+    # the middle.
+    d = 'M170,150C172,128 150,122 138,132C134,136 133,144 136,150C146,140 162,140 170,150Z'
     it = [path(d, 'url(#lid)')]
-    if k == 6:
-        for dx, dy in ((-22, -30), (0, -44), (24, -32), (-6, -22), (14, -50)):
-            it.append(path(sparkle_path(cx + dx, EY + dy, 5), '#ffffff', opacity='0.9'))
-    if k == 3:
-        it.append(path(d, c2, opacity='0.25', transform='translate(0 -8) scale(1 1)'))
-    return svg(S, S, it + [mirror(it, 300)], defs)
+    if extra == 'double':  # a second, lighter band up to the brow
+        it.append(path('M166,138C164,124 146,118 136,128C140,126 154,124 166,138Z', c2, opacity='0.8'))
+    if extra == 'sparkle':
+        for dx, dy in ((-8, -12), (0, -17), (9, -13), (-3, -8), (5, -19)):
+            it.append(path(sparkle_path(EX + dx, EYE_Y + dy, 1.9), '#ffffff', opacity='0.9'))
+    return svg(S, S, both_sides(it), defs)
 
-# ---- lashes ------------------------------------------------------------------------------------
-LASHES = [('#3a2621', 3, 11, 4), ('#1c1418', 4.5, 20, 6), ('#4a2d22', 4, 17, 5), ('#3f5fc9', 4.5, 19, 6),
-          ('#7b45c9', 4.5, 21, 6), ('#e0609a', 4, 19, 7), ('#120c10', 5.5, 28, 8)]
-
-def mascara(k):
-    import math
-    color, sw, length, n = LASHES[k]
-    cx = EL
+def mascara(pal, k):
+    color, sw, length, n, extra = PALETTES[pal]['lashes'][k]
     it = []
     if k > 0:
-        it.append(stroke(lid_path(cx), color, sw + 2.5))
-    x0, y0 = cx - EW - 1, EY + 2
-    c1 = (cx - EW * 0.55, EY - EH - 3)
-    c2 = (cx + EW * 0.55, EY - EH - 3)
-    x3, y3 = cx + EW + 1, EY - 3
+        it.append(stroke(LID, color, 3.2 + sw * 0.6))
     # Lashes grow from the outer corner to the middle of the lid, longest outside and sweeping
     # outwards, so none reaches towards the nose.
+    p0, c, p1 = (141, 146), (154, 130), (169, 145)
     for i in range(n):
-        t = 0.72 * i / max(1, n - 1)
+        t = 0.5 * i / max(1, n - 1)
         u = 1 - t
-        x = u ** 3 * x0 + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t ** 3 * x3
-        y = u ** 3 * y0 + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t ** 3 * y3
-        ln = length * (1.15 - 0.6 * t / 0.72)
-        ang = math.radians(-160 + 75 * t / 0.72)
+        x = u * u * p0[0] + 2 * u * t * c[0] + t * t * p1[0]
+        y = u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1]
+        ln = length * (1.15 - 0.7 * t / 0.5)
+        ang = math.radians(-165 + 80 * t / 0.5)
         ex, ey = x + ln * math.cos(ang), y + ln * math.sin(ang)
-        mx, my = (x + ex) / 2 + 3 * math.sin(ang), (y + ey) / 2 - 3 * math.cos(ang) - 2
+        mx, my = (x + ex) / 2 + 1.2 * math.sin(ang), (y + ey) / 2 - 1.2 * math.cos(ang) - 0.8
         it.append(stroke('M%s,%sQ%s,%s %s,%s' % (f(x), f(y), f(mx), f(my), f(ex), f(ey)), color, sw * 0.75))
-    if k == 6:  # winged liner, out past the outer corner
-        it.append(path('M%s,%sL%s,%sL%s,%sZ' % (f(cx - 36), f(EY - 8), f(cx - 62), f(EY - 24), f(cx - 40), f(EY + 3)),
-                       color))
-    if k == 5:
-        it.append(path(heart_path(cx - 46, EY - 34, 9), '#ffffff'))
-    if k in (1, 6):  # a few lower lashes
-        for dx in (-16, 0, 16):
-            it.append(stroke('M%s,%sL%s,%s' % (f(cx + dx), f(EY + 24), f(cx + dx * 1.2), f(EY + 31)), color, 2))
-    return svg(S, S, it + [mirror(it, 300)])
-
-# ---- lips ----------------------------------------------------------------------------------------
-LIPS = [('#ee9aa5', '#f7b8c0'), ('#e5475e', '#f47c8c'), ('#ff8a6b', '#ffb59c'), ('#b8426f', '#d96f98'),
-        ('#ff8fb8', '#ffc2d8'), ('#e8a184', '#f5c2aa'), ('#9a5cc7', '#c597ea')]
-
-def lips(k):
-    c, hi = LIPS[k]
-    cx, cy = 300, 422
-    upper = ('M254,%sC266,%s 282,%s 292,%sQ300,%s 308,%sC318,%s 334,%s 346,%sC330,%s 270,%s 254,%sZ' % (
-        f(cy), f(cy - 10), f(cy - 22), f(cy - 18), f(cy - 13), f(cy - 18), f(cy - 22), f(cy - 10), f(cy),
-        f(cy + 6), f(cy + 6), f(cy)))
-    lower = 'M254,%sC270,%s 330,%s 346,%sC336,%s 316,%s 300,%sC284,%s 264,%s 254,%sZ' % (
-        f(cy), f(cy + 6), f(cy + 6), f(cy), f(cy + 22), f(cy + 30), f(cy + 30), f(cy + 30), f(cy + 22), f(cy))
-    it = [path(lower, c), path(upper, shade(c, -0.06)),
-          stroke('M258,%sC280,%s 320,%s 342,%s' % (f(cy), f(cy + 4), f(cy + 4), f(cy)), shade(c, -0.3), 2.5),
-          ellipse(312, cy + 16, 12, 4.5, hi, opacity='0.9' if k == 4 else '0.7')]
-    if k == 4:
-        it.append(ellipse(286, cy + 14, 5, 2.5, '#ffffff', opacity='0.9'))
-    return svg(S, S, it)
-
-# ---- blush --------------------------------------------------------------------------------------
-BLUSH = [None, '#f58fb0', '#ffa47a', '#ff7f86', '#f28fb8', '#c19af2', '#ff9a9a']
-
-def blush(k):
     if k == 0:
+        it.append(stroke('M142,145L136,140', color, 2.6))  # the girl's own flick
+    if extra == 'wing':  # liner out past the outer corner
+        it.append(path('M146,140L131,136L143,148Z', color))
+    if extra == 'heart':
+        it.append(path(heart_path(135, 131, 4), '#ffffff'))
+    if extra == 'leaf':
+        it.append(leaf_path(134, 133, 3.4, -40, '#e0875e'))
+    if extra == 'lower':
+        for dx in (-6, 0, 6):
+            it.append(stroke('M%s,%sL%s,%s' % (f(EX + dx), f(EYE_Y + 14.5), f(EX + dx * 1.2), f(EYE_Y + 17.5)),
+                             color, 1))
+    return svg(S, S, both_sides(it))
+
+def lips(pal, k):
+    c, hi = PALETTES[pal]['lips'][k]
+    # The girl's small smile, with a cupid's bow on top so that a colour reads as lipstick.
+    mouth = 'M166,185Q172,181 176,183Q180,185 184,183Q188,181 194,185Q180,204 166,185Z'
+    it = [path(mouth, c), stroke('M168,186Q180,190 192,186', shade(c, -0.3), 1.1),
+          path('M172,193Q180,199 188,193Q180,191 172,193Z', hi),
+          ellipse(185, 195.5, 3.4, 1.4, '#ffffff', opacity='0.5')]
+    return svg(S, S, [on_head(it)])
+
+def blush(pal, k):
+    entry = PALETTES[pal]['blush'][k]
+    if entry is None:
         return empty(S, S)
-    c = BLUSH[k]
-    cx, cy = 218, 384
-    defs = [oval_glow('bl', cx, cy, 50, 32, [(0, c, 0.85), (0.55, c, 0.55), (1, c, 0)])]
+    c, extra = entry
+    cx, cy, rx, ry = 145, 179, 17, 10.5  # over the girl's own cheek, a little nearer the nose
+    defs = [oval_glow('bl', cx, cy, rx, ry, [(0, c, 0.85), (0.55, c, 0.55), (1, c, 0)])]
     it = []
-    if k == 4:
-        it.append(path(heart_path(cx, cy, 46), c, opacity='0.65'))
-        it.append(ellipse(cx - 8, cy - 8, 6, 4, '#ffffff', opacity='0.6'))
+    if extra == 'heart':
+        it.append(path(heart_path(cx, cy, 15), c, opacity='0.65'))
+    elif extra == 'leaf':  # a leaf-shaped dab on a soft glow
+        it += [ellipse(cx, cy, rx * 0.8, ry * 0.8, 'url(#bl)'), leaf_path(cx, cy, 10, -25, c, opacity='0.75')]
     else:
-        it.append(ellipse(cx, cy, 50, 32, 'url(#bl)'))
-    if k == 6:
-        for dx, dy in ((-16, -8), (10, -14), (18, 8), (-6, 12)):
-            it.append(path(sparkle_path(cx + dx, cy + dy, 6), '#ffffff', opacity='0.9'))
-    if k == 3:
-        for dx in (-16, 0, 16):
-            it.append(stroke('M%s,%sL%s,%s' % (f(cx + dx + 5), f(cy - 10), f(cx + dx - 5), f(cy + 10)), '#ffffff', 3,
+        it.append(ellipse(cx, cy, rx, ry, 'url(#bl)'))
+    if extra == 'sparkle':
+        for dx, dy in ((-5, -3), (3, -5), (6, 3), (-2, 4)):
+            it.append(path(sparkle_path(cx + dx, cy + dy, 2.1), '#ffffff', opacity='0.9'))
+    if extra == 'streaks':
+        for dx in (-5, 0, 5):
+            it.append(stroke('M%s,%sL%s,%s' % (f(cx + dx + 2), f(cy - 3.5), f(cx + dx - 2), f(cy + 3.5)), '#ffffff', 1,
                              opacity='0.7'))
-    if k == 5:
-        it.append(ellipse(cx, cy, 30, 18, '#ffffff', opacity='0.25'))
-    return svg(S, S, it + [mirror(it, 300)], defs)
+    if extra == 'glow':
+        it.append(ellipse(cx, cy, 10, 6, '#ffffff', opacity='0.25'))
+    return svg(S, S, both_sides(it), defs)
+
+LAYERS = {'eye': eye, 'eyeshade': eyeshade, 'mascara': mascara, 'lips': lips, 'blush': blush}
+
+def folder(pal):
+    return 'face/' + (pal + '/' if pal else '')
+
+# The thumbnails of a palette: (layers, box on this canvas, background index, size).
+THUMBS = {'lips': (['lips'], (246, 392, 108, 70), 0, 74),
+          'eyeshade': (['eyeshade', 'eye0', 'mascara0'], (168, 214, 134, 124), 2, 76),
+          'blush': (['blush'], (160, 344, 116, 80), 4, 80),
+          'mascara': (['eye0', 'mascara'], (164, 226, 140, 124), 1, 76),
+          'eye': (['eye'], (180, 258, 100, 80), 3, 80)}
+
+def palette_thumbs(pal):
+    """The item buttons of a palette other than level 1's (thumbs.py draws level 1's)."""
+    import thumbs
+    for group, (layers, box, bg, size) in THUMBS.items():
+        for k in range(1, 7):
+            files = [folder(pal) + (l if l[-1].isdigit() else l + str(k)) for l in layers]
+            save('thumbs/%s/%s%d' % (pal, group, k),
+                 thumbs.thumb(files, box, thumbs.PASTELS[(k + bg) % 6], SKIN, size=size))
 
 def main():
     save('face/base', base())
-    for k in range(7):
-        save('face/eye%d' % k, eye(k))
-        save('face/eyeshade%d' % k, eyeshade(k))
-        save('face/mascara%d' % k, mascara(k))
-        save('face/lips%d' % k, lips(k))
-        save('face/blush%d' % k, blush(k))
+    for pal in PALETTES:
+        for k in range(7):
+            for name, draw in LAYERS.items():
+                save(folder(pal) + '%s%d' % (name, k), draw(pal, k))
+    for pal in PALETTES:
+        if pal:
+            palette_thumbs(pal)

@@ -1,6 +1,6 @@
 """Writes every SVG under assets/art from the drawing code beside this file.
 
-    python3 tools/svgpreview/artgen/make_all.py
+    /usr/bin/python3 tools/svgpreview/artgen/make_all.py   # needs python3-fonttools, fonts-comfortaa (README.md)
 
 The order matters only for the icons and composites (thumbs, how-to cards, advert), which are
 built from the item layers written before them."""

@@ -2,6 +2,7 @@
 import math
 from lib import *
 from dress import bow, flower
+from lettering import words, fit_size
 
 def button_base(c, size=160, r=None, id_='btn'):
     """A round glossy button: a darker rim below, a gradient face, a white ring and a shine."""
@@ -301,7 +302,9 @@ def ui_sprites():
     save('ui/arrow_left', icon_button('#b99be8', arrow(80, 80, 70, left=True)))
     save('ui/arrow_right', icon_button('#b99be8', arrow(80, 80, 70)))
     save('ui/confirm', icon_button('#7fcfb6', next_check(80, 80, 118)))
-    save('ui/done', icon_button('#f5b94a', star_check(80, 78, 56)))
+    # the buttons that lead on carry their word: "Done" under the star, "Next" before the arrow
+    save('ui/done', icon_button('#f5b94a', star_check(80, 62, 38) + [
+        words('Done', 80, 124, 34, WHITE, outline='#c07a12', outline_width=6)]))
     save('ui/home', icon_button('#f5b94a', [path('M40,78L80,42L120,78', fill='none', stroke=WHITE, stroke_width='12',
                                                  stroke_linecap='round', stroke_linejoin='round'),
                                             path('M52,76L52,116L108,116L108,76L80,52Z', WHITE),
@@ -328,7 +331,8 @@ def ui_sprites():
                                               circle(80, 86, 19, '#8cbcf0'), circle(80, 86, 11, WHITE),
                                               circle(108, 68, 4, '#8cbcf0')]))
     d, it = pill(240, 120, '#f27da6')
-    save('ui/next', svg(240, 120, it + arrow(112, 54, 54) + [stroke('M150,34L170,54L150,74', WHITE, 11)], d))
+    save('ui/next', svg(240, 120, it + [words('Next', 104, 70, 44, WHITE, outline='#c4487a', outline_width=7)] +
+                        arrow(190, 54, 40), d))
     # tabs
     it = [rect(8, 14, 144, 138, '#e9c6d8', rx=30), rect(8, 8, 144, 138, '#ffffff', rx=30),
           rect(16, 16, 128, 122, 'none', rx=24, stroke='#f7c6d9', stroke_width='4')]
@@ -353,9 +357,12 @@ def ui_sprites():
         save('ui/howto%d' % k, howto(k))
     d, it = panel(600, 560, '#fff9ef', '#f5b94a', emblem=crown)
     d.append(lin('rs', [(0, '#fff3a8'), (1, '#ffc53d')], 0, 60, 0, 260))
+    # five sharp points each (only their tips a little rounded), so they read as stars
     for cx, cy, r in ((170, 200, 62), (300, 170, 84), (430, 200, 62)):
-        it += [path(rstar_path(cx, cy + 6, r, r * 0.48), '#e8a62a'), path(rstar_path(cx, cy, r, r * 0.48), 'url(#rs)'),
-               ellipse(cx - r * 0.25, cy - r * 0.3, r * 0.18, r * 0.1, '#ffffff', opacity='0.8')]
+        it += [path(pointed_star_path(cx, cy + 6, r, r * 0.42), '#e8a62a'),
+               path(pointed_star_path(cx, cy, r, r * 0.42), 'url(#rs)'),
+               path(pointed_star_path(cx, cy + r * 0.04, r * 0.55, r * 0.23), '#fff6c8', opacity='0.5'),
+               ellipse(cx - r * 0.2, cy - r * 0.32, r * 0.12, r * 0.07, '#ffffff', opacity='0.8')]
     # (no ribbon under the stars: the next button stands there)
     import random
     rnd = random.Random(5)
@@ -471,7 +478,88 @@ def fx_sprites():
     d = [rad('li', [(0, '#ffffff', 0.95), (0.3, '#fff3c8', 0.6), (0.7, '#ffd6e8', 0.2), (1, '#ffd6e8', 0)], 128, 128, 128)]
     save('fx/light', svg(256, 256, [circle(128, 128, 128, 'url(#li)')], d))
 
+# ---- words on the levels' ribbons and the how-to cards -----------------------------------------
+# Each level's name, as its ribbon says it (the make-up mirror, the rooms of the dress-up levels).
+LEVEL_NAMES = {1: 'Make-up', 2: 'Boutique', 3: 'Garden Party', 4: 'City Night', 5: 'Backstage', 6: 'Beach',
+               7: 'Ballroom', 8: 'Winter Park'}
+RIBBON_COLOURS = {1: '#f27da6', 2: '#f27da6', 3: '#5cb97e', 4: '#8a6fd0', 5: '#7a8fe0', 6: '#3fa9c9',
+                  7: '#c0466e', 8: '#5f8fd0'}
+
+def pointed_star_path(cx, cy, r1, r2, tip=0.12, n=5):
+    """A star with sharp points whose tips only are rounded: each point is cut a fraction tip
+    of the way back along its edges and joined by a curve through the point."""
+    pts = star_pts(cx, cy, r1, r2, n)
+    m = len(pts)
+    d = ''
+    for i in range(0, m, 2):
+        o, before, after = pts[i], pts[i - 1], pts[(i + 1) % m]
+        a = (o[0] + (before[0] - o[0]) * tip, o[1] + (before[1] - o[1]) * tip)
+        b = (o[0] + (after[0] - o[0]) * tip, o[1] + (after[1] - o[1]) * tip)
+        d += ('M' if i == 0 else 'L') + P(a) + 'Q' + P(o) + ' ' + P(b) + 'L' + P(after)
+    return d + 'Z'
+
+def ribbon_badge(k):
+    """A level's badge, 260 x 100: a ribbon with forked ends carrying the level's name, and a
+    medallion with its number at the left end. Not a button: flat, with no rim or shine."""
+    c = RIBBON_COLOURS[k]
+    dark = shade(c, -0.3)
+    it = [path('M40,30L250,30L234,54L250,78L40,78Z', dark),
+          path('M40,24L246,24L230,50L246,76L40,76Z', c),
+          stroke('M52,32L232,32', '#ffffff', 3, opacity='0.45')]
+    name = LEVEL_NAMES[k]
+    size = fit_size(name, 134, 30)
+    it.append(words(name, 162, 50 + size * 0.36, size, WHITE, outline=dark, outline_width=5))
+    # the medallion with the number
+    it += [circle(46, 52, 44, dark), circle(46, 50, 44, '#fff7fb'), circle(46, 50, 36, 'none', stroke=c, stroke_width='5')]
+    it.append(g([stroke(DIGITS[k], c, 13)], transform='translate(21 25) scale(0.5)'))
+    return svg(260, 100, it)
+
+# The line under each how-to card's picture: what the picture shows the player to do.
+HOWTO_LINES = {1: ('Tap a dress', 'to put it on'), 2: ('Tap the arrow', 'for the next group'),
+               3: ('Tap the star', 'when you are done'), 4: ('Finish a level', 'to open the next')}
+
+def howto_line(k):
+    """Two lines of words, 500 x 150, under a how-to card's picture."""
+    it = []
+    for i, line in enumerate(HOWTO_LINES[k]):
+        size = fit_size(line, 470, 50)
+        it.append(words(line, 250, 58 + i * 66, size, '#8a4fb8' if i == 0 else '#c0508a', outline='#ffffff',
+                        outline_width=10))
+    return svg(500, 150, it)
+
+def map_name(k):
+    """A level's name for its map button, 220 x 50: the words alone, white on the ribbon's
+    colour, read on the grass and the road."""
+    size = fit_size(LEVEL_NAMES[k], 200, 34)
+    return svg(220, 50, [words(LEVEL_NAMES[k], 110, 25 + size * 0.36, size, WHITE, outline=shade(RIBBON_COLOURS[k], -0.2),
+                               outline_width=8)])
+
+def lettered_sprites():
+    for k in LEVEL_NAMES:
+        save('ui/badge%d' % k, ribbon_badge(k))
+        save('map/name%d' % k, map_name(k))
+    for k in HOWTO_LINES:
+        save('ui/howto_line%d' % k, howto_line(k))
+
+def hint_sprites():
+    """The map's hints for a new player: the hand that points at the start button, and the
+    mark a finished level's button carries."""
+    # the hand points right, at the button beside it; a dark rim keeps it clear on the grass
+    hand = finger(0, 0, 1.0)
+    tf = 'translate(166 84) rotate(90) scale(1.45)'
+    it = [g([hand], transform=tf, stroke='#8a5a6a', stroke_width='5'), g([hand], transform=tf)]
+    it += [path('M172,50L162,38', fill='none', stroke='#ffffff', stroke_width='6', stroke_linecap='round'),
+           path('M174,124L164,136', fill='none', stroke='#ffffff', stroke_width='6', stroke_linecap='round')]
+    save('ui/hand', svg(180, 180, it))
+    # a finished level: a green medal with a check, at the button's lower left
+    it = [circle(50, 53, 42, '#2f8f5a'), circle(50, 50, 42, '#5cc98a'),
+          circle(50, 50, 35, 'none', stroke='#ffffff', stroke_width='4', opacity='0.7'),
+          check(50, 52, 44, WHITE, 10)]
+    save('map/finished', svg(100, 100, it))
+
 def main():
     map_sprites()
     ui_sprites()
     fx_sprites()
+    hint_sprites()
+    lettered_sprites()
