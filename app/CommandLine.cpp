@@ -22,8 +22,12 @@ std::string optionColumn(const OptionSpec& option) {
     return column;
 }
 
+// Appended piece by piece: GCC 12's optimiser warns (-Wrestrict, wrongly) on "\"" + text.
 std::string inQuotes(const std::string& word) {
-    return "\"" + engine::printable(word) + "\"";
+    std::string quoted(1, '"');
+    quoted += engine::printable(word);
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace
