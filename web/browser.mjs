@@ -105,3 +105,13 @@ export class ConsoleLog {
     return this.waitFor((text) => text === `scene: ${name}`, ms, after);
   }
 }
+
+// Headless Chromium with a profile of its own in `dir` (installability is only judged there,
+// never in an incognito context), opened on a phone; resolves to the context.
+export async function launchWithProfile(dir, options = {}) {
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', '--disable-quic'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), headless: true,
+    args, ...phone, ...options });
+}

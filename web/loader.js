@@ -234,6 +234,7 @@
     progress.max = total;
     progress.value = 0;
     const counted = (bytes) => {
+      if (failed) return; // another file failed: its sentence stays
       loaded += bytes;
       progress.value = loaded;
       words.textContent = `Loading Wardrobe… ${Math.floor(100 * loaded / total)}%`;
