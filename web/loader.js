@@ -178,16 +178,28 @@
     }
   }
 
+  // The game's WebAssembly, compiled while it downloads (the bytes are checked all the same,
+  // and the module is used only when they pass).
+  let compiling = null;
+
   // Downloads one file of the list, telling `counted` of each chunk, and checks it.
   async function download(name, counted) {
     const want = page.files[name];
     const stop = new AbortController();
     let timer = setTimeout(() => stop.abort(), stallMs);
     const response = await request(name, versioned(name), cacheMode, stop.signal);
+    let body = response.body;
+    if (name === 'index.wasm' && WebAssembly.compileStreaming) {
+      const [counting, compiled] = body.tee();
+      body = counting;
+      compiling = WebAssembly.compileStreaming(new Response(compiled,
+        { headers: { 'Content-Type': 'application/wasm' } }));
+      compiling.catch(() => {}); // a failed download says so itself
+    }
     const chunks = [];
     let got = 0;
     try {
-      const reader = response.body.getReader();
+      const reader = body.getReader();
       for (;;) {
         const { done, value } = await reader.read();
         if (done) break;
@@ -310,7 +322,7 @@
       words.textContent = 'Starting Wardrobe…';
       let wasm;
       try {
-        wasm = await WebAssembly.compile(files['index.wasm']);
+        wasm = await (compiling || WebAssembly.compile(files['index.wasm']));
       } catch (e) {
         throw new LoadError('Wardrobe could not start: this browser could not compile its ' +
                             'WebAssembly code (index.wasm).');

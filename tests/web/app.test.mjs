@@ -8,12 +8,14 @@
 //
 //   node --test tests/web/        (after scripts/web; .ci/run does both)
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync }
+  from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { ConsoleLog, launchChromium, launchWithProfile, pageDir, phone, servePage }
+import { ConsoleLog, launchChromium, launchWithProfile, pageDir, phone, root, servePage }
   from '../../web/browser.mjs';
 import { buttonAt, toPage } from '../../web/positions.mjs';
 
@@ -130,6 +132,95 @@ describe('installed and offline', () => {
       await context.setOffline(false);
     }
   });
+});
+
+describe('a new build', () => {
+  // A copy of the page, served on its own, that the test turns into later builds by changing
+  // a file and listing the folder again as the build does.
+  let site;
+  let profile;
+  let served;
+  let context;
+  before(async () => {
+    site = mkdtempSync(join(tmpdir(), 'wardrobe-site-'));
+    profile = mkdtempSync(join(tmpdir(), 'wardrobe-profile-'));
+    cpSync(pageDir, site, { recursive: true });
+    served = await servePage(site);
+    context = await launchWithProfile(profile);
+  });
+  after(async () => {
+    await context?.close();
+    served?.stop();
+    rmSync(site, { recursive: true, force: true });
+    rmSync(profile, { recursive: true, force: true });
+  });
+
+  const relist = () => execFileSync('cmake', [`-DPAGE_DIR=${site}`,
+    `-DWORKER_TEMPLATE=${join(root, 'web', 'sw.js')}`, '-P', join(root, 'web', 'PageFiles.cmake')]);
+  const buildOf = (dir) => JSON.parse(readFileSync(join(dir, 'files.json'), 'utf8')).build;
+  // The build the page plays (the list it was given) and the worker's caches.
+  const state = (page) => page.evaluate(async () => ({
+    playing: (await (await fetch('files.json')).json()).build,
+    caches: (await caches.keys()).filter((n) => n.startsWith('wardrobe-')).sort(),
+  }));
+  // Opens the game as a player launches it; the first visit is loaded once more so that the
+  // worker serves the page, as it does from the second launch on.
+  const launch = async () => {
+    const page = await context.newPage();
+    const log = new ConsoleLog(page);
+    await page.goto(served.url);
+    await log.waitFor(firstFrame, 30000);
+    const controlled = await page.evaluate(async () => {
+      const worker = await navigator.serviceWorker.ready;
+      while (worker.active.state !== 'activated') await new Promise((r) => setTimeout(r, 100));
+      return !!navigator.serviceWorker.controller;
+    });
+    if (!controlled) {
+      const seen = log.lines.length;
+      await page.reload();
+      await log.waitFor(firstFrame, 30000, seen);
+    }
+    return page;
+  };
+  // Asks the browser to look for a new worker; resolves to the new worker's end state
+  // ('installed' when waiting for the next launch, 'redundant' when its install failed).
+  const lookForUpdate = (page) => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return 'none';
+    while (worker.state === 'installing') await new Promise((r) => setTimeout(r, 20));
+    return worker.state;
+  });
+
+  test('is taken at the next launch, the old cache removed; a build with a bad file is not',
+    { timeout: 120000 }, async () => {
+      const first = buildOf(site);
+      let page = await launch();
+      assert.deepEqual(await state(page), { playing: first, caches: [`wardrobe-${first}`] });
+
+      appendFileSync(join(site, 'page.css'), '/* the next build */\n');
+      relist();
+      const second = buildOf(site);
+      assert.notEqual(second, first);
+      assert.equal(await lookForUpdate(page), 'installed');
+      assert.deepEqual(await state(page), { playing: first,
+        caches: [`wardrobe-${first}`, `wardrobe-${second}`].sort() }, 'the open page keeps its build');
+
+      await page.close();
+      page = await launch();
+      assert.deepEqual(await state(page), { playing: second, caches: [`wardrobe-${second}`] });
+
+      // A third build with a new icon, which the host serves damaged (cut short on the way
+      // up, say): its worker does not install and nothing of it is cached.
+      const icon = readFileSync(join(site, 'icon-512.png'));
+      writeFileSync(join(site, 'icon-512.png'), Buffer.concat([icon, Buffer.from('new')]));
+      relist();
+      writeFileSync(join(site, 'icon-512.png'), icon.subarray(0, 1000));
+      assert.equal(await lookForUpdate(page), 'redundant');
+      assert.deepEqual(await state(page), { playing: second, caches: [`wardrobe-${second}`] });
+      await page.close();
+    });
 });
 
 describe('loading and failing', () => {
