@@ -151,6 +151,9 @@
 
   // No byte for this long is a download that has stalled.
   const stallMs = 20000;
+  // A game that has not shown its first frame this long after its code started has failed
+  // without a word (it logs why on the console): the player is told instead of left waiting.
+  const startMs = 20000;
 
   // Resolves to the response of `url`, or throws a LoadError that says what went wrong.
   async function request(name, url, mode, signal) {
@@ -299,6 +302,9 @@
         }
       },
       printErr: (text) => console.error(text),
+      onRuntimeInitialized: () => setTimeout(() => {
+        if (!playing) fail('Wardrobe could not start (its first picture never came).', 'Restart');
+      }, startMs),
       onAbort: () => fail(playing ?
         'Wardrobe stopped because of an error. Restart to play again.' :
         'Wardrobe stopped while starting, because of an error.', 'Restart'),

@@ -184,6 +184,8 @@ describe('a new build', () => {
   };
   // Asks the browser to look for a new worker; resolves to the new worker's end state
   // ('installed' when waiting for the next launch, 'redundant' when its install failed).
+  // Found by trying: this Chromium answers the first update() after a worker is registered
+  // only about 60 s later (later ones at once), which is most of this test's time.
   const lookForUpdate = (page) => page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     await registration.update();
@@ -194,7 +196,7 @@ describe('a new build', () => {
   });
 
   test('is taken at the next launch, the old cache removed; a build with a bad file is not',
-    { timeout: 120000 }, async () => {
+    { timeout: 150000 }, async () => {
       const first = buildOf(site);
       let page = await launch();
       assert.deepEqual(await state(page), { playing: first, caches: [`wardrobe-${first}`] });
@@ -207,9 +209,21 @@ describe('a new build', () => {
       assert.deepEqual(await state(page), { playing: first,
         caches: [`wardrobe-${first}`, `wardrobe-${second}`].sort() }, 'the open page keeps its build');
 
+      // The next launch: the new worker takes over once the browser has let the last page
+      // of the old build go, which it does a moment after the page closes (a phone's next
+      // launch comes long after); a launch that came too early plays the old build whole.
       await page.close();
-      page = await launch();
-      assert.deepEqual(await state(page), { playing: second, caches: [`wardrobe-${second}`] });
+      for (let launches = 1; ; ++launches) {
+        await new Promise((r) => setTimeout(r, 1000));
+        page = await launch();
+        const now = await state(page);
+        if (now.playing === second || launches === 3) {
+          assert.deepEqual(now, { playing: second, caches: [`wardrobe-${second}`] });
+          break;
+        }
+        assert.equal(now.playing, first, 'an early launch plays the old build');
+        await page.close();
+      }
 
       // A third build with a new icon, which the host serves damaged (cut short on the way
       // up, say): its worker does not install and nothing of it is cached.
