@@ -23,12 +23,13 @@ export function chromiumPath() {
   }
 }
 
-// Serves build/web on a free port of 127.0.0.1; resolves to { url, stop }.
-export function servePage() {
-  if (!existsSync(join(pageDir, 'index.html'))) {
-    throw new Error('no build/web/index.html: build it first with scripts/web');
+// Serves build/web (or another copy of the page, `dir`) on a free port of 127.0.0.1; resolves
+// to { url, stop }.
+export function servePage(dir = pageDir) {
+  if (!existsSync(join(dir, 'index.html'))) {
+    throw new Error(`no ${dir}/index.html: build it first with scripts/web`);
   }
-  const server = spawn('python3', [join(root, 'web', 'serve.py'), '--port', '0', pageDir], {
+  const server = spawn('python3', [join(root, 'web', 'serve.py'), '--port', '0', dir], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   return new Promise((resolve, reject) => {
@@ -104,4 +105,14 @@ export class ConsoleLog {
   waitForScene(name, ms = 15000, after = 0) {
     return this.waitFor((text) => text === `scene: ${name}`, ms, after);
   }
+}
+
+// Headless Chromium with a profile of its own in `dir` (installability is only judged there,
+// never in an incognito context), opened on a phone; resolves to the context.
+export async function launchWithProfile(dir, options = {}) {
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', '--disable-quic'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), headless: true,
+    args, ...phone, ...options });
 }

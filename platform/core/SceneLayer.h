@@ -28,8 +28,9 @@ class SceneLayer {
     // True while the layer covers the scene and holds all input in this engine.
     virtual bool holdsInput(const Engine& engine) const = 0;
 
-    // Turns this frame's pointer input into the layer's own actions and clears it, so that
-    // nothing under the layer sees it (called only while holdsInput).
+    // Turns this frame's pointer input, and a back press (Engine::takeBackPress), into the
+    // layer's own actions and clears them, so that nothing under the layer sees them (called
+    // only while holdsInput).
     virtual void takeInput(Engine& engine) = 0;
 
     // Adds what the layer shows in this engine, drawn in this order after the scene.

@@ -193,11 +193,10 @@ class GameWindow::FrameLoop {
             } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
                        (event.key.keysym.sym == SDLK_ESCAPE ||
                         event.key.keysym.sym == SDLK_AC_BACK)) {
-                // The scene's home button takes the back key. Where there is none, the phone's
-                // back button leaves the game as it leaves any app; Escape then does nothing.
-                if (ButtonInput::backButton(engine_)) {
-                    engine_.pressBack();
-                } else if (event.key.keysym.sym == SDLK_AC_BACK) {
+                // Back goes one step up (the advert closes, the scene's back button is pressed).
+                // Where nothing takes it, the phone's back button leaves the game as it leaves
+                // any app; Escape then does nothing.
+                if (!back() && event.key.keysym.sym == SDLK_AC_BACK) {
                     return Step::Done;
                 }
             } else if (event.type == SDL_WINDOWEVENT) {
@@ -239,6 +238,16 @@ class GameWindow::FrameLoop {
             log::info("wardrobe: first frame presented");
         }
         return frameLimit_ != 0 && presented_ >= frameLimit_ ? Step::Done : Step::Ran;
+    }
+
+    // The back key: true when the game takes it (the next frame goes one step up), false
+    // when back should leave the game.
+    bool back() {
+        if (!ButtonInput::takesBack(engine_)) {
+            return false;
+        }
+        engine_.pressBack();
+        return true;
     }
 
     // Seconds left of this frame's period since the last frame started.
@@ -296,6 +305,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wardrobe_tap_frame() {
     if (pageLoop) {
         pageLoop->step();
     }
+}
+
+// Called by the page (web/index.html) when the browser goes back (Android's back, a swipe on
+// iOS, the back button): 1 when the game takes it and goes one step up, 0 when the page should
+// let the browser leave.
+extern "C" EMSCRIPTEN_KEEPALIVE int wardrobe_back() {
+    return pageLoop && pageLoop->back() ? 1 : 0;
 }
 
 // The browser owns the loop: it calls one step per animation frame (and none while the page

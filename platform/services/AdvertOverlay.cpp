@@ -52,6 +52,13 @@ void AdvertOverlay::takeInput(Engine& engine) {
         return;
     }
     Pointer& pointer = engine.pointer();
+    if (engine.takeBackPress()) {
+        // The back key (the phone's back button, Escape) closes the advert as its cross does.
+        pointer.reset();
+        pressed_ = Region::None;
+        close();
+        return;
+    }
     if (pointer.wentDown()) {
         pressed_ = regionAt(windowToDesign(pointer.downPosition(), engine.viewport()));
     }

@@ -3,8 +3,8 @@
 // show. While it is up it takes all input: buttons get no clicks and the pointer's presses are
 // cleared before scripts that read the pointer directly (tap panels) see them.
 //
-// A tap (down and up on the same part) on the close button closes it at once; a tap anywhere
-// else on the advert is a click.
+// A tap (down and up on the same part) on the close button closes it at once, and so does the
+// back key (the phone's back button, Escape); a tap anywhere else on the advert is a click.
 //
 // The quads it adds after the scene, in design space (720 x 1280, origin at the top left,
 // y down), while isShown():
@@ -68,7 +68,8 @@ class AdvertOverlay : public SceneLayer {
     // True while shown in the engine it runs in.
     bool holdsInput(const Engine& engine) const override;
 
-    // Turns this frame's taps on the advert into a close or a click; swallows all input.
+    // Turns this frame's taps on the advert into a close or a click, and a back press into a
+    // close; swallows all input.
     void takeInput(Engine& engine) override;
 
     // The card and the close button while shown.

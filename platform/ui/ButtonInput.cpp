@@ -45,6 +45,10 @@ SceneObject* ButtonInput::backButton(Engine& engine) {
     return top;
 }
 
+bool ButtonInput::takesBack(Engine& engine) {
+    return engine.layerHoldsInput() || backButton(engine) != nullptr;
+}
+
 void ButtonInput::click(Engine& engine, SceneObject& button) {
     // Copy: a binding may change the button (e.g. its image) while the list runs.
     const auto bindings = button.part<Button>()->bindings;

@@ -32,6 +32,11 @@ class ButtonInput : public FrameSystem {
     // null when the scene has none.
     static SceneObject* backButton(Engine& engine);
 
+    // True when a back press does something here: a layer above the scene is up (the advert,
+    // which closes) or the scene has a back button. Where it is not, back leaves the game (the
+    // phone's back button closes the app, the browser lets the page go).
+    static bool takesBack(Engine& engine);
+
     // The button held down since the press, or null.
     SceneObject* pressed() const { return pressed_; }
 

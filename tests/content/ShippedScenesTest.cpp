@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/systems/StandardSystems.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonInput.h"
 #include "tests/content/ContentGame.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,34 @@ TEST(ShippedContent, EveryLevelsBackKeyGoesHomeToTheMapRecordingNothing) {
         EXPECT_EQ(after, flags) << scene;
         EXPECT_EQ(staticNumber("OperationMenu", "trmenu"), trmenu) << scene;
     }
+}
+
+// Back goes one step up: from the map to the how-to cards through the map's back button, which
+// clicks and loads as Scenescripte.ToMain2 and leaves the progress as it was; on the how-to
+// cards and the title nothing in the game takes back (the app or the page is let go).
+TEST(ShippedContent, BackFromTheMapGoesToTheHowToCardsKeepingTheProgress) {
+    ShippedGame game;
+    EXPECT_FALSE(engine::ButtonInput::takesBack(game.engine())) << "on the title";
+    game.enter("Menu");
+    game.closeAdvertIfShown();
+    engine::SceneObject* back = game.object("Back");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->part<engine::Button>() && back->part<engine::Button>()->back);
+    ASSERT_EQ(back->part<engine::Button>()->bindings.size(), 1u);
+    EXPECT_EQ(back->part<engine::Button>()->bindings[0].className, "Scenescripte");
+    EXPECT_EQ(back->part<engine::Button>()->bindings[0].operation, "ToMain2");
+
+    setStaticFlag("OperationMenu", "level4isok", true);
+    setStaticFlag("OperationMenu", "replay", true);
+    const int trmenu = staticNumber("OperationMenu", "trmenu");
+    game.engine().pressBack();
+    game.frames(1);
+    EXPECT_EQ(game.engine().sceneName(), "Main2");
+    EXPECT_TRUE(staticFlag("OperationMenu", "level4isok"));
+    EXPECT_TRUE(staticFlag("OperationMenu", "replay"));
+    EXPECT_EQ(staticNumber("OperationMenu", "trmenu"), trmenu);
+    game.frames(kSettleFrames);
+    EXPECT_FALSE(engine::ButtonInput::takesBack(game.engine())) << "on the how-to cards";
 }
 
 // The entry transition is authored hidden, shown at scene start, and gone once it has run;

@@ -1003,6 +1003,13 @@ def menu_scene():
                               bind("Logic", "clickscripteMenu", "click_sound"),
                               bind("Start", "desactiveObjectMenu", "descativeobject1")))
 
+    # One step up from the map: back to the how-to cards, a button like any other (its click
+    # and load are Scenescripte.ToMain2's); the back key presses it, so the phone's back
+    # button on the map no longer leaves the game and its progress.
+    back = obj("Back", note="Back to the how-to cards; the phone's back button presses it.",
+               position=design(196, 70), size=square(96), sprite="ui/arrow_left",
+               button={"back": True, **button(bind("Logic", "Scenescripte", "ToMain2"))})
+
     fields = {"transcationEntree": "Transition"}
     for p in range(1, 5):
         fields[f"lockLevel{2 * p - 1}and{2 * p}"] = f"Map/LockPair{p}"
@@ -1020,6 +1027,7 @@ def menu_scene():
         manager,
         script("StarAnimation", goanime="Map/Shine"),
         script("StartHint", hint="Start/Hint"),
+        script("Scenescripte"),
         cover_hider(),
     ])
     objects = [
@@ -1031,6 +1039,7 @@ def menu_scene():
             position=[0, 0], children=lights + pair_locks + buttons + button_locks + stars +
             [shine]),
         start,
+        back,
         gear,
         panel,
         cover(),

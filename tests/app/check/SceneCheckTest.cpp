@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                       });
                   },
                   {"scenes/Menu.json: Start: button.onClick: bound to nothing, unlike "
-                   "\"SettingsButton\" beside it, so a tap on it does nothing"}},
+                   "\"Back\" beside it, so a tap on it does nothing"}},
         // Did you mean: the nearest known name, for classes, fields, operations, sounds and
         // scenes.
         SceneEdit{"ClassTypo",

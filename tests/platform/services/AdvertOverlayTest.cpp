@@ -109,6 +109,34 @@ TEST_F(AdvertOverlayTest, CloseButtonClosesInTheFrameOfTheTap) {
     EXPECT_EQ(buttonClicks, 1) << "buttons work again after the close";
 }
 
+// The back key closes the advert as its cross does, in the next frame, and goes no further:
+// the scene's back button under it is not pressed, and a press held on the card is forgotten.
+TEST_F(AdvertOverlayTest, BackClosesTheAdvertAsItsCrossDoes) {
+    testing_support::setSceneText(
+        engine, "WithBack",
+        R"({"objects": [{"name": "Probe", "position": [0, 0], "size": [720, 1280],
+        "scripts": [{"class": "OverlayProbe"}],
+        "button": {"back": true, "onClick": [{"target": "Probe", "class": "OverlayProbe", "op": "tap"}]}}]})");
+    runner.frames(1);
+    EXPECT_TRUE(engine::ButtonInput::takesBack(engine)) << "the scene's back button takes back";
+    show();
+    EXPECT_TRUE(engine::ButtonInput::takesBack(engine)) << "the advert takes back";
+    runner.press(AdvertOverlay::kCard.centre());
+    runner.frames(1);
+    engine.pressBack();
+    runner.frames(1);
+    EXPECT_FALSE(overlay.isShown());
+    EXPECT_EQ(closedInFrame, engine.frameCount());
+    EXPECT_EQ(clicked, 0);
+    runner.release(AdvertOverlay::kCard.centre());
+    runner.frames(2);
+    EXPECT_EQ(buttonClicks, 0) << "neither the back press nor the held press reach the scene";
+    EXPECT_EQ(pressesSeen, 0);
+    engine.pressBack();
+    runner.frames(1);
+    EXPECT_EQ(buttonClicks, 1) << "with the advert gone, back presses the scene's back button";
+}
+
 TEST_F(AdvertOverlayTest, CardTapIsAClickAndTheAdvertStaysUp) {
     show();
     runner.tap(AdvertOverlay::kCard.centre());
