@@ -6,6 +6,7 @@
 //   live bindings  - buttons that call the live instance of a class no object holds
 //   live events    - clip events that call the live instance of a class no object holds
 //   scene names    - names loaded by a scene's scripts against the scene files
+//   way on         - where a done button's bindings lead: a scene load, or a panel that does
 //   finishing      - what counts towards a level's done button, and where the done button leads
 //   unbound        - buttons bound to nothing among bound ones
 //   checkAssets    - one pass over the targets
@@ -15,6 +16,9 @@
 #include "game/dressup/Buttonpanel.h"
 #include "game/dressup/LevelSceneScript.h"
 #include "game/dressup/OperationLevel1.h"
+#include "game/flow/showcanave2.h"
+#include "game/utilities/ShowObject.h"
+#include "game/utilities/showobjectMenu.h"
 #include "platform/core/ClosestName.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -377,8 +381,105 @@ bool hasTapPanel(const Roots& roots) {
     return found;
 }
 
+// ---- where a done button leads --------------------------------------------------------------
+
+// The script a binding calls: the target's instance of the class, or for a live binding the
+// first instance in the scene whose object is active in hierarchy; null when there is none.
+engine::Script* calledScript(const Roots& roots, const engine::ButtonBinding& binding) {
+    engine::Script* found = nullptr;
+    auto pick = [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            if (!found && script->scriptClass().name == binding.className) {
+                found = script.get();
+            }
+        }
+    };
+    if (binding.target) {
+        pick(*binding.target);
+    } else {
+        visitAll(roots, [&](engine::SceneObject& o) {
+            if (o.activeInHierarchy()) {
+                pick(o);
+            }
+        });
+    }
+    return found;
+}
+
+// The object an operation sets active: the second panel of showcanave2.SHowcanave22 (the show
+// stage after the dressing panel), the object of ShowObject.showobject1 and of
+// showobjectMenu.Showobject; null for every other operation.
+engine::SceneObject* shownBy(const engine::Script& script, const std::string& operation) {
+    if (const auto* swap = dynamic_cast<const game::showcanave2*>(&script)) {
+        return operation == "SHowcanave22" ? swap->GMobject2 : nullptr;
+    }
+    if (const auto* show = dynamic_cast<const game::ShowObject*>(&script)) {
+        return operation == "showobject1" ? show->object1 : nullptr;
+    }
+    if (const auto* show = dynamic_cast<const game::showobjectMenu*>(&script)) {
+        return operation == "Showobject" ? show->GMobject : nullptr;
+    }
+    return nullptr;
+}
+
+// Follows a button's bindings to where they lead, within one built scene.
+class WayOn {
+  public:
+    WayOn(const engine::ScriptRegistry& registry, const Roots& roots)
+        : registry_(registry), roots_(roots) {}
+
+    // True when a press of the button leads on: one of its bindings loads a scene, or shows a
+    // panel that holds a button that leads on.
+    bool fromButton(const engine::Button& button) {
+        return std::any_of(button.bindings.begin(), button.bindings.end(),
+                           [&](const engine::ButtonBinding& b) { return fromBinding(b); });
+    }
+
+  private:
+    // Every operation of a class that loads scenes loads one (the navigation classes).
+    bool fromBinding(const engine::ButtonBinding& binding) {
+        const engine::ScriptClass* c = registry_.find(binding.className);
+        if (c && !c->scenes.empty()) {
+            return true;
+        }
+        const engine::Script* script = calledScript(roots_, binding);
+        engine::SceneObject* panel = script ? shownBy(*script, binding.operation) : nullptr;
+        return panel && fromPanel(*panel);
+    }
+
+    // A panel once shown: an interactable button in it, shown with it (its own flag and those
+    // between it and the panel set), that leads on. Each panel is looked into once, so panels
+    // that show each other end.
+    bool fromPanel(engine::SceneObject& panel) {
+        if (!looked_.insert(&panel).second) {
+            return false;
+        }
+        bool found = false;
+        panel.visit([&](engine::SceneObject& o) {
+            const engine::Button* button = o.part<engine::Button>();
+            found = found ||
+                    (button && button->interactable && shownWith(o, panel) && fromButton(*button));
+        });
+        return found;
+    }
+
+    static bool shownWith(const engine::SceneObject& o, const engine::SceneObject& panel) {
+        for (const engine::SceneObject* at = &o; at && at != &panel; at = at->parent()) {
+            if (!at->activeSelf()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const engine::ScriptRegistry& registry_;
+    const Roots& roots_;
+    std::set<const engine::SceneObject*> looked_;
+};
+
 // Why a done button, once shown, would not lead on, or "" when it would.
-std::string doneButtonProblem(const engine::SceneObject& done) {
+std::string doneButtonProblem(const engine::ScriptRegistry& registry, const Roots& roots,
+                              const engine::SceneObject& done) {
     const engine::Button* button = done.part<engine::Button>();
     if (!button) {
         return "the done button " + quoted(done.path()) + " is not a button";
@@ -390,6 +491,11 @@ std::string doneButtonProblem(const engine::SceneObject& done) {
     if (!button->interactable) {
         return "the done button " + quoted(done.path()) + " is not interactable";
     }
+    if (!WayOn(registry, roots).fromButton(*button)) {
+        return "the done button " + quoted(done.path()) +
+               " leads nowhere: none of its bindings loads a scene or shows a panel with a "
+               "button that does, so the level cannot be finished";
+    }
     return "";
 }
 
@@ -398,7 +504,7 @@ std::string doneButtonProblem(const engine::SceneObject& done) {
 // make-up scene) and a done button that leads on. A tap panel's collider without an area is
 // one no tap can hit.
 void checkCompletion(const std::string& file, const Roots& roots,
-                     std::vector<LoadProblem>& problems) {
+                     const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
     visitAll(roots, [&](engine::SceneObject& o) {
         for (const auto& script : o.scripts()) {
             const std::string className = script->scriptClass().name;
@@ -426,7 +532,8 @@ void checkCompletion(const std::string& file, const Roots& roots,
                                     "showbuttonDone.showdone, so the done button can never show"});
             }
             if (level->buttondone) {
-                if (const std::string why = doneButtonProblem(*level->buttondone); !why.empty()) {
+                if (const std::string why = doneButtonProblem(registry, roots, *level->buttondone);
+                    !why.empty()) {
                     problems.push_back({file, o.path(), className + ".buttondone", why});
                 }
             }
@@ -558,7 +665,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
             checkLiveBindings(file, roots, registry, problems);
             checkLiveEvents(file, roots, registry, problems);
             checkSceneNames(file, roots, assets, problems);
-            checkCompletion(file, roots, problems);
+            checkCompletion(file, roots, registry, problems);
             checkUnboundButtons(file, roots, problems);
         }
     }

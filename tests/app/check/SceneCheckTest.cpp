@@ -380,6 +380,64 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"scenes/Level1.json: Logic: OperationLevel1.buttondone: the done button "
                    "\"Makeup/Done\" is bound to nothing, so the level cannot be finished"}},
+        // A done button leads on when a binding loads a scene or shows a panel (the show stage)
+        // with a button that does.
+        SceneEdit{"DoneButtonOnlyPlaysASound",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2",
+                             [](json& s) { unbind(objectAt(s, "Dressing/Done"), "SHowcanave22"); });
+                  },
+                  {"scenes/Level2.json: Logic: OperationLevel2.buttondone: the done button "
+                   "\"Dressing/Done\" leads nowhere: none of its bindings loads a scene or shows "
+                   "a panel with a button that does, so the level cannot be finished"}},
+        SceneEdit{"DoneButtonShowsAPanelWithoutAWayOn",
+                  "Level3",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level3", [](json& s) {
+                          for (json& script : objectAt(s, "Logic")["scripts"]) {
+                              if (script["class"] == "showcanave2") {
+                                  script["fields"]["GMobject2"] = "Show/Flash";
+                              }
+                          }
+                      });
+                  },
+                  {"scenes/Level3.json: Logic: OperationLevel22.buttondone: the done button "
+                   "\"Dressing/Done\" leads nowhere: none of its bindings loads a scene or shows "
+                   "a panel with a button that does, so the level cannot be finished"}},
+        SceneEdit{"ShowStageWhoseNextButtonIsHidden",
+                  "Level1",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level1",
+                             [](json& s) { objectAt(s, "Result/Next")["active"] = false; });
+                  },
+                  {"scenes/Level1.json: Logic: OperationLevel1.buttondone: the done button "
+                   "\"Makeup/Done\" leads nowhere: none of its bindings loads a scene or shows "
+                   "a panel with a button that does, so the level cannot be finished"}},
+        // The show stage's button shows the show stage again: looked into once, it leads
+        // nowhere (and check ends).
+        SceneEdit{
+            "ShowStageThatShowsItself",
+            "Level3",
+            [](const ShippedCopy& c) {
+                c.edit("Level3", [](json& s) {
+                    objectAt(s, "Show/Next")["button"]["onClick"] = json::parse(
+                        R"([{"target": "Logic", "class": "showcanave2", "op": "SHowcanave22"}])");
+                });
+            },
+            {"scenes/Level3.json: Logic: OperationLevel22.buttondone: the done button "
+             "\"Dressing/Done\" leads nowhere: none of its bindings loads a scene or shows "
+             "a panel with a button that does, so the level cannot be finished"}},
+        SceneEdit{
+            "DoneButtonThatLoadsTheMapLeadsOn",
+            "Level4",
+            [](const ShippedCopy& c) {
+                c.edit("Level4", [](json& s) {
+                    objectAt(s, "Dressing/Done")["button"]["onClick"] = json::parse(
+                        R"([{"target": "Logic", "class": "Scenescripte", "op": "ToMenuLevel4"}])");
+                });
+            },
+            {}},
         SceneEdit{"NoActiveTapPanel",
                   "Level1",
                   [](const ShippedCopy& c) {
