@@ -18,6 +18,9 @@
 #include "game/dressup/OperationLevel1.h"
 #include "game/flow/showcanave2.h"
 #include "game/utilities/ShowObject.h"
+#include "game/utilities/StarAnimation.h"
+#include "game/utilities/StarAnime.h"
+#include "game/utilities/foranimation.h"
 #include "game/utilities/showobjectMenu.h"
 #include "platform/core/ClosestName.h"
 #include "platform/core/Collider.h"
@@ -383,19 +386,32 @@ bool hasTapPanel(const Roots& roots) {
 
 // ---- where a done button leads --------------------------------------------------------------
 
-// The script a binding calls: the target's instance of the class, or for a live binding the
-// first instance in the scene whose object is active in hierarchy; null when there is none.
-engine::Script* calledScript(const Roots& roots, const engine::ButtonBinding& binding) {
+// The object at a path of names from the scene's roots ("Show/Next"), or null.
+engine::SceneObject* objectAtPath(const Roots& roots, const std::string& path) {
+    engine::SceneObject* found = nullptr;
+    visitAll(roots, [&](engine::SceneObject& o) {
+        if (!found && o.path() == path) {
+            found = &o;
+        }
+    });
+    return found;
+}
+
+// The script a call reaches: the target's instance of the class, or without a target (a live
+// call) the first instance in the scene whose object is active in hierarchy; null when there
+// is none.
+engine::Script* calledScript(const Roots& roots, engine::SceneObject* target,
+                             const std::string& className) {
     engine::Script* found = nullptr;
     auto pick = [&](engine::SceneObject& o) {
         for (const auto& script : o.scripts()) {
-            if (!found && script->scriptClass().name == binding.className) {
+            if (!found && script->scriptClass().name == className) {
                 found = script.get();
             }
         }
     };
-    if (binding.target) {
-        pick(*binding.target);
+    if (target) {
+        pick(*target);
     } else {
         visitAll(roots, [&](engine::SceneObject& o) {
             if (o.activeInHierarchy()) {
@@ -422,36 +438,83 @@ engine::SceneObject* shownBy(const engine::Script& script, const std::string& op
     return nullptr;
 }
 
+// The animator an operation starts ("istrue" set): StarAnimation.StartAnime,
+// StarAnime.StartAnime1 and foranimation.animestar; null for every other operation. Its clips'
+// events may lead on when the animation plays out.
+const engine::Animator* startedBy(const engine::Script& script, const std::string& operation) {
+    if (const auto* trigger = dynamic_cast<const game::StarAnimation*>(&script)) {
+        return operation == "StartAnime" ? trigger->goanime : nullptr;
+    }
+    if (const auto* trigger = dynamic_cast<const game::StarAnime*>(&script)) {
+        return operation == "StartAnime1" ? trigger->goanime : nullptr;
+    }
+    if (const auto* trigger = dynamic_cast<const game::foranimation*>(&script)) {
+        return operation == "animestar" ? trigger->anime : nullptr;
+    }
+    return nullptr;
+}
+
 // Follows a button's bindings to where they lead, within one built scene.
 class WayOn {
   public:
     WayOn(const engine::ScriptRegistry& registry, const Roots& roots)
         : registry_(registry), roots_(roots) {}
 
-    // True when a press of the button leads on: one of its bindings loads a scene, or shows a
-    // panel that holds a button that leads on.
+    // True when a press of the button leads on: one of its bindings loads a scene, shows a
+    // panel that holds a button that leads on, or starts an animation with an event that does.
     bool fromButton(const engine::Button& button) {
         return std::any_of(button.bindings.begin(), button.bindings.end(),
-                           [&](const engine::ButtonBinding& b) { return fromBinding(b); });
+                           [&](const engine::ButtonBinding& b) {
+                               return fromCall(b.className, b.operation,
+                                               calledScript(roots_, b.target, b.className));
+                           });
     }
 
   private:
     // Every operation of a class that loads scenes loads one (the navigation classes).
-    bool fromBinding(const engine::ButtonBinding& binding) {
-        const engine::ScriptClass* c = registry_.find(binding.className);
+    bool fromCall(const std::string& className, const std::string& operation,
+                  const engine::Script* script) {
+        const engine::ScriptClass* c = registry_.find(className);
         if (c && !c->scenes.empty()) {
             return true;
         }
-        const engine::Script* script = calledScript(roots_, binding);
-        engine::SceneObject* panel = script ? shownBy(*script, binding.operation) : nullptr;
-        return panel && fromPanel(*panel);
+        if (!script) {
+            return false;
+        }
+        engine::SceneObject* panel = shownBy(*script, operation);
+        const engine::Animator* animator = startedBy(*script, operation);
+        return (panel && fromPanel(*panel)) || (animator && fromAnimator(*animator));
+    }
+
+    // An animation once started: an event of one of its clips that leads on (a clip event
+    // names its target by path, or none for the animator's own object, or calls the live
+    // instance).
+    bool fromAnimator(const engine::Animator& animator) {
+        const engine::AnimatorGraph* graph = animator.graph();
+        if (!graph || !lookedAnimators_.insert(&animator).second) {
+            return false;
+        }
+        for (const auto& state : graph->states) {
+            for (const engine::ClipEvent& event : state.clip.events) {
+                engine::SceneObject* target =
+                    event.live ? nullptr
+                               : (event.target.empty() ? animator.owner
+                                                       : objectAtPath(roots_, event.target));
+                if ((event.live || target) &&
+                    fromCall(event.className, event.operation,
+                             calledScript(roots_, target, event.className))) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // A panel once shown: an interactable button in it, shown with it (its own flag and those
-    // between it and the panel set), that leads on. Each panel is looked into once, so panels
-    // that show each other end.
+    // between it and the panel set), that leads on. Each panel and animator is looked into
+    // once, so panels that show each other end.
     bool fromPanel(engine::SceneObject& panel) {
-        if (!looked_.insert(&panel).second) {
+        if (!lookedPanels_.insert(&panel).second) {
             return false;
         }
         bool found = false;
@@ -474,7 +537,8 @@ class WayOn {
 
     const engine::ScriptRegistry& registry_;
     const Roots& roots_;
-    std::set<const engine::SceneObject*> looked_;
+    std::set<const engine::SceneObject*> lookedPanels_;
+    std::set<const engine::Animator*> lookedAnimators_;
 };
 
 // Why a done button, once shown, would not lead on, or "" when it would.
@@ -493,8 +557,8 @@ std::string doneButtonProblem(const engine::ScriptRegistry& registry, const Root
     }
     if (!WayOn(registry, roots).fromButton(*button)) {
         return "the done button " + quoted(done.path()) +
-               " leads nowhere: none of its bindings loads a scene or shows a panel with a "
-               "button that does, so the level cannot be finished";
+               " leads nowhere: no binding loads a scene, or shows a panel or starts an "
+               "animation that leads to one, so the level cannot be finished";
     }
     return "";
 }
