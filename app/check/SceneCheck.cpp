@@ -6,6 +6,7 @@
 //   live bindings  - buttons that call the live instance of a class no object holds
 //   live events    - clip events that call the live instance of a class no object holds
 //   scene names    - names loaded by a scene's scripts against the scene files
+//   way on         - where a done button's bindings lead: a scene load, or a panel that does
 //   finishing      - what counts towards a level's done button, and where the done button leads
 //   unbound        - buttons bound to nothing among bound ones
 //   checkAssets    - one pass over the targets
@@ -15,6 +16,12 @@
 #include "game/dressup/Buttonpanel.h"
 #include "game/dressup/LevelSceneScript.h"
 #include "game/dressup/OperationLevel1.h"
+#include "game/flow/showcanave2.h"
+#include "game/utilities/ShowObject.h"
+#include "game/utilities/StarAnimation.h"
+#include "game/utilities/StarAnime.h"
+#include "game/utilities/foranimation.h"
+#include "game/utilities/showobjectMenu.h"
 #include "platform/core/ClosestName.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -377,8 +384,166 @@ bool hasTapPanel(const Roots& roots) {
     return found;
 }
 
+// ---- where a done button leads --------------------------------------------------------------
+
+// The object at a path of names from the scene's roots ("Show/Next"), or null.
+engine::SceneObject* objectAtPath(const Roots& roots, const std::string& path) {
+    engine::SceneObject* found = nullptr;
+    visitAll(roots, [&](engine::SceneObject& o) {
+        if (!found && o.path() == path) {
+            found = &o;
+        }
+    });
+    return found;
+}
+
+// The script a call reaches: the target's instance of the class, or without a target (a live
+// call) the first instance in the scene whose object is active in hierarchy; null when there
+// is none.
+engine::Script* calledScript(const Roots& roots, engine::SceneObject* target,
+                             const std::string& className) {
+    engine::Script* found = nullptr;
+    auto pick = [&](engine::SceneObject& o) {
+        for (const auto& script : o.scripts()) {
+            if (!found && script->scriptClass().name == className) {
+                found = script.get();
+            }
+        }
+    };
+    if (target) {
+        pick(*target);
+    } else {
+        visitAll(roots, [&](engine::SceneObject& o) {
+            if (o.activeInHierarchy()) {
+                pick(o);
+            }
+        });
+    }
+    return found;
+}
+
+// The object an operation sets active: the second panel of showcanave2.SHowcanave22 (the show
+// stage after the dressing panel), the object of ShowObject.showobject1 and of
+// showobjectMenu.Showobject; null for every other operation.
+engine::SceneObject* shownBy(const engine::Script& script, const std::string& operation) {
+    if (const auto* swap = dynamic_cast<const game::showcanave2*>(&script)) {
+        return operation == "SHowcanave22" ? swap->GMobject2 : nullptr;
+    }
+    if (const auto* show = dynamic_cast<const game::ShowObject*>(&script)) {
+        return operation == "showobject1" ? show->object1 : nullptr;
+    }
+    if (const auto* show = dynamic_cast<const game::showobjectMenu*>(&script)) {
+        return operation == "Showobject" ? show->GMobject : nullptr;
+    }
+    return nullptr;
+}
+
+// The animator an operation starts ("istrue" set): StarAnimation.StartAnime,
+// StarAnime.StartAnime1 and foranimation.animestar; null for every other operation. Its clips'
+// events may lead on when the animation plays out.
+const engine::Animator* startedBy(const engine::Script& script, const std::string& operation) {
+    if (const auto* trigger = dynamic_cast<const game::StarAnimation*>(&script)) {
+        return operation == "StartAnime" ? trigger->goanime : nullptr;
+    }
+    if (const auto* trigger = dynamic_cast<const game::StarAnime*>(&script)) {
+        return operation == "StartAnime1" ? trigger->goanime : nullptr;
+    }
+    if (const auto* trigger = dynamic_cast<const game::foranimation*>(&script)) {
+        return operation == "animestar" ? trigger->anime : nullptr;
+    }
+    return nullptr;
+}
+
+// Follows a button's bindings to where they lead, within one built scene.
+class WayOn {
+  public:
+    WayOn(const engine::ScriptRegistry& registry, const Roots& roots)
+        : registry_(registry), roots_(roots) {}
+
+    // True when a press of the button leads on: one of its bindings loads a scene, shows a
+    // panel that holds a button that leads on, or starts an animation with an event that does.
+    bool fromButton(const engine::Button& button) {
+        return std::any_of(button.bindings.begin(), button.bindings.end(),
+                           [&](const engine::ButtonBinding& b) {
+                               return fromCall(b.className, b.operation,
+                                               calledScript(roots_, b.target, b.className));
+                           });
+    }
+
+  private:
+    // Every operation of a class that loads scenes loads one (the navigation classes).
+    bool fromCall(const std::string& className, const std::string& operation,
+                  const engine::Script* script) {
+        const engine::ScriptClass* c = registry_.find(className);
+        if (c && !c->scenes.empty()) {
+            return true;
+        }
+        if (!script) {
+            return false;
+        }
+        engine::SceneObject* panel = shownBy(*script, operation);
+        const engine::Animator* animator = startedBy(*script, operation);
+        return (panel && fromPanel(*panel)) || (animator && fromAnimator(*animator));
+    }
+
+    // An animation once started: an event of one of its clips that leads on (a clip event
+    // names its target by path, or none for the animator's own object, or calls the live
+    // instance).
+    bool fromAnimator(const engine::Animator& animator) {
+        const engine::AnimatorGraph* graph = animator.graph();
+        if (!graph || !lookedAnimators_.insert(&animator).second) {
+            return false;
+        }
+        for (const auto& state : graph->states) {
+            for (const engine::ClipEvent& event : state.clip.events) {
+                engine::SceneObject* target =
+                    event.live ? nullptr
+                               : (event.target.empty() ? animator.owner
+                                                       : objectAtPath(roots_, event.target));
+                if ((event.live || target) &&
+                    fromCall(event.className, event.operation,
+                             calledScript(roots_, target, event.className))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A panel once shown: an interactable button in it, shown with it (its own flag and those
+    // between it and the panel set), that leads on. Each panel and animator is looked into
+    // once, so panels that show each other end.
+    bool fromPanel(engine::SceneObject& panel) {
+        if (!lookedPanels_.insert(&panel).second) {
+            return false;
+        }
+        bool found = false;
+        panel.visit([&](engine::SceneObject& o) {
+            const engine::Button* button = o.part<engine::Button>();
+            found = found ||
+                    (button && button->interactable && shownWith(o, panel) && fromButton(*button));
+        });
+        return found;
+    }
+
+    static bool shownWith(const engine::SceneObject& o, const engine::SceneObject& panel) {
+        for (const engine::SceneObject* at = &o; at && at != &panel; at = at->parent()) {
+            if (!at->activeSelf()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const engine::ScriptRegistry& registry_;
+    const Roots& roots_;
+    std::set<const engine::SceneObject*> lookedPanels_;
+    std::set<const engine::Animator*> lookedAnimators_;
+};
+
 // Why a done button, once shown, would not lead on, or "" when it would.
-std::string doneButtonProblem(const engine::SceneObject& done) {
+std::string doneButtonProblem(const engine::ScriptRegistry& registry, const Roots& roots,
+                              const engine::SceneObject& done) {
     const engine::Button* button = done.part<engine::Button>();
     if (!button) {
         return "the done button " + quoted(done.path()) + " is not a button";
@@ -390,6 +555,11 @@ std::string doneButtonProblem(const engine::SceneObject& done) {
     if (!button->interactable) {
         return "the done button " + quoted(done.path()) + " is not interactable";
     }
+    if (!WayOn(registry, roots).fromButton(*button)) {
+        return "the done button " + quoted(done.path()) +
+               " leads nowhere: no binding loads a scene, or shows a panel or starts an "
+               "animation that leads to one, so the level cannot be finished";
+    }
     return "";
 }
 
@@ -398,7 +568,7 @@ std::string doneButtonProblem(const engine::SceneObject& done) {
 // make-up scene) and a done button that leads on. A tap panel's collider without an area is
 // one no tap can hit.
 void checkCompletion(const std::string& file, const Roots& roots,
-                     std::vector<LoadProblem>& problems) {
+                     const engine::ScriptRegistry& registry, std::vector<LoadProblem>& problems) {
     visitAll(roots, [&](engine::SceneObject& o) {
         for (const auto& script : o.scripts()) {
             const std::string className = script->scriptClass().name;
@@ -426,7 +596,8 @@ void checkCompletion(const std::string& file, const Roots& roots,
                                     "showbuttonDone.showdone, so the done button can never show"});
             }
             if (level->buttondone) {
-                if (const std::string why = doneButtonProblem(*level->buttondone); !why.empty()) {
+                if (const std::string why = doneButtonProblem(registry, roots, *level->buttondone);
+                    !why.empty()) {
                     problems.push_back({file, o.path(), className + ".buttondone", why});
                 }
             }
@@ -558,7 +729,7 @@ std::vector<LoadProblem> checkAssets(const engine::ScriptRegistry& registry,
             checkLiveBindings(file, roots, registry, problems);
             checkLiveEvents(file, roots, registry, problems);
             checkSceneNames(file, roots, assets, problems);
-            checkCompletion(file, roots, problems);
+            checkCompletion(file, roots, registry, problems);
             checkUnboundButtons(file, roots, problems);
         }
     }

@@ -11,7 +11,9 @@
 //   - a level that cannot be finished: nothing active that counts towards its done button (an
 //     interactable button bound to showbuttonDone.showdone in a dress-up scene, a tap panel with
 //     a 2D collider in the make-up scene), or a done button that is no button, bound to
-//     nothing or not interactable; a tap panel's collider without an area
+//     nothing, not interactable or leading nowhere (no binding loads a scene, or shows a panel
+//     such as the show stage with a button that does, or starts an animation with a clip event
+//     that does); a tap panel's collider without an area
 //   - an interactable button bound to nothing among sibling buttons that are all bound
 // Each problem names file, object path and field, like the loader's. A name near a known one
 // (a class, field, operation, sound or scene) ends its line with "did you mean".

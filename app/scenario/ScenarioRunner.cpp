@@ -492,9 +492,10 @@ std::optional<std::string> ScenarioRunner::expectSound(const Step& step) const {
     if (!registry) {
         return "expected a live sound registry (audiomanager), found none";
     }
+    // The first entry of the name, the one the registry plays.
     const game::sound* entry = nullptr;
     for (const game::sound& s : registry->sounds) {
-        if (s.name == step.name) {
+        if (!entry && s.name == step.name) {
             entry = &s;
         }
     }

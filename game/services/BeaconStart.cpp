@@ -1,5 +1,6 @@
 #include "game/services/BeaconStart.h"
 
+#include "platform/core/EventJournal.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/Services.h"
@@ -23,6 +24,7 @@ void BeaconStart::start() {
         .withLogLevel(services::BeaconLogLevel::Debug)
         .withMessaging(true, nullptr)
         .build(BEACON_API_KEY);
+    engine::journal::note("analytics:beaconstart");
 
     engine::log::info("AgentVersion: " + std::to_string(sdk.agentVersion()));
     engine::log::info("ReleaseVersion: " + sdk.releaseVersion());

@@ -2,8 +2,8 @@
 // outside (`wardrobe run`'s `expect events` and `expect advert`): scene loads ("load:Menu"),
 // sounds asked of a registry ("sound:click"), links handed to the browser
 // ("link:https://wardrobe-game.example/"), advert requests and their adverts on and off the
-// screen ("advert:requested", "advert:shown", "advert:closed") and analytics events
-// ("analytics:level1complet").
+// screen ("advert:requested", "advert:shown", "advert:closed") and analytics calls
+// ("analytics:level1complet", "analytics:beaconstart" when the second analytics SDK starts).
 //
 // The journal is process-wide, like the log, so that every layer can note into it without
 // being handed one; it is off unless a tool turns it on, so that a game played for hours keeps

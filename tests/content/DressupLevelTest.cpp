@@ -1,9 +1,7 @@
-// The six dress-up levels end to end on the shipped scenes, through their real buttons: an item
-// put on and taken off again, the confirm arrow stepping the categories and opening the done
-// gate at the fifth press, the show stage wearing the outfit, and the way back to the map.
+// The six dress-up levels on the shipped scenes, through their real buttons: an item put on and
+// taken off again, the confirm arrow stepping the categories and opening the done gate at the
+// fifth press, and the show stage wearing the outfit.
 #include "platform/core/Engine.h"
-#include "platform/services/AdvertOverlay.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "tests/content/ContentGame.h"
 
@@ -17,7 +15,6 @@ struct DressupLevel {
     std::string mainClass; // the level's item and gate script
     int record;            // ActiveLevelN / ActiveOLevelN of the level
     bool flowers;          // a flower strip in the carousel
-    std::string end;       // the navigation of the final button
 };
 
 std::ostream& operator<<(std::ostream& out, const DressupLevel& level) {
@@ -25,12 +22,9 @@ std::ostream& operator<<(std::ostream& out, const DressupLevel& level) {
 }
 
 const std::vector<DressupLevel> kLevels{
-    {"Level2", "OperationLevel2", 3, false, "ToMenuLevel2"},
-    {"Level3", "OperationLevel22", 2, true, "ToMenuLevel3"},
-    {"Level4", "OperationLevel11", 1, true, "ToMenuLevel4"},
-    {"Level6", "OperationLevel22", 4, true, "ToMenuLevel6"},
-    {"Level7", "OperationLevel2", 6, false, "ToMenuReplay"},
-    {"Level8", "OperationLevel22", 5, true, "ToLevel9"},
+    {"Level2", "OperationLevel2", 3, false}, {"Level3", "OperationLevel22", 2, true},
+    {"Level4", "OperationLevel11", 1, true}, {"Level6", "OperationLevel22", 4, true},
+    {"Level7", "OperationLevel2", 6, false}, {"Level8", "OperationLevel22", 5, true},
 };
 
 class DressupLevels : public testing::TestWithParam<DressupLevel> {
@@ -127,25 +121,8 @@ TEST_P(DressupLevels, DoneSwapsToTheShowStageWearingTheOutfit) {
     EXPECT_TRUE(game.object("Show/Flash")->activeSelf());
 }
 
-TEST_P(DressupLevels, TheFinalButtonLeavesTheLevel) {
-    const DressupLevel& level = GetParam();
-    ShippedGame game;
-    game.enter(level.scene);
-    for (int press = 1; press <= 5; ++press) {
-        ASSERT_TRUE(game.pressed("showbuttonDone", "showdone"));
-    }
-    ASSERT_TRUE(game.pressed("showcanave2", "SHowcanave22"));
-    // Every second level shows the interstitial asked for as it started, between levels.
-    const bool evenLevel = (level.scene.back() - '0') % 2 == 0;
-    ASSERT_TRUE(game.pressed("Scenescripte", level.end));
-    EXPECT_EQ(engine::services::advertOverlay().isShown(), evenLevel);
-    EXPECT_EQ(game.engine().sceneName(), level.end == "ToLevel9" ? "Level9" : "Menu");
-    EXPECT_EQ(game.soundsPlayed().back(), "click");
-    const std::size_t left = game.soundsPlayed().size();
-    game.frames(1);
-    ASSERT_GT(game.soundsPlayed().size(), left);
-    EXPECT_EQ(game.soundsPlayed()[left], "music") << "the next scene starts its music";
-}
+// The final button (the interstitial on every second level, the click, the next scene's music)
+// is the end of each level's scenario in tests/scenarios/content.
 
 INSTANTIATE_TEST_SUITE_P(Shipped, DressupLevels, testing::ValuesIn(kLevels),
                          [](const auto& info) { return info.param.scene; });

@@ -2,7 +2,6 @@
 // strip and light, three tab taps bring the done button, and done shows the finished look with
 // the button that ends the level.
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/ui/BoundButtons.h"
 #include "tests/content/ContentGame.h"
 
@@ -69,31 +68,8 @@ TEST_P(MakeupLevels, ThreeTabTapsBringDoneWhichShowsTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MakeupLevels, testing::Values("Level1", "Level5"));
 
-TEST(MakeupLevelEnds, LevelOneSendsTheAnalyticsEventAndOpensLevelTwo) {
-    ShippedGame game; // the launch scene made the surviving analytics object
-    game.enter("Level1");
-    for (int tap = 0; tap < 3; ++tap) {
-        game.tapObject(*game.object("Makeup/Tabs/Tab_blush"));
-    }
-    ASSERT_TRUE(game.pressed("showcanave2", "SHowcanave22"));
-    ASSERT_TRUE(game.pressed("Scenescripte", "ToMenuLevel1"));
-    EXPECT_TRUE(engine::log::contains("level 1 complet"));
-    EXPECT_EQ(game.engine().sceneName(), "Menu");
-    EXPECT_TRUE(staticFlag("OperationMenu", "level1isok"));
-}
-
-TEST(MakeupLevelEnds, LevelFiveRecordsItsLevel) {
-    ShippedGame game;
-    game.enter("Level5");
-    for (int tap = 0; tap < 3; ++tap) {
-        game.tapObject(*game.object("Makeup/Tabs/Tab_eye"));
-    }
-    ASSERT_TRUE(game.pressed("showcanave2", "SHowcanave22"));
-    ASSERT_TRUE(game.pressed("Scenescripte", "ToMenuLevel5"));
-    EXPECT_EQ(game.engine().sceneName(), "Menu");
-    EXPECT_TRUE(staticFlag("OperationMenu", "level5isok"));
-    EXPECT_FALSE(engine::log::contains("level 1 complet"));
-}
+// How each level ends (level 1 sends the analytics event and opens level 2, level 5 records its
+// level) is tests/scenarios/content/level1.scenario and level5.scenario.
 
 // The sprites below a folder ("face/", "thumbs/") that an object and everything below it draw.
 void collectSprites(const engine::SceneObject& object, const std::string& folder,

@@ -351,6 +351,15 @@ void unbind(json& button, const std::string& op) {
     bindings = kept;
 }
 
+// The done button's one binding starts the entry curtain's animation (through StarAnime on
+// Logic), whose events hide the cover, ask for an advert and hide the curtain.
+void doneStartsTheCurtain(json& scene) {
+    objectAt(scene, "Logic")["scripts"].push_back(
+        json::parse(R"({"class": "StarAnime", "fields": {"goanime": "Transition"}})"));
+    objectAt(scene, "Dressing/Done")["button"]["onClick"] =
+        json::parse(R"([{"target": "Logic", "class": "StarAnime", "op": "StartAnime1"}])");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Check, EditedShippedScene,
     testing::Values(
@@ -380,6 +389,84 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"scenes/Level1.json: Logic: OperationLevel1.buttondone: the done button "
                    "\"Makeup/Done\" is bound to nothing, so the level cannot be finished"}},
+        // A done button leads on when a binding loads a scene or shows a panel (the show stage)
+        // with a button that does.
+        SceneEdit{"DoneButtonOnlyPlaysASound",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2",
+                             [](json& s) { unbind(objectAt(s, "Dressing/Done"), "SHowcanave22"); });
+                  },
+                  {"scenes/Level2.json: Logic: OperationLevel2.buttondone: the done button "
+                   "\"Dressing/Done\" leads nowhere: no binding loads a scene, or shows a panel "
+                   "or starts an animation that leads to one, so the level cannot be finished"}},
+        SceneEdit{"DoneButtonShowsAPanelWithoutAWayOn",
+                  "Level3",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level3", [](json& s) {
+                          for (json& script : objectAt(s, "Logic")["scripts"]) {
+                              if (script["class"] == "showcanave2") {
+                                  script["fields"]["GMobject2"] = "Show/Flash";
+                              }
+                          }
+                      });
+                  },
+                  {"scenes/Level3.json: Logic: OperationLevel22.buttondone: the done button "
+                   "\"Dressing/Done\" leads nowhere: no binding loads a scene, or shows a panel "
+                   "or starts an animation that leads to one, so the level cannot be finished"}},
+        SceneEdit{"ShowStageWhoseNextButtonIsHidden",
+                  "Level1",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level1",
+                             [](json& s) { objectAt(s, "Result/Next")["active"] = false; });
+                  },
+                  {"scenes/Level1.json: Logic: OperationLevel1.buttondone: the done button "
+                   "\"Makeup/Done\" leads nowhere: no binding loads a scene, or shows a panel "
+                   "or starts an animation that leads to one, so the level cannot be finished"}},
+        // The show stage's button shows the show stage again: looked into once, it leads
+        // nowhere (and check ends).
+        SceneEdit{
+            "ShowStageThatShowsItself",
+            "Level3",
+            [](const ShippedCopy& c) {
+                c.edit("Level3", [](json& s) {
+                    objectAt(s, "Show/Next")["button"]["onClick"] = json::parse(
+                        R"([{"target": "Logic", "class": "showcanave2", "op": "SHowcanave22"}])");
+                });
+            },
+            {"scenes/Level3.json: Logic: OperationLevel22.buttondone: the done button "
+             "\"Dressing/Done\" leads nowhere: no binding loads a scene, or shows a panel "
+             "or starts an animation that leads to one, so the level cannot be finished"}},
+        // A done button that starts an animation leads on when an event of its clips does.
+        SceneEdit{"DoneButtonStartsAnAnimationThatLeadsNowhere",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2", [](json& s) { doneStartsTheCurtain(s); });
+                  },
+                  {"scenes/Level2.json: Logic: OperationLevel2.buttondone: the done button "
+                   "\"Dressing/Done\" leads nowhere: no binding loads a scene, or shows a panel "
+                   "or starts an animation that leads to one, so the level cannot be finished"}},
+        SceneEdit{"DoneButtonStartsAnAnimationWhoseEventLoadsTheMap",
+                  "Level2",
+                  [](const ShippedCopy& c) {
+                      c.edit("Level2", [](json& s) {
+                          doneStartsTheCurtain(s);
+                          objectAt(s, "Transition")["animator"]["states"][0]["clip"]["events"]
+                              .push_back(json::parse(R"({"time": 0.9, "target": "Logic",
+                                  "class": "Scenescripte", "op": "ToMenuLevel2"})"));
+                      });
+                  },
+                  {}},
+        SceneEdit{
+            "DoneButtonThatLoadsTheMapLeadsOn",
+            "Level4",
+            [](const ShippedCopy& c) {
+                c.edit("Level4", [](json& s) {
+                    objectAt(s, "Dressing/Done")["button"]["onClick"] = json::parse(
+                        R"([{"target": "Logic", "class": "Scenescripte", "op": "ToMenuLevel4"}])");
+                });
+            },
+            {}},
         SceneEdit{"NoActiveTapPanel",
                   "Level1",
                   [](const ShippedCopy& c) {
