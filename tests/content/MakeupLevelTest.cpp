@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/BoundButtons.h"
 #include "tests/content/ContentGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ TEST_P(MakeupLevels, ThreeTabTapsBringDoneWhichShowsTheResult) {
     EXPECT_TRUE(game.object("Face")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MakeupLevels, testing::Values("Level1", "Level5"));
+INSTANTIATE_TEST_SUITE_P(Shipped, MakeupLevels, testing::Values("Level1", "Level5"),
+                         testing_support::CaseNamedByText());
 
 TEST(MakeupLevelEnds, LevelOneSendsTheAnalyticsEventAndOpensLevelTwo) {
     ShippedGame game; // the launch scene made the surviving analytics object

@@ -8,6 +8,7 @@
 #include "platform/systems/StandardSystems.h"
 #include "platform/ui/Button.h"
 #include "tests/content/ContentGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -93,7 +94,8 @@ TEST_P(EveryScene, ItsBackdropBleedsAndEveryButtonStaysInsideDesignSpace) {
     EXPECT_GE(backdrops, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes),
+                         testing_support::CaseNamedByText());
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),

@@ -8,6 +8,7 @@
 #include "platform/fx/Animator.h"
 #include "platform/ui/Links.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Links, WebsiteRefused,
                                          R"({"website": "file:///etc/passwd"})",
                                          R"link({"website": "javascript:alert(1)"})link",
                                          R"({"website": " https://wardrobe-game.example/"})",
-                                         R"({"website": ""})", R"({})", R"({"website": true})"));
+                                         R"({"website": ""})", R"({})", R"({"website": true})"),
+                         testing_support::CaseNamedByText());
 
 } // namespace

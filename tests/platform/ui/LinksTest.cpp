@@ -3,6 +3,7 @@
 #include "platform/ui/Links.h"
 
 #include "platform/core/Log.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Links, RefusedLink,
                          testing::Values("http://example.org", "file:///etc/passwd",
                                          "javascript:alert(1)", "mailto:someone@example.org", "",
                                          "https://", "https:/example.org", " https://example.org",
-                                         "example.org"));
+                                         "example.org"),
+                         testing_support::CaseNamedByText());
 
 TEST_F(OpenLinkTest, OpenerThatFailsIsReported) {
     engine::setLinkOpener(failingOpener);
