@@ -214,6 +214,8 @@ TEST_F(SettingsPanel, WebsiteOpensTheHttpsLinkOfTheSettings) {
 class WebsiteRefused : public SettingsPanel, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WebsiteRefused, WithAnErrorLineAndNothingOpens) {
+    // A copy, to compare with what the link is afterwards.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string before = engine::lastOpenedLink();
     installWebsite(GetParam());
     press("Website");
