@@ -38,6 +38,15 @@ inline std::string spelledCaseName(std::string_view line) {
         {'=', "equals"}, {',', "comma"},      {'(', "paren"}, {')', "unparen"},    {'#', "hash"},
         {'*', "star"},   {'_', "underscore"}, {'\t', "tab"},  {'{', "brace"},      {'}', "unbrace"},
     };
+    auto spelling = [](char ch) -> const char* {
+        for (const auto& [sign, spelt] : kSigns) {
+            if (sign == ch) {
+                return spelt;
+            }
+        }
+        return nullptr;
+    };
+    auto isWord = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
     std::string name;
     auto piece = [&name](std::string_view text) {
         if (!name.empty() && name.back() != '_') {
@@ -46,26 +55,29 @@ inline std::string spelledCaseName(std::string_view line) {
         name += text;
     };
     for (std::size_t i = 0; i < line.size();) {
-        const auto ch = static_cast<unsigned char>(line[i]);
-        if (std::isalnum(ch)) {
-            std::size_t end = i;
-            while (end < line.size() && std::isalnum(static_cast<unsigned char>(line[end]))) {
+        std::size_t end = i + 1;
+        if (isWord(line[i])) {
+            while (end < line.size() && isWord(line[end])) {
                 ++end;
             }
             piece(line.substr(i, end - i));
-            i = end;
-            continue;
-        }
-        if (ch != ' ') {
-            std::string word = "sign" + std::to_string(ch);
-            for (const auto& [sign, spelt] : kSigns) {
-                if (sign == line[i]) {
-                    word = spelt;
-                }
+        } else if (const char* spelt = spelling(line[i])) {
+            piece(spelt);
+        } else if (line[i] != ' ') {
+            // Any other bytes (UTF-8 text, a control character) in hexadecimal: "ü" -> "xC3BC".
+            while (end < line.size() && !isWord(line[end]) && !spelling(line[end]) &&
+                   line[end] != ' ') {
+                ++end;
             }
-            piece(word);
+            std::string hex = "x";
+            for (std::size_t k = i; k < end; ++k) {
+                const auto byte = static_cast<unsigned char>(line[k]);
+                hex += "0123456789ABCDEF"[byte >> 4];
+                hex += "0123456789ABCDEF"[byte & 15];
+            }
+            piece(hex);
         }
-        ++i;
+        i = end;
     }
     return name.empty() ? "empty" : name;
 }
