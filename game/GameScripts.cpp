@@ -53,66 +53,66 @@ namespace game {
 
 void registerGameScripts(engine::ScriptRegistry& registry) {
     // Game flow: the scene catalogue, navigation and the level-select menu.
-    registry.add<Scenescripte>("Scenescripte");
-    registry.add<forsceen>("forsceen");
-    registry.add<operationMain>("operationMain");
-    registry.add<OperationMain2>("OperationMain2");
-    registry.add<opertationlevel9>("opertationlevel9");
-    registry.add<showcanave2>("showcanave2");
-    registry.add<OperationMenu>("OperationMenu");
-    registry.add<startMenu>("startMenu");
+    registry.add<Scenescripte>();
+    registry.add<forsceen>();
+    registry.add<operationMain>();
+    registry.add<OperationMain2>();
+    registry.add<opertationlevel9>();
+    registry.add<showcanave2>();
+    registry.add<OperationMenu>();
+    registry.add<startMenu>();
     // The map's presentation for a new player: rules and flags untouched.
-    registry.add<StartHint>("StartHint");
-    registry.add<LockedLevel>("LockedLevel");
-    registry.add<FinishedLevelMark>("FinishedLevelMark");
+    registry.add<StartHint>();
+    registry.add<LockedLevel>();
+    registry.add<FinishedLevelMark>();
 
     // Audio and settings: the sound registry, the click sounds and the settings panel.
-    registry.add<audiomanager>("audiomanager");
-    registry.add<clickscripte>("clickscripte");
-    registry.add<clickscripteMenu>("clickscripteMenu");
-    registry.add<takesound>("takesound");
-    registry.add<managerparametre>("managerparametre");
+    registry.add<audiomanager>();
+    registry.add<clickscripte>();
+    registry.add<clickscripteMenu>();
+    registry.add<takesound>();
+    registry.add<managerparametre>();
 
     // Scene utilities: show, hide, animation and particle triggers, the carousel. Scripts with
     // the same effect stay separate classes: scene data names each by its own class and
     // operation.
-    registry.add<ShowObject>("ShowObject");
-    registry.add<showobjectMenu>("showobjectMenu");
-    registry.add<DesactiveObject>("DesactiveObject");
-    registry.add<desactiveObjectMenu>("desactiveObjectMenu");
-    registry.add<StarAnimation>("StarAnimation");
-    registry.add<StarAnime>("StarAnime");
-    registry.add<foranimation>("foranimation");
-    registry.add<showparticle>("showparticle");
-    registry.add<SelectionGame>("SelectionGame");
+    registry.add<ShowObject>();
+    registry.add<showobjectMenu>();
+    registry.add<DesactiveObject>();
+    registry.add<desactiveObjectMenu>();
+    registry.add<StarAnimation>();
+    registry.add<StarAnime>();
+    registry.add<foranimation>();
+    registry.add<showparticle>();
+    registry.add<SelectionGame>();
     // Ours, beside the described scripts: the camera button's photo of the stage.
-    registry.add<PhotoCamera>("PhotoCamera");
+    registry.add<PhotoCamera>();
 
     // Dress-up play: the level scene scripts, the confirm button, the outfit records and their
     // replays.
-    registry.add<OperationLevel2>("OperationLevel2");
-    registry.add<OperationLevel22>("OperationLevel22");
-    registry.add<OperationLevel11>("OperationLevel11");
-    registry.add<showbuttonDone>("showbuttonDone");
-    registry.add<OperationLevel1>("OperationLevel1");
-    registry.add<Buttonpanel>("Buttonpanel");
-    registry.add<ActiveLevel1>("ActiveLevel1");
-    registry.add<ActiveLevel2>("ActiveLevel2");
-    registry.add<ActiveLevel3>("ActiveLevel3");
-    registry.add<ActiveLevel4>("ActiveLevel4");
-    registry.add<ActiveLevel5>("ActiveLevel5");
-    registry.add<ActiveLevel6>("ActiveLevel6");
-    registry.add<ActiveOLevel1>("ActiveOLevel1");
-    registry.add<ActiveOLevel2>("ActiveOLevel2");
-    registry.add<ActiveOLevel3>("ActiveOLevel3");
-    registry.add<ActiveOLevel4>("ActiveOLevel4");
-    registry.add<ActiveOLevel5>("ActiveOLevel5");
-    registry.add<ActiveOLevel6>("ActiveOLevel6");
+    registry.add<OperationLevel2>();
+    registry.add<OperationLevel22>();
+    registry.add<OperationLevel11>();
+    registry.add<showbuttonDone>();
+    registry.add<OperationLevel1>();
+    registry.add<Buttonpanel>();
+    registry.add<ActiveLevel1>();
+    registry.add<ActiveLevel2>();
+    registry.add<ActiveLevel3>();
+    registry.add<ActiveLevel4>();
+    registry.add<ActiveLevel5>();
+    registry.add<ActiveLevel6>();
+    registry.add<ActiveOLevel1>();
+    registry.add<ActiveOLevel2>();
+    registry.add<ActiveOLevel3>();
+    registry.add<ActiveOLevel4>();
+    registry.add<ActiveOLevel5>();
+    registry.add<ActiveOLevel6>();
 
     // Ads and analytics.
-    registry.add<Admanager>("Admanager");
-    registry.add<GAmanager>("GAmanager");
-    registry.add<BeaconStart>("BeaconStart");
+    registry.add<Admanager>();
+    registry.add<GAmanager>();
+    registry.add<BeaconStart>();
 }
 
 const engine::ScriptRegistry& gameScripts() {

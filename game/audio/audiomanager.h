@@ -52,6 +52,7 @@ class audiomanager : public engine::Script {
     // Starts or stops recording play requests (a process reset stops and clears it).
     static void recordPlayRequests(bool on);
 
+    static constexpr const char* kClassName = "audiomanager";
     static void describe(engine::ClassBuilder<audiomanager>& c);
 
   private:

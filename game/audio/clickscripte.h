@@ -11,6 +11,7 @@ class clickscripte : public engine::Script {
     // Plays "click".
     void clicksound();
 
+    static constexpr const char* kClassName = "clickscripte";
     static void describe(engine::ClassBuilder<clickscripte>& c);
 };
 

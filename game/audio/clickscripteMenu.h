@@ -11,6 +11,7 @@ class clickscripteMenu : public engine::Script {
     // Plays "click".
     void click_sound();
 
+    static constexpr const char* kClassName = "clickscripteMenu";
     static void describe(engine::ClassBuilder<clickscripteMenu>& c);
 };
 

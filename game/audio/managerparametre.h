@@ -43,6 +43,7 @@ class managerparametre : public engine::Script {
     // Opens the "website" setting in the system browser.
     void Website();
 
+    static constexpr const char* kClassName = "managerparametre";
     static void describe(engine::ClassBuilder<managerparametre>& c);
 };
 

@@ -14,6 +14,7 @@ class takesound : public engine::Script {
     // Plays "next".
     void nextsound();
 
+    static constexpr const char* kClassName = "takesound";
     static void describe(engine::ClassBuilder<takesound>& c);
 };
 

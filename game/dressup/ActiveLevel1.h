@@ -14,6 +14,7 @@ class ActiveLevel1 : public FlowerOutfitSnapshotScript {
 
     ActiveLevel1() : FlowerOutfitSnapshotScript(record) {}
 
+    static constexpr const char* kClassName = "ActiveLevel1";
     static void describe(engine::ClassBuilder<ActiveLevel1>& c) { describeGroups(c, record); }
 };
 

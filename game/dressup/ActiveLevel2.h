@@ -14,6 +14,7 @@ class ActiveLevel2 : public FlowerOutfitSnapshotScript {
 
     ActiveLevel2() : FlowerOutfitSnapshotScript(record) {}
 
+    static constexpr const char* kClassName = "ActiveLevel2";
     static void describe(engine::ClassBuilder<ActiveLevel2>& c) { describeGroups(c, record); }
 };
 

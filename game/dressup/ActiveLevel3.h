@@ -14,6 +14,7 @@ class ActiveLevel3 : public OutfitSnapshotScript {
 
     ActiveLevel3() : OutfitSnapshotScript(record) {}
 
+    static constexpr const char* kClassName = "ActiveLevel3";
     static void describe(engine::ClassBuilder<ActiveLevel3>& c) { describeGroups(c, record); }
 };
 

@@ -14,6 +14,7 @@ class ActiveLevel4 : public FlowerOutfitSnapshotScript {
 
     ActiveLevel4() : FlowerOutfitSnapshotScript(record) {}
 
+    static constexpr const char* kClassName = "ActiveLevel4";
     static void describe(engine::ClassBuilder<ActiveLevel4>& c) { describeGroups(c, record); }
 };
 

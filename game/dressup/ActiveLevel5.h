@@ -14,6 +14,7 @@ class ActiveLevel5 : public FlowerOutfitSnapshotScript {
 
     ActiveLevel5() : FlowerOutfitSnapshotScript(record) {}
 
+    static constexpr const char* kClassName = "ActiveLevel5";
     static void describe(engine::ClassBuilder<ActiveLevel5>& c) { describeGroups(c, record); }
 };
 

@@ -14,6 +14,7 @@ class ActiveLevel6 : public OutfitSnapshotScript {
 
     ActiveLevel6() : OutfitSnapshotScript(record) {}
 
+    static constexpr const char* kClassName = "ActiveLevel6";
     static void describe(engine::ClassBuilder<ActiveLevel6>& c) { describeGroups(c, record); }
 };
 

@@ -19,6 +19,7 @@ class ActiveOLevel1 : public FlowerOutfitReplayScript {
     // The replay pass, with hand1 shown beside the bare flower and hand2 holding a choice.
     void update() override { replay({}, {.withBareItem = hand1, .withChoice = hand2}); }
 
+    static constexpr const char* kClassName = "ActiveOLevel1";
     static void describe(engine::ClassBuilder<ActiveOLevel1>& c) {
         describeGroups(c);
         c.field("hand1", &ActiveOLevel1::hand1).field("hand2", &ActiveOLevel1::hand2);

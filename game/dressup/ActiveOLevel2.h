@@ -13,6 +13,7 @@ class ActiveOLevel2 : public BugHandOutfitReplayScript {
   public:
     ActiveOLevel2() : BugHandOutfitReplayScript(ActiveLevel2::record) {}
 
+    static constexpr const char* kClassName = "ActiveOLevel2";
     static void describe(engine::ClassBuilder<ActiveOLevel2>& c) { describeGroups(c); }
 };
 

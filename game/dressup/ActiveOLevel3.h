@@ -12,6 +12,7 @@ class ActiveOLevel3 : public OutfitReplayScript {
   public:
     ActiveOLevel3() : OutfitReplayScript(ActiveLevel3::record) {}
 
+    static constexpr const char* kClassName = "ActiveOLevel3";
     static void describe(engine::ClassBuilder<ActiveOLevel3>& c) { describeGroups(c); }
 };
 

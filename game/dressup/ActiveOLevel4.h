@@ -13,6 +13,7 @@ class ActiveOLevel4 : public BugHandOutfitReplayScript {
   public:
     ActiveOLevel4() : BugHandOutfitReplayScript(ActiveLevel4::record) {}
 
+    static constexpr const char* kClassName = "ActiveOLevel4";
     static void describe(engine::ClassBuilder<ActiveOLevel4>& c) { describeGroups(c); }
 };
 

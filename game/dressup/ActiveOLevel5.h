@@ -12,6 +12,7 @@ class ActiveOLevel5 : public FlowerOutfitReplayScript {
   public:
     ActiveOLevel5() : FlowerOutfitReplayScript(ActiveLevel5::record) {}
 
+    static constexpr const char* kClassName = "ActiveOLevel5";
     static void describe(engine::ClassBuilder<ActiveOLevel5>& c) { describeGroups(c); }
 };
 

@@ -12,6 +12,7 @@ class ActiveOLevel6 : public OutfitReplayScript {
   public:
     ActiveOLevel6() : OutfitReplayScript(ActiveLevel6::record) {}
 
+    static constexpr const char* kClassName = "ActiveOLevel6";
     static void describe(engine::ClassBuilder<ActiveOLevel6>& c) { describeGroups(c); }
 };
 

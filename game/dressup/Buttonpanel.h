@@ -36,6 +36,7 @@ class Buttonpanel : public engine::Script {
     // The tap test.
     void update() override;
 
+    static constexpr const char* kClassName = "Buttonpanel";
     static void describe(engine::ClassBuilder<Buttonpanel>& c);
 
   private:

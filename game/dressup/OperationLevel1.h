@@ -31,6 +31,7 @@ class OperationLevel1 : public LevelSceneScript {
     void lipsclick(int k);
     void eyeshadeclick(int k);
 
+    static constexpr const char* kClassName = "OperationLevel1";
     static void describe(engine::ClassBuilder<OperationLevel1>& c);
 };
 

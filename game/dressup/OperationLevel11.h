@@ -20,6 +20,7 @@ class OperationLevel11 : public DressupSceneScript {
     // Showflower1..Showflower3: flower k, with the hands.
     void Showflower(int k);
 
+    static constexpr const char* kClassName = "OperationLevel11";
     static void describe(engine::ClassBuilder<OperationLevel11>& c);
 };
 

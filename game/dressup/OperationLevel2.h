@@ -14,6 +14,7 @@ class OperationLevel2 : public DressupSceneScript {
 
     OperationLevel2() : DressupSceneScript(ShowButtondone) {}
 
+    static constexpr const char* kClassName = "OperationLevel2";
     static void describe(engine::ClassBuilder<OperationLevel2>& c);
 };
 

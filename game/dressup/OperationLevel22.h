@@ -23,6 +23,7 @@ class OperationLevel22 : public DressupSceneScript {
     // Showflower1..Showflower3: flower k.
     void Showflower(int k);
 
+    static constexpr const char* kClassName = "OperationLevel22";
     static void describe(engine::ClassBuilder<OperationLevel22>& c);
 };
 

@@ -13,6 +13,7 @@ class showbuttonDone : public engine::Script {
     // OperationLevel11 by one, then plays "click".
     void showdone();
 
+    static constexpr const char* kClassName = "showbuttonDone";
     static void describe(engine::ClassBuilder<showbuttonDone>& c);
 };
 

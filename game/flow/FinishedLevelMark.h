@@ -22,6 +22,7 @@ class FinishedLevelMark : public engine::Script {
     void start() override { update(); }
     void update() override;
 
+    static constexpr const char* kClassName = "FinishedLevelMark";
     static void describe(engine::ClassBuilder<FinishedLevelMark>& c);
 };
 

@@ -25,6 +25,7 @@ class LockedLevel : public engine::Script {
 
     bool shaking() const { return shakeStart_ >= 0; }
 
+    static constexpr const char* kClassName = "LockedLevel";
     static void describe(engine::ClassBuilder<LockedLevel>& c);
 
   private:

@@ -13,6 +13,7 @@ class OperationMain2 : public engine::Script {
     // Scene start: show the transition; play "music".
     void start() override;
 
+    static constexpr const char* kClassName = "OperationMain2";
     static void describe(engine::ClassBuilder<OperationMain2>& c);
 };
 

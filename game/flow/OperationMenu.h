@@ -46,6 +46,7 @@ class OperationMenu : public engine::Script {
     // Every frame: the counter block, the level blocks for levels 1 to 7, the replay block.
     void update() override;
 
+    static constexpr const char* kClassName = "OperationMenu";
     static void describe(engine::ClassBuilder<OperationMenu>& c);
 
   private:

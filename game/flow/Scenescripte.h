@@ -20,6 +20,7 @@ class Scenescripte : public engine::Script {
     void ToLevel9();
     void ToMenuReplay();
 
+    static constexpr const char* kClassName = "Scenescripte";
     static void describe(engine::ClassBuilder<Scenescripte>& c);
 
   private:

@@ -20,6 +20,7 @@ class StartHint : public engine::Script {
     void start() override { update(); }
     void update() override;
 
+    static constexpr const char* kClassName = "StartHint";
     static void describe(engine::ClassBuilder<StartHint>& c);
 };
 

@@ -12,6 +12,7 @@ class forsceen : public engine::Script {
     // ToLevel1..ToLevel8: loads "Level1".."Level8".
     void ToLevel(int n);
 
+    static constexpr const char* kClassName = "forsceen";
     static void describe(engine::ClassBuilder<forsceen>& c);
 };
 

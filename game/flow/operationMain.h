@@ -11,6 +11,7 @@ class operationMain : public engine::Script {
     // Scene start: play "music".
     void start() override;
 
+    static constexpr const char* kClassName = "operationMain";
     static void describe(engine::ClassBuilder<operationMain>& c);
 };
 

@@ -13,6 +13,7 @@ class opertationlevel9 : public engine::Script {
     // Scene start: play "music"; show the transition.
     void start() override;
 
+    static constexpr const char* kClassName = "opertationlevel9";
     static void describe(engine::ClassBuilder<opertationlevel9>& c);
 };
 

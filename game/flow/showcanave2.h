@@ -19,6 +19,7 @@ class showcanave2 : public engine::Script {
     // Hides transcation1.
     void transcation();
 
+    static constexpr const char* kClassName = "showcanave2";
     static void describe(engine::ClassBuilder<showcanave2>& c);
 };
 

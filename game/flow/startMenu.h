@@ -11,6 +11,7 @@ class startMenu : public engine::Script {
     // Adds 1 to OperationMenu::trmenu; no sound, no object change.
     void STarMEnuu();
 
+    static constexpr const char* kClassName = "startMenu";
     static void describe(engine::ClassBuilder<startMenu>& c);
 };
 

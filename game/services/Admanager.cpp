@@ -60,7 +60,7 @@ void Admanager::RequestAndLoadInterstitialAd() {
     services::adverts().loadInterstitial(
         interId, request,
         [self = std::weak_ptr<Admanager*>(self_)](services::AdvertHandle ad,
-                                                  std::optional<services::LoadError> error) {
+                                                  const std::optional<services::LoadError>& error) {
             if (auto alive = self.lock()) {
                 (*alive)->loaded(std::move(ad), error);
                 return;

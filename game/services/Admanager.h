@@ -33,6 +33,7 @@ class Admanager : public engine::Script {
     // Subscribes the log handlers to the six events of an advert.
     void InterstitialEvent(const engine::services::AdvertHandle& ad);
 
+    static constexpr const char* kClassName = "Admanager";
     static void describe(engine::ClassBuilder<Admanager>& c);
 
   private:

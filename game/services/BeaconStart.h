@@ -30,6 +30,7 @@ class BeaconStart : public engine::Script {
     // Scene start: the whole start-up sequence.
     void start() override;
 
+    static constexpr const char* kClassName = "BeaconStart";
     static void describe(engine::ClassBuilder<BeaconStart>& c);
 };
 

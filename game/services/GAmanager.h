@@ -23,6 +23,7 @@ class GAmanager : public engine::Script {
     // Sends the progression event "level 1 complet" (the same whichever level calls it).
     void level1complet();
 
+    static constexpr const char* kClassName = "GAmanager";
     static void describe(engine::ClassBuilder<GAmanager>& c);
 };
 

@@ -17,6 +17,7 @@ class DesactiveObject : public engine::Script {
     // Sets object1 inactive.
     void descativeobject1();
 
+    static constexpr const char* kClassName = "DesactiveObject";
     static void describe(engine::ClassBuilder<DesactiveObject>& c);
 };
 

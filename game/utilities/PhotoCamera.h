@@ -22,6 +22,7 @@ class PhotoCamera : public engine::Script {
     // Asks for a photo of the stage as this frame leaves it.
     void TakePhoto();
 
+    static constexpr const char* kClassName = "PhotoCamera";
     static void describe(engine::ClassBuilder<PhotoCamera>& c);
 };
 

@@ -27,6 +27,7 @@ class SelectionGame : public engine::Script {
     // Sets the two buttons for `index`, then shows child `index` and hides the others.
     void SelectCar(int index);
 
+    static constexpr const char* kClassName = "SelectionGame";
     static void describe(engine::ClassBuilder<SelectionGame>& c);
 };
 

@@ -17,6 +17,7 @@ class ShowObject : public engine::Script {
     // Sets object1 active.
     void showobject1();
 
+    static constexpr const char* kClassName = "ShowObject";
     static void describe(engine::ClassBuilder<ShowObject>& c);
 };
 

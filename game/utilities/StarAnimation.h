@@ -17,6 +17,7 @@ class StarAnimation : public engine::Script {
     // Sets "istrue" of goanime to true; nothing sets it back.
     void StartAnime();
 
+    static constexpr const char* kClassName = "StarAnimation";
     static void describe(engine::ClassBuilder<StarAnimation>& c);
 };
 

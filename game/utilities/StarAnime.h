@@ -17,6 +17,7 @@ class StarAnime : public engine::Script {
     // Sets "istrue" of goanime to true; nothing sets it back.
     void StartAnime1();
 
+    static constexpr const char* kClassName = "StarAnime";
     static void describe(engine::ClassBuilder<StarAnime>& c);
 };
 

@@ -17,6 +17,7 @@ class desactiveObjectMenu : public engine::Script {
     // Sets object1 inactive.
     void descativeobject1();
 
+    static constexpr const char* kClassName = "desactiveObjectMenu";
     static void describe(engine::ClassBuilder<desactiveObjectMenu>& c);
 };
 

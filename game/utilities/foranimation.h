@@ -17,6 +17,7 @@ class foranimation : public engine::Script {
     // Sets "istrue" of anime to true; nothing sets it back.
     void animestar();
 
+    static constexpr const char* kClassName = "foranimation";
     static void describe(engine::ClassBuilder<foranimation>& c);
 };
 

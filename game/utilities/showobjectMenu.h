@@ -17,6 +17,7 @@ class showobjectMenu : public engine::Script {
     // Sets GMobject active.
     void Showobject();
 
+    static constexpr const char* kClassName = "showobjectMenu";
     static void describe(engine::ClassBuilder<showobjectMenu>& c);
 };
 

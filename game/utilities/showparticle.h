@@ -23,6 +23,7 @@ class showparticle : public engine::Script {
     // Every frame: while a copy is to be made, copies the template to the world origin.
     void update() override;
 
+    static constexpr const char* kClassName = "showparticle";
     static void describe(engine::ClassBuilder<showparticle>& c);
 };
 

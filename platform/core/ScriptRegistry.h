@@ -17,7 +17,11 @@ using FieldValue = std::variant<std::monostate, bool, int, float, std::string, c
 
 class ScriptRegistry {
   public:
-    // Registers class T under its authored name; T::describe(ClassBuilder<T>&) lists its members.
+    // Registers class T under its authored name, T::kClassName, which the class states beside its
+    // describe(ClassBuilder<T>&), the list of its members.
+    template <class T> ScriptClass& add() { return add<T>(T::kClassName); }
+
+    // Registers class T under the name given: a test's stand-in for a class of another name.
     template <class T> ScriptClass& add(const std::string& name) {
         auto c = std::make_unique<ScriptClass>();
         c->name = name;

@@ -27,14 +27,16 @@ const std::string kNoState;
 
 // ---- parameters and graph -------------------------------------------------------------------
 
-Animator::Animator(const Animator& other) {
+Animator::Animator(const Animator& other) : Part(other) {
     *this = other;
 }
 
 Animator& Animator::operator=(const Animator& other) {
-    owner = other.owner;
-    parameters_ = other.parameters_;
-    setGraph(other.graph_);
+    if (this != &other) {
+        owner = other.owner;
+        parameters_ = other.parameters_;
+        setGraph(other.graph_);
+    }
     return *this;
 }
 

@@ -31,7 +31,7 @@ constexpr float kPi = 3.14159265358979f;
 
 } // namespace
 
-ParticleEffect::ParticleEffect(const ParticleEffect& other) {
+ParticleEffect::ParticleEffect(const ParticleEffect& other) : Part(other) {
     *this = other;
 }
 

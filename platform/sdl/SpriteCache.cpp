@@ -432,7 +432,7 @@ std::vector<SpriteRequest> SpriteCache::takeNoted() {
     return noted;
 }
 
-void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece) {
+void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece) {
     SDL_Surface* surface = piece.surface;
     const bool kept = piece.kind == DrawnPiece::Kind::Whole && surface && piece.error.empty() &&
                       textures_.find(KeyView{sprite.name, sprite.w, sprite.h}) == textures_.end() &&
@@ -504,7 +504,7 @@ void SpriteCache::trimToBudget() {
     memory::trimHeap();
 }
 
-SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
+SDL_Texture* SpriteCache::make(const std::string& name, const Raster& raster) {
     if (!raster.error.empty()) {
         reportOnce(name, raster.error);
     }

@@ -94,7 +94,7 @@ class SpriteCache {
     // Keeps a sprite drawn ahead of its scene (SpritePrefetch.h) as a texture of no scene yet,
     // the first to be dropped when a scene needs room, unless it is cached already, could not
     // be drawn, or does not fit in the budget's room; the piece's pixels are freed either way.
-    void keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece);
+    void keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece);
 
     // Sprites kept from drawing ahead.
     std::uint64_t drawnAhead() const { return drawnAhead_; }
@@ -223,7 +223,7 @@ class SpriteCache {
     bool takePieces(Batch& batch, bool wait, const std::function<bool()>& enough,
                     bool setLaterAside = false);
     bool isDrawnBehind(const KeyView& key) const;
-    SDL_Texture* make(const std::string& name, Raster raster);
+    SDL_Texture* make(const std::string& name, const Raster& raster);
     SDL_Texture* bandedTexture(const std::string& name, int w, int h);
     void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, const SDL_Rect& held,
                   int w, int h, bool placeholder);

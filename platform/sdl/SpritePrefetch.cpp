@@ -88,7 +88,7 @@ void SpritePrefetch::keepFinished(bool wait) {
         if (!piece) {
             break;
         }
-        sprites_.keepDrawnAhead(drawing_->sprites()[piece->sprite], std::move(*piece));
+        sprites_.keepDrawnAhead(drawing_->sprites()[piece->sprite], *piece);
     }
     if (wait || drawing_->finished()) {
         drawing_.reset();

@@ -92,7 +92,7 @@ class HouseAdvert : public InterstitialAd, public std::enable_shared_from_this<H
   private:
     enum class State { Ready, OnScreen, Shown };
 
-    void failToOpen(AdError error) {
+    void failToOpen(const AdError& error) {
         network_.queue_.post(0, [self = shared_from_this(), error] {
             self->fire(&InterstitialEvents::fullScreenContentFailed, error);
         });

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/BoundButtons.h"
 #include "tests/content/ContentGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -66,7 +67,8 @@ TEST_P(MakeupLevels, ThreeTabTapsBringDoneWhichShowsTheResult) {
     EXPECT_TRUE(game.object("Face")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MakeupLevels, testing::Values("Level1", "Level5"));
+INSTANTIATE_TEST_SUITE_P(Shipped, MakeupLevels, testing::Values("Level1", "Level5"),
+                         testing_support::CaseNamedByText());
 
 // How each level ends (level 1 sends the analytics event and opens level 2, level 5 records its
 // level) is tests/scenarios/content/level1.scenario and level5.scenario.

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/sdl/Screenshot.h"
 #include "tests/content/ContentGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -92,7 +93,8 @@ TEST_P(ScreenBands, TallAndWideScreensShowTheRoomAroundDesignSpace) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenBands,
                          testing::Values("Title", "Main2", "Menu", "Level1", "Level2", "Level3",
                                          "Level4", "Level5", "Level6", "Level7", "Level8",
-                                         "Level9"));
+                                         "Level9"),
+                         testing_support::CaseNamedByText());
 
 } // namespace
 } // namespace content_tests

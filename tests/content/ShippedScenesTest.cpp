@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonInput.h"
 #include "tests/content/ContentGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -94,7 +95,8 @@ TEST_P(EveryScene, ItsBackdropBleedsAndEveryButtonStaysInsideDesignSpace) {
     EXPECT_GE(backdrops, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes));
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene, testing::ValuesIn(kScenes),
+                         testing_support::CaseNamedByText());
 
 TEST(ShippedContent, ThePrefabsLoadWithEverySpriteFound) {
     engine::SceneLoader loader(gameRegistry(), engine::AssetPaths::installed(),

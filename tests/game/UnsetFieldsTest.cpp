@@ -3,6 +3,7 @@
 // says so once in the log.
 #include "platform/core/ScriptRegistry.h"
 #include "tests/game/dressup/DressupScenes.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ TEST_P(NothingBound, EveryEntryRunsWithoutCrashing) {
 INSTANTIATE_TEST_SUITE_P(Classes, NothingBound,
                          testing::Values("OperationLevel2", "OperationLevel22", "OperationLevel11",
                                          "OperationLevel1", "ActiveLevel1", "ActiveLevel3",
-                                         "ActiveOLevel1", "ActiveOLevel2", "ActiveOLevel6"));
+                                         "ActiveOLevel1", "ActiveOLevel2", "ActiveOLevel6"),
+                         testing_support::CaseNamedByText());
 
 TEST(UnsetFields, ConfirmAndTapScriptsStillCountWithoutObjects) {
     TestGame game;

@@ -3,6 +3,7 @@
 #include "WavReader.h"
 #include "soundsynth/SoundBank.h"
 #include "soundsynth/WavEncoder.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ TEST(Determinism, TwoRendersGiveIdenticalBytes) {
 
 // The build ran the tool in its own process; writing again here must reproduce its files.
 TEST(Determinism, WrittenBankMatchesTheBuildsFiles) {
-    const std::filesystem::path folder = std::filesystem::path(WARDROBE_TEST_SCRATCH_DIR) / "bank";
-    std::filesystem::remove_all(folder);
+    const testing_support::ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.root() / "bank";
     ASSERT_EQ(soundsynth::writeSoundBank(folder), "");
     for (const soundsynth::NamedSound& sound : soundsynth::soundBank()) {
         const std::string file = std::string(sound.name) + ".wav";
@@ -44,9 +45,9 @@ TEST(SoundBank, HoldsTheFiveNamesTheGameAsksFor) {
 }
 
 TEST(SoundBank, ReportsAFolderItCannotCreate) {
-    const std::filesystem::path blocker = std::filesystem::path(WARDROBE_TEST_SCRATCH_DIR) / "file";
-    std::filesystem::create_directories(blocker.parent_path());
-    std::ofstream(blocker) << "a file where a folder should go";
+    const testing_support::ScratchFolder scratch;
+    const std::filesystem::path blocker = scratch.root() / "file";
+    scratch.write("file", "a file where a folder should go");
     const std::string problem = soundsynth::writeSoundBank(blocker / "sounds");
     EXPECT_NE(problem.find("cannot create"), std::string::npos) << problem;
 }

@@ -26,7 +26,7 @@ std::string writeSoundBank(const std::filesystem::path& folder) {
         return "cannot create " + folder.string() + ": " + error.message();
     }
     for (const NamedSound& sound : soundBank()) {
-        const std::string problem =
+        std::string problem =
             writeFile(folder / (std::string(sound.name) + ".wav"), encodeWav(sound.render()));
         if (!problem.empty()) {
             return problem;

@@ -3,6 +3,7 @@
 #include "app/check/SceneCheck.h"
 
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/ScratchFolder.h"
 
 #include <filesystem>
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "scenes/MissingScene.json: Logic: Scenescripte: loads \"Level7\", which no "
                        "scene file provides",
                        "scenes/MissingScene.json: Logic: Scenescripte: loads \"Level9\", which no "
-                       "scene file provides"}}));
+                       "scene file provides"}}),
+    testing_support::caseNamedBy(&BrokenFixture::scene));
 
 TEST(SceneCheck, CleanFixturesHaveNoProblems) {
     EXPECT_EQ(checkScene("Clean"), std::vector<std::string>{});
@@ -179,21 +181,12 @@ TEST(SceneCheck, AllTargetsAreEverySceneAndPrefabFileSorted) {
 // A scratch assets folder for the file-name cases, removed again afterwards.
 class ScratchAssets : public testing::Test {
   protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("wardrobe-check-" +
-                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
     void write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative) << text;
+        folder_.write(relative, text);
     }
-    engine::AssetPaths assets() const { return {root_, root_}; }
+    engine::AssetPaths assets() const { return {folder_.root(), folder_.root()}; }
 
-    std::filesystem::path root_;
+    testing_support::ScratchFolder folder_;
 };
 
 // A class whose object survives loads, and one whose object does not.

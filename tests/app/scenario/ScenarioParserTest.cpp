@@ -2,6 +2,8 @@
 // and how a file's lines (comments, blanks, line ends, the implicit launch) are counted.
 #include "app/scenario/ScenarioParser.h"
 
+#include "tests/support/platform/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                  withName(StepKind::ExpectLog, R"(scene "Menu" says \o/)")},
         GoodLine{"expect nolog \"ünïcödé ✓\"", withName(StepKind::ExpectNoLog, "ünïcödé ✓")},
         GoodLine{"screenshot shots/menu.png", withName(StepKind::Screenshot, "shots/menu.png")},
-        GoodLine{"screenshot \"my shot.png\"", withName(StepKind::Screenshot, "my shot.png")}));
+        GoodLine{"screenshot \"my shot.png\"", withName(StepKind::Screenshot, "my shot.png")}),
+    testing_support::caseNamedByLine(&GoodLine::line));
 
 struct BadLine {
     const char* line;
@@ -252,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect log \"a\"b", "a text must be followed by a space"},
         BadLine{"expect log a\"b\"", "a quote must start a word"},
         BadLine{R"(expect log "a\nb")", "a backslash in a text must be followed by \" or \\"},
-        BadLine{"expect log \"tail\\", "a backslash in a text must be followed by \" or \\"}));
+        BadLine{"expect log \"tail\\", "a backslash in a text must be followed by \" or \\"}),
+    testing_support::caseNamedByLine(&BadLine::line));
 
 TEST(ScenarioParser, SkipsBlankAndCommentLinesAndCountsEveryLine) {
     const auto parsed =

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"expect inactive audiomanager.volume1",
                 "audiomanager.volume1 holds float, not an object"},
         Refused{"expect active Nobody.x", "no script class \"Nobody\""},
-        Refused{"expect scene Anything", ""}, Refused{"screenshot a.png", ""}));
+        Refused{"expect scene Anything", ""}, Refused{"screenshot a.png", ""}),
+    testing_support::caseNamedByLine(&Refused::line));
 
 TEST(ScenarioRunner, StepsBeforeALaunchFail) {
     engine::log::setEcho(false);

@@ -64,7 +64,7 @@ class AudioSystemTest : public testing::Test {
         return top;
     }
 
-    test_sounds::ScratchSounds sounds{"system"};
+    test_sounds::ScratchSounds sounds;
     TestGame game{sounds.assets(testing_support::fixtureAssets())};
     engine::AudioSystem audio{game.engine().assets()};
 };

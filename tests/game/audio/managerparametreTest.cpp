@@ -10,6 +10,7 @@
 #include "platform/fx/Animator.h"
 #include "platform/ui/Links.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,8 @@ TEST_F(SettingsPanel, WebsiteOpensTheHttpsLinkOfTheSettings) {
 class WebsiteRefused : public SettingsPanel, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WebsiteRefused, WithAnErrorLineAndNothingOpens) {
+    // A copy, to compare with what the link is afterwards.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string before = engine::lastOpenedLink();
     installWebsite(GetParam());
     press("Website");
@@ -214,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Links, WebsiteRefused,
                                          R"({"website": "file:///etc/passwd"})",
                                          R"link({"website": "javascript:alert(1)"})link",
                                          R"({"website": " https://wardrobe-game.example/"})",
-                                         R"({"website": ""})", R"({})", R"({"website": true})"));
+                                         R"({"website": ""})", R"({})", R"({"website": true})"),
+                         testing_support::CaseNamedByText());
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/dressup/OperationLevel2.h"
 #include "game/dressup/OperationLevel22.h"
 #include "tests/game/dressup/DressupScenes.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -123,8 +124,8 @@ TEST_P(DressupGate, ItemOperationsAndConfirmPressesLeaveTheMakeupCounterAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, DressupGate,
-                         testing::Values("OperationLevel2", "OperationLevel22",
-                                         "OperationLevel11"));
+                         testing::Values("OperationLevel2", "OperationLevel22", "OperationLevel11"),
+                         testing_support::CaseNamedByText());
 
 // Presses in a scene without a dress-up class raise all three counters; the next dress-up
 // scene starts its own counter at 0, so those presses do not count there.

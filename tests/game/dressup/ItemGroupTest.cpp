@@ -7,6 +7,7 @@
 #include "game/dressup/OperationLevel2.h"
 #include "game/dressup/OperationLevel22.h"
 #include "tests/game/dressup/DressupScenes.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -292,7 +293,8 @@ TEST_P(EveryItemOperation, PutsItsOwnItemOnThenOffWithOneClickEach) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, EveryItemOperation,
                          testing::Values("OperationLevel2", "OperationLevel22", "OperationLevel11",
-                                         "OperationLevel1"));
+                                         "OperationLevel1"),
+                         testing_support::CaseNamedByText());
 
 // A tap on an item button runs the operation bound to it in scene data, by its authored name.
 TEST(ItemButtons, ABoundButtonRunsItsItemOperation) {

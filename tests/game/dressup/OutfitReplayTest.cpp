@@ -2,6 +2,7 @@
 // recorded items shown, the bare item hidden under a choice, the hands set with their group,
 // never a choice hidden.
 #include "tests/game/dressup/DressupScenes.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,8 @@ TEST_P(EveryReplayClass, PutsTheRecordedOutfitOn) {
     EXPECT_EQ(ownFlags(game, "Show"), want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, EveryReplayClass, testing::ValuesIn(kReplayClasses));
+INSTANTIATE_TEST_SUITE_P(Classes, EveryReplayClass, testing::ValuesIn(kReplayClasses),
+                         testing_support::CaseNamedByText());
 
 struct HandCase {
     const char* className;

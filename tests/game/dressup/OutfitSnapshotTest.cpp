@@ -1,6 +1,7 @@
 // The outfit records of ActiveLevel1..ActiveLevel6, read by class and name through the
 // registry: what a snapshot pass writes, what it keeps, and that a record outlives its scene.
 #include "tests/game/dressup/DressupScenes.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST_P(EverySnapshotClass, RecordsTheShownItemOfEachGroup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, EverySnapshotClass, testing::ValuesIn(kSnapshotClasses));
+INSTANTIATE_TEST_SUITE_P(Classes, EverySnapshotClass, testing::ValuesIn(kSnapshotClasses),
+                         testing_support::CaseNamedByText());
 
 class Snapshot : public testing::Test {
   protected:

@@ -116,7 +116,7 @@ Expected snapshotClass(int n, bool flowers) {
     return e;
 }
 
-Expected replayClass(int n, bool flowers, std::vector<std::string> hands) {
+Expected replayClass(int n, bool flowers, const std::vector<std::string>& hands) {
     Expected e("ActiveOLevel" + std::to_string(n));
     e.fields("Dress", 0, 12)
         .fields("hair", 0, 6)

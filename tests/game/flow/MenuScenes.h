@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -53,14 +54,11 @@ inline std::string levelSceneJson() {
 class MenuAssets {
   public:
     explicit MenuAssets(bool mapAuthoredActive);
-    ~MenuAssets();
-    MenuAssets(const MenuAssets&) = delete;
-    MenuAssets& operator=(const MenuAssets&) = delete;
 
     engine::AssetPaths paths() const;
 
   private:
-    std::filesystem::path root_;
+    testing_support::ScratchFolder folder_;
 };
 
 } // namespace menu_test

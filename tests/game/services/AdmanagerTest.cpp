@@ -7,6 +7,7 @@
 #include "platform/services/OfflineAdNetwork.h"
 #include "platform/services/Services.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/ServiceTestSettings.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, FailedLoad,
                                              {{"offline_advert_fill", false},
                                               {"offline_advert_no_fill_code", 7},
                                               {"offline_advert_no_fill_message", "Empty."}},
-                                             "code 7: Empty."}));
+                                             "code 7: Empty."}),
+                         testing_support::caseNamedBy(&FailedLoadCase::name));
 
 TEST_F(AdmanagerTest, SecondLoadDestroysTheHeldAdvertFirstAndIsNotReadyUntilItsResult) {
     loadAndWait();

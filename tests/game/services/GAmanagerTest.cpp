@@ -69,7 +69,8 @@ TEST_P(Level1Complet, SendsOneEventAndWritesOneLinePerCall) {
     EXPECT_EQ(linesEqualTo("level 1 complet"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, Level1Complet, testing::Values(1, 2, 5));
+INSTANTIATE_TEST_SUITE_P(Calls, Level1Complet, testing::Values(1, 2, 5),
+                         [](const auto& info) { return std::to_string(info.param) + "_taps"; });
 
 TEST(GAmanager, WithItsInfoLogOnTheSdkWritesTheEventToo) {
     ScopedSettings settings(settingsWith({{"gameanalytics_info_log", true}}));

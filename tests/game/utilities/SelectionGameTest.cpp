@@ -96,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{{1, -1}, 0, {0}, false, true},
                     // Past either end (only if a dimmed button is still made to call): no child.
                     StepCase{{-1}, -1, {}, true, true}, StepCase{{1, 1, 1}, 3, {}, true, true},
-                    StepCase{{-1, 1}, 0, {0}, false, true}));
+                    StepCase{{-1, 1}, 0, {0}, false, true}),
+    [](const testing::TestParamInfo<StepCase>& info) {
+        std::string name;
+        for (const int step : info.param.steps) {
+            name += (name.empty() ? "" : "_") + std::string(step > 0 ? "Next" : "Previous");
+        }
+        return name;
+    });
 
 TEST(SelectionGame, OneChildLeavesBothButtonsDimmed) {
     Carousel c(1);

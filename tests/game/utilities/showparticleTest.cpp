@@ -4,6 +4,7 @@
 
 #include "platform/fx/ParticleEffect.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/support/platform/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST_P(ShowParticle, MakesExactlyOneCopyAtTheOrigin) {
     EXPECT_EQ(original->part<engine::ParticleEffect>()->playCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AuthoredCanparticle1, ShowParticle, testing::Values("true", "false"));
+INSTANTIATE_TEST_SUITE_P(AuthoredCanparticle1, ShowParticle, testing::Values("true", "false"),
+                         testing_support::CaseNamedByText());
 
 TEST(ShowParticleScene, EachSceneStartMakesItsOwnCopy) {
     TestGame game;

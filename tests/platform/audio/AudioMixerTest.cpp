@@ -3,6 +3,8 @@
 // voices dropped when their source is no longer listed.
 #include "platform/audio/AudioMixer.h"
 
+#include "tests/support/platform/CaseName.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Gains, MixerGainTest,
                                          GainCase{"muted is silence", 1, true, 0},
                                          GainCase{"above 1 counts as 1", 4, false, 0.8f},
                                          GainCase{"below 0 counts as 0", -1, false, 0},
-                                         GainCase{"not a number is silence", NAN, false, 0}));
+                                         GainCase{"not a number is silence", NAN, false, 0}),
+                         testing_support::caseNamedBy(&GainCase::label));
 
 TEST(MixerTest, NothingPlayingIsSilence) {
     AudioMixer mixer;
@@ -244,7 +247,10 @@ INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest,
                                          PitchCase{1.5f, 3200}, PitchCase{0.75f, 6400},
                                          PitchCase{10, 1600},    // at most 3
                                          PitchCase{0.01f, 48000} // at least 0.1
-                                         ));
+                                         ),
+                         [](const auto& info) {
+                             return "pitch_" + testing_support::caseNumber(info.param.pitch);
+                         });
 
 TEST(MixerTest, ASilentClipEndsAtOnce) {
     AudioMixer mixer;

@@ -26,7 +26,7 @@ class ClipPreloadTest : public testing::Test {
     std::size_t errorLines() const {
         return testing_support::logTexts(engine::LogLevel::Error).size();
     }
-    test_sounds::ScratchSounds sounds{"preload"};
+    test_sounds::ScratchSounds sounds;
     engine::AssetPaths assets = sounds.assets(testing_support::fixtureAssets());
 };
 

@@ -21,7 +21,7 @@ class ClipCacheTest : public testing::Test {
     std::vector<std::string> errors() const {
         return testing_support::logTexts(engine::LogLevel::Error);
     }
-    test_sounds::ScratchSounds sounds{"clips"};
+    test_sounds::ScratchSounds sounds;
     engine::ClipCache cache{sounds.assets(testing_support::fixtureAssets())};
 };
 
@@ -125,7 +125,7 @@ class HostileClip : public testing::TestWithParam<HostileWav> {};
 TEST_P(HostileClip, IsRefusedByItsBudgetAndPlaysSilent) {
     engine::log::clear();
     engine::log::setEcho(false);
-    test_sounds::ScratchSounds sounds{"hostile"};
+    test_sounds::ScratchSounds sounds;
     const HostileWav& wav = GetParam();
     test_sounds::writeWav(sounds.file("bad"), wav.rate, wav.channels,
                           std::vector<std::int16_t>(wav.samples, 1000));
@@ -168,7 +168,7 @@ namespace {
 TEST(WavChunks, AChunkLongerThanTheFileIsRefusedBeforeSdlAllocatesIt) {
     engine::log::clear();
     engine::log::setEcho(false);
-    test_sounds::ScratchSounds sounds{"chunks"};
+    test_sounds::ScratchSounds sounds;
     // 8000 samples, then the data chunk's length patched to 4 GiB (what fuzzing found: SDL's
     // reader allocated it whole for a 16 KiB file).
     test_sounds::writeWav(sounds.file("liar"), 24000, 1, std::vector<std::int16_t>(8000, 5));

@@ -1,6 +1,8 @@
 // "Did you mean": the nearest known name within a small number of edits, or none.
 #include "platform/core/ClosestName.h"
 
+#include "tests/support/platform/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Nearest{"clak", std::nullopt}, // two edits: too far for a short word
                     Nearest{"cl", std::nullopt},   // too far for a short word
                     Nearest{"Main3", "Main2"}, Nearest{"Nobody", std::nullopt},
-                    Nearest{"Level9", std::nullopt}, Nearest{"", std::nullopt}));
+                    Nearest{"Level9", std::nullopt}, Nearest{"", std::nullopt}),
+    testing_support::caseNamedBy(&Nearest::word));
 
 TEST(ClosestName, DidYouMeanEndsTheLineOrAddsNothing) {
     EXPECT_EQ(engine::didYouMean("Scenescript", {"Scenescripte"}),

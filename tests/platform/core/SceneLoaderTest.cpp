@@ -15,9 +15,7 @@
 #include "tests/support/platform/TestRegistry.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -198,28 +196,22 @@ TEST_P(BadSceneFile, GivesItsClearProblemAndBuildsNothing) {
 // A scratch copy of the fixture assets (prefabs and art) with scene files of the test's own.
 class ScratchScenes {
   public:
-    ScratchScenes()
-        : root_(std::filesystem::temp_directory_path() /
-                ("wardrobe-bad-scenes-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "scenes");
+    ScratchScenes() {
+        std::filesystem::create_directories(folder_.root() / "scenes");
         for (const char* folder : {"prefabs", "art"}) {
-            std::filesystem::copy(fixtureAssets().root / folder, root_ / folder,
+            std::filesystem::copy(fixtureAssets().root / folder, folder_.root() / folder,
                                   std::filesystem::copy_options::recursive);
         }
     }
-    ~ScratchScenes() { std::filesystem::remove_all(root_); }
-    ScratchScenes(const ScratchScenes&) = delete;
-    ScratchScenes& operator=(const ScratchScenes&) = delete;
 
     void write(const std::string& scene, const std::string& text) const {
-        std::ofstream(root_ / "scenes" / (scene + ".json")) << text;
+        folder_.write("scenes/" + scene + ".json", text);
     }
 
-    engine::AssetPaths assets() const { return {root_, fixtureAssets().sounds}; }
+    engine::AssetPaths assets() const { return {folder_.root(), fixtureAssets().sounds}; }
 
   private:
-    std::filesystem::path root_;
+    testing_support::ScratchFolder folder_;
 };
 
 // The running game meets the bad file as the scene its Go button loads (Go.ToMain2):

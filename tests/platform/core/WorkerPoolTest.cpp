@@ -21,7 +21,8 @@ TEST_P(WorkerPoolTest, RunsEveryItemOnceAndReturnsWhenAllAreDone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Workers, WorkerPoolTest, testing::Values(0u, 1u, 4u));
+INSTANTIATE_TEST_SUITE_P(Workers, WorkerPoolTest, testing::Values(0u, 1u, 4u),
+                         [](const auto& info) { return std::to_string(info.param) + "_workers"; });
 
 TEST(WorkerPool, CallsTheExitHookOnEveryWorker) {
     std::atomic<int> exited{0};

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/systems/StandardSystems.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestRegistry.h"
 
@@ -297,6 +298,12 @@ TEST_P(EaseTest, ShapesTheFractionOfASegment) {
     EXPECT_FLOAT_EQ(engine::easeFraction(GetParam().ease, GetParam().t), GetParam().expected);
 }
 
+std::string easeCaseName(const testing::TestParamInfo<EaseCase>& info) {
+    const char* const eases[] = {"Linear", "In", "Out", "InOut", "Hold"};
+    return eases[static_cast<int>(info.param.ease)] + std::string("_at_") +
+           testing_support::caseNumber(info.param.t);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Eases, EaseTest,
     testing::Values(EaseCase{engine::Ease::Linear, 0.25f, 0.25f},
@@ -306,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EaseCase{engine::Ease::InOut, 0.5f, 0.5f},
                     EaseCase{engine::Ease::InOut, 0.75f, 0.875f},
                     EaseCase{engine::Ease::Hold, 0.99f, 0}, EaseCase{engine::Ease::Hold, 1, 1},
-                    EaseCase{engine::Ease::Linear, 7, 1}, EaseCase{engine::Ease::Out, -1, 0}));
+                    EaseCase{engine::Ease::Linear, 7, 1}, EaseCase{engine::Ease::Out, -1, 0}),
+    easeCaseName);
 
 } // namespace

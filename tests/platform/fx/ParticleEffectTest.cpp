@@ -3,6 +3,7 @@
 // settings, effects of inactive objects, and the same particles in every run.
 #include "platform/fx/ParticleEffect.h"
 
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/TestEngine.h"
 
 #include <cmath>
@@ -195,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         OddSettings{"spread beyond a circle", R"("burst": 3, "spread": 100000)", 3},
         OddSettings{"sizes shrinking below 0", R"("burst": 1, "startSize": 5, "endSize": -50)", 1},
         OddSettings{"alphas beyond 0..1", R"("burst": 1, "startAlpha": 4, "endAlpha": -2)", 1},
-        OddSettings{"no burst", R"("burst": 0)", 0}));
+        OddSettings{"no burst", R"("burst": 0)", 0}),
+    testing_support::caseNamedBy(&OddSettings::label));
 
 // Runs a burst scene for a while and returns every particle, in order.
 std::vector<engine::Particle> runBurst(const std::string& name) {

@@ -56,7 +56,8 @@ std::vector<Uint32> stagePixels(const OffscreenGame& t) {
 
 // The frame's quads as a plain SDL program draws them: the sprites' content (the part of its
 // texture each quad names), turned about its pivot, scaled and modulated by SDL, on the bare
-// stage.
+// stage. The quads are a copy: drawing the empty stage replaces what the renderer submitted.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void drawThePlainWay(OffscreenGame& t, std::vector<engine::DrawCall> quads) {
     t.game.loadSceneText("Empty", testing_support::sceneJson(""));
     t.renderer.draw(t.game.engine());

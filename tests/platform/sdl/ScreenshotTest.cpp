@@ -2,6 +2,7 @@
 // written to a PNG of the window's size.
 #include "platform/core/Log.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <SDL_image.h>
 #include <csignal>
@@ -14,19 +15,10 @@ namespace {
 
 class ScreenshotTest : public testing::Test {
   protected:
-    std::filesystem::path file(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "wardrobe-sdl-tests";
-        std::filesystem::create_directories(dir);
-        auto path = dir / (name + "-" + std::to_string(::getpid()) + ".png");
-        written.push_back(path);
-        return path;
+    std::filesystem::path file(const std::string& name) const {
+        return scratch.root() / (name + ".png");
     }
-    void TearDown() override {
-        for (const auto& f : written) {
-            std::filesystem::remove(f);
-        }
-    }
-    std::vector<std::filesystem::path> written;
+    testing_support::ScratchFolder scratch;
 };
 
 TEST_F(ScreenshotTest, OffscreenShotHasTheSizeOfTheEnginesWindow) {
@@ -211,7 +203,7 @@ TEST_F(ScreenshotTest, ATargetThatIsNoRegularFileIsRefused) {
 }
 
 TEST_F(ScreenshotTest, ScreenshotNamesInOneSecondNeverCollide) {
-    const auto folder = file("names").parent_path() / ("names-" + std::to_string(::getpid()));
+    const auto folder = scratch.root() / "names";
     std::filesystem::create_directories(folder);
     const std::time_t when = 1767052800; // any second will do
     std::vector<std::filesystem::path> names;

@@ -67,7 +67,7 @@ class SdlAudioDeviceTest : public testing::Test {
         return testing_support::logTexts(engine::LogLevel::Info);
     }
 
-    test_sounds::ScratchSounds sounds{"device"};
+    test_sounds::ScratchSounds sounds;
     TestEngine game{testing_support::emptyRegistry(),
                     sounds.assets(testing_support::fixtureAssets())};
     engine::AudioSource* click_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/TestEngine.h"
 #include "tests/support/platform/TestRegistry.h"
 
@@ -177,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                              AdvertOverlay::kCard.centre()},
                     DragCase{
                         "card corner to close", {10, 10}, AdvertOverlay::kCloseButton.centre()},
-                    DragCase{"tap in the letterbox bar", {-20, 640}, {-20, 640}}));
+                    DragCase{"tap in the letterbox bar", {-20, 640}, {-20, 640}}),
+    testing_support::caseNamedBy(&DragCase::name));
 
 TEST_F(AdvertOverlayTest, APressMadeBeforeTheShowIsNoClickOfTheAdvertOrTheButton) {
     const Vec2 card = AdvertOverlay::kCard.centre();

@@ -39,7 +39,8 @@ TEST_P(QueueLatency, RunsInTheFrameItIsDueIn) {
     EXPECT_EQ(queue.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Latencies, QueueLatency, testing::Values(0, 1, 2, 30));
+INSTANTIATE_TEST_SUITE_P(Latencies, QueueLatency, testing::Values(0, 1, 2, 30),
+                         [](const auto& info) { return std::to_string(info.param) + "_frames"; });
 
 TEST_F(MainThreadQueueTest, TasksDueTogetherRunInPostingOrder) {
     std::vector<int> order;

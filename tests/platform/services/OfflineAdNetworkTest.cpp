@@ -10,6 +10,7 @@
 #include "platform/systems/StandardSystems.h"
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/ServiceTestSettings.h"
 #include "tests/support/platform/TestEngine.h"
 
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"unit without a slash",
                                 {},
                                 "test-unit",
-                                "code 1: Invalid request: the ad unit is not publisher/unit."}));
+                                "code 1: Invalid request: the ad unit is not publisher/unit."}),
+    testing_support::caseNamedBy(&FailureCase::name));
 
 TEST_F(OfflineAdNetworkTest, LatencyComesFromTheSettingsAtEachLoad) {
     ScopedSettings slow(settingsWith({{"offline_advert_latency_frames", 10}}));

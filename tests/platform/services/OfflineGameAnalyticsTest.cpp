@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/OfflineBeacon.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/LogLines.h"
 #include "tests/support/platform/ServiceTestSettings.h"
 
@@ -66,7 +67,8 @@ TEST_P(GameAnalyticsBadKey, KeepsTheSdkOffAndDropsEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, GameAnalyticsBadKey,
-                         testing::Values("gameanalytics_game_key", "gameanalytics_secret_key"));
+                         testing::Values("gameanalytics_game_key", "gameanalytics_secret_key"),
+                         testing_support::CaseNamedByText());
 
 // ---- Beacon ---------------------------------------------------------------------------------
 
@@ -140,12 +142,19 @@ TEST_P(BeaconLogging, WritesOnlyWhileOnAtInfoOrFiner) {
     EXPECT_EQ(sdk.events().size(), 1u) << "kept either way";
 }
 
+std::string levelCaseName(const testing::TestParamInfo<LevelCase>& info) {
+    const char* const levels[] = {"Verbose", "Debug", "Info", "Warn", "Error"};
+    return std::string(info.param.enabled ? "LogOn_" : "LogOff_") +
+           levels[static_cast<int>(info.param.level)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, BeaconLogging,
                          testing::Values(LevelCase{true, BeaconLogLevel::Verbose, true},
                                          LevelCase{true, BeaconLogLevel::Debug, true},
                                          LevelCase{true, BeaconLogLevel::Info, true},
                                          LevelCase{true, BeaconLogLevel::Warn, false},
-                                         LevelCase{false, BeaconLogLevel::Verbose, false}));
+                                         LevelCase{false, BeaconLogLevel::Verbose, false}),
+                         levelCaseName);
 
 TEST_F(OfflineAnalyticsTest, BeaconRefusesEventsItCannotRecord) {
     OfflineBeacon sdk;
@@ -184,7 +193,8 @@ TEST_P(BeaconBadKey, KeepsTheSdkOffAndNeverLogsTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, BeaconBadKey,
                          testing::Values("", "TESTKEY0123456789AB", "testkey0123456789abc",
-                                         "TESTKEY0123456789ABC "));
+                                         "TESTKEY0123456789ABC "),
+                         testing_support::CaseNamedByText());
 
 TEST_F(OfflineAnalyticsTest, BeaconStartedAgainStaysStartedAndCountsStarts) {
     OfflineBeacon sdk;

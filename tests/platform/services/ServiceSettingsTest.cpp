@@ -5,6 +5,8 @@
 
 #include "platform/core/Settings.h"
 #include "platform/services/GameSettings.h"
+#include "tests/support/platform/CaseName.h"
+#include "tests/support/platform/ScratchFolder.h"
 #include "tests/support/platform/ServiceTestSettings.h"
 
 #include <filesystem>
@@ -117,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadKeyCase{"offline_advert_latency_frames", 601, "expected a whole number from 0 to 600"},
         BadKeyCase{"offline_advert_latency_frames", "30", "expected a whole number"},
         BadKeyCase{"offline_advert_no_fill_code", 100, "expected a whole number from 0 to 99"},
-        BadKeyCase{"offline_advert_no_fill_message", false, "expected a text"}));
+        BadKeyCase{"offline_advert_no_fill_message", false, "expected a text"}),
+    [](const testing::TestParamInfo<BadKeyCase>& info) {
+        const nlohmann::json& value = info.param.value;
+        return testing_support::caseName(std::string(info.param.key) + " " +
+                                         (value.is_null() ? "missing" : value.dump()));
+    });
 
 TEST(ServiceSettings, EveryProblemOfAFileIsReportedAtOnce) {
     const auto problems =
@@ -136,18 +143,10 @@ TEST(ServiceSettings, UnusableValuesReadAsTheirDefaults) {
 
 class LoadGameSettings : public testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("wardrobe-settings-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    void write(const std::string& text) { std::ofstream(dir / "settings.json") << text; }
-    engine::AssetPaths assets() const { return engine::AssetPaths::at(dir); }
+    void write(const std::string& text) { folder.write("settings.json", text); }
+    engine::AssetPaths assets() const { return engine::AssetPaths::at(folder.root()); }
 
-    std::filesystem::path dir;
+    testing_support::ScratchFolder folder;
     ScopedSettings keep{nlohmann::json::object()}; // start empty, put back afterwards
 };
 
@@ -196,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedFileCase{"a nested value", R"({"BEACON_API_KEY": {"SECRET": 1}})",
                           "settings.json: BEACON_API_KEY: expected a text, a number or true/false"},
         MalformedFileCase{"a bad key", R"({"BEACON_API_KEY": "SECRET"})",
-                          "settings.json: advert_unit_id: missing"}));
+                          "settings.json: advert_unit_id: missing"}),
+    testing_support::caseNamedBy(&MalformedFileCase::name));
 
 TEST_F(LoadGameSettings, AMissingFileIsNamed) {
     const auto problems = engine::loadGameSettings(assets());

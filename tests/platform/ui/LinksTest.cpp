@@ -3,6 +3,7 @@
 #include "platform/ui/Links.h"
 
 #include "platform/core/Log.h"
+#include "tests/support/platform/CaseName.h"
 #include "tests/support/platform/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Links, OpenedLink,
                                          "https://example.org:8443/a/b;c=d#top",
                                          "https://[2001:db8::1]/", "https://example.org/a%20b",
                                          "https://example.org.", "https://example.org:/",
-                                         "https://example.org?q=a/b@c&d='e'"));
+                                         "https://example.org?q=a/b@c&d='e'"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return testing_support::spelledCaseName(info.param);
+                         });
 
 struct RefusedCase {
     const char* name;

@@ -1,5 +1,7 @@
-// A fresh folder under the system's temporary folder for one test, removed with it: for files
-// that are generated rather than kept as fixtures (very large or very deep ones).
+// A fresh folder under the system's temporary folder ($TMPDIR, else /tmp) for one test, removed
+// with it however the test ends (a failed assertion returns, an exception unwinds): for files
+// that are generated rather than kept as fixtures. Every test that needs a folder takes one, so
+// that a run of the suites leaves nothing in the temporary folder (scripts/test checks it).
 #pragma once
 
 #include <cstdlib>
@@ -19,7 +21,9 @@ class ScratchFolder {
         if (!mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot make a scratch folder");
         }
-        root_ = pattern;
+        // Its real path, so that a test that compares paths does not depend on how $TMPDIR
+        // was written ("build/../tmp", a link).
+        root_ = std::filesystem::canonical(pattern);
     }
     ~ScratchFolder() {
         std::error_code ignored;

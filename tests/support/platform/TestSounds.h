@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/core/Assets.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace test_sounds {
@@ -47,22 +47,11 @@ inline void writeWav(const std::filesystem::path& path, int rate, int channels,
 // A scratch folder whose sounds/ the test writes; removed at the end.
 class ScratchSounds {
   public:
-    explicit ScratchSounds(const std::string& label)
-        : root_(std::filesystem::temp_directory_path() /
-                ("wardrobe-audio-" + label + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "sounds");
-    }
-    ~ScratchSounds() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    ScratchSounds(const ScratchSounds&) = delete;
-    ScratchSounds& operator=(const ScratchSounds&) = delete;
+    ScratchSounds() { std::filesystem::create_directories(folder_.root() / "sounds"); }
 
     // The file a sound name is read from.
     std::filesystem::path file(const std::string& name) const {
-        return root_ / "sounds" / (name + ".wav");
+        return folder_.root() / "sounds" / (name + ".wav");
     }
 
     // A mono 24 kHz clip (as the build makes them) holding one value for `frames` frames.
@@ -72,11 +61,11 @@ class ScratchSounds {
 
     // Assets with the test fixtures' scenes and these sounds.
     engine::AssetPaths assets(const engine::AssetPaths& base) const {
-        return {base.root, root_ / "sounds"};
+        return {base.root, folder_.root() / "sounds"};
     }
 
   private:
-    std::filesystem::path root_;
+    testing_support::ScratchFolder folder_;
 };
 
 } // namespace test_sounds

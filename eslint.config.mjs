@@ -1,0 +1,26 @@
+// ESLint for the game's JavaScript (scripts/lint): ESLint's recommended rules, which find real
+// faults (undefined names, unused variables, unreachable code, duplicate keys), and no rules
+// of style.
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  js.configs.recommended,
+  {
+    // An emscripten --js-library: a plain script run inside the generated page's code, which
+    // supplies mergeInto and LibraryManager.
+    files: ['web/*.js'],
+    languageOptions: {
+      sourceType: 'script',
+      globals: { ...globals.browser, ...globals.serviceworker, mergeInto: 'readonly', LibraryManager: 'readonly' },
+    },
+  },
+  {
+    // Node modules that drive Chromium: the functions they hand to page.evaluate run in the page.
+    files: ['web/*.mjs', 'bench/*.mjs', 'tests/web/**/*.mjs'],
+    languageOptions: {
+      sourceType: 'module',
+      globals: { ...globals.node, ...globals.browser },
+    },
+  },
+];
