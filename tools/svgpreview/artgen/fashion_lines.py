@@ -296,7 +296,7 @@ NECKLACES = {
     'ballroom': [('riviere', '#e3e7ee', 'gem', '#bfe3ff', 0), ('pearlrope', '#fffaf2', None, None, 0),
                  ('gold', '#e8c26a', 'drop', '#2fae7a', 20), ('choker', '#fff1c4', 'pearl', '#fffaf2', 12),
                  ('collar', '#e8c26a', 'gem', '#d62f45', 14), ('festoon', '#e3e7ee', 'drop', '#bfe3ff', 9)],
-    'winter': [('scarf', '#c82a3c', None, '#ffffff', 0), ('gold', '#dfe4ec', 'flake', '#ffffff', 22),
+    'winter': [('scarf', '#c82a3c', None, '#ffffff', 0), ('gold', '#8f9bb0', 'flake', '#ffffff', 22),
                ('choker', '#263c74', 'pompom', '#ffffff', 14), ('cowl', '#23644a', None, '#ffe27a', 0),
                ('mittens', '#e8b04a', None, '#c82a3c', 20), ('jingle', '#d62f45', 'bell', '#e8b04a', 10)],
 }
@@ -334,6 +334,9 @@ WORN = {
 BOUQUETS = [(('rose', 'rose'), ('#fffaf2', '#fff0c9', '#ffe3a6'), '#ffffff', '#f0c24e'),
             (('peony', 'daisy'), ('#ffd3dc', '#ffffff', '#ffc2a6'), '#fff7e6', '#ff8f86'),
             (('lily', 'tulip'), ('#fff6c8', '#ffe27a', '#ffffff'), '#e9fbff', '#8fe3c6')]
+
+# Each bouquet its own outline: a round posy, a cascade trailing down the skirt, a tall spray.
+BOUQUET_FORMS = ('posy', 'cascade', 'spray')
 
 THEMES = ('boutique', 'garden', 'dusk', 'seaside', 'ballroom', 'winter')
 BAG_IN_HAND = {'boutique', 'garden', 'seaside', 'ballroom', 'winter'}
@@ -433,7 +436,7 @@ def write_collection(theme):
     if theme == 'dusk':
         for k, (kinds, colours, wrap, ribbon) in enumerate(BOUQUETS, 1):
             rel = name('flower', k, theme)
-            save('character/' + rel, acc.themed_bouquet(kinds, colours, wrap, ribbon))
+            save('character/' + rel, acc.themed_bouquet(kinds, colours, wrap, ribbon, BOUQUET_FORMS[k - 1]))
             save('thumbs/' + rel, T.thumb(['character/' + rel], (118, 296, 124, 212), disc(colours[0], k + 1), size=88))
 
 
