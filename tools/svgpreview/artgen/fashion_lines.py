@@ -337,6 +337,8 @@ BOUQUETS = [(('rose', 'rose'), ('#fffaf2', '#fff0c9', '#ffe3a6'), '#ffffff', '#f
 
 # Each bouquet its own outline: a round posy, a cascade trailing down the skirt, a tall spray.
 BOUQUET_FORMS = ('posy', 'cascade', 'spray')
+# What each one's thumbnail shows of the canvas: the whole outline, the trail and the tall stems too.
+BOUQUET_BOXES = ((118, 296, 124, 212), (104, 300, 152, 310), (104, 236, 152, 272))
 
 THEMES = ('boutique', 'garden', 'dusk', 'seaside', 'ballroom', 'winter')
 BAG_IN_HAND = {'boutique', 'garden', 'seaside', 'ballroom', 'winter'}
@@ -437,7 +439,7 @@ def write_collection(theme):
         for k, (kinds, colours, wrap, ribbon) in enumerate(BOUQUETS, 1):
             rel = name('flower', k, theme)
             save('character/' + rel, acc.themed_bouquet(kinds, colours, wrap, ribbon, BOUQUET_FORMS[k - 1]))
-            save('thumbs/' + rel, T.thumb(['character/' + rel], (118, 296, 124, 212), disc(colours[0], k + 1), size=88))
+            save('thumbs/' + rel, T.thumb(['character/' + rel], BOUQUET_BOXES[k - 1], disc(colours[0], k + 1), size=88))
 
 
 def main():
