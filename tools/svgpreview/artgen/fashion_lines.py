@@ -128,7 +128,7 @@ DRESSES = {
     'seaside': [
         dict(c='#e8503a', cut='aline', hem=610, neck='halter', trim=[('dots', 410, 4)]),
         dict(c='#23386e', cut='shorts', hem=552, w=60, neck='straight', straps=W_, trim=[('stripes', 392, 22, 6)],
-             top=[('stripes', 300, 22, 6)]),
+             top=[('bodice_stripes', 300, 22, 6)]),
         dict(c='#d62f86', cut='full', hem=548, w=100, neck='halter', trim=[('ruffle', '#f58cc0')]),
         dict(c='#e2621b', cut='tiered', hem=620, neck='round', sl='flutter', trim=[('line', 510, 3), ('line', 610, 3)]),
         dict(c='#d32f3a', cut='sheath', hem=820, w=48, neck='sweet', straps=W_, trim=[('motif', 440, wave(W_), 30)]),
@@ -295,7 +295,7 @@ NECKLACES = {
                 ('long', '#e3b04b', 'sun', '#ffd24f', 20), ('rope', '#3fb5c9', 'starfish', '#ff8a5b', 20)],
     'ballroom': [('riviere', '#e3e7ee', 'gem', '#bfe3ff', 0), ('pearlrope', '#fffaf2', None, None, 0),
                  ('gold', '#e8c26a', 'drop', '#2fae7a', 20), ('choker', '#fff1c4', 'pearl', '#fffaf2', 12),
-                 ('collar', '#e8c26a', 'gem', '#d62f45', 14), ('festoon', '#e3e7ee', 'drop', '#bfe3ff', 9)],
+                 ('collar', '#e8c26a', 'gem', '#d62f45', 14), ('festoon', '#9aa6bb', 'drop', '#bfe3ff', 9)],
     'winter': [('scarf', '#c82a3c', None, '#ffffff', 0), ('gold', '#8f9bb0', 'flake', '#ffffff', 22),
                ('choker', '#263c74', 'pompom', '#ffffff', 14), ('cowl', '#23644a', None, '#ffe27a', 0),
                ('mittens', '#e8b04a', None, '#c82a3c', 20), ('jingle', '#d62f45', 'bell', '#e8b04a', 10)],
