@@ -127,8 +127,8 @@ DRESSES = {
     ],
     'seaside': [
         dict(c='#e8503a', cut='aline', hem=610, neck='halter', trim=[('dots', 410, 4)]),
-        dict(c='#23386e', cut='shorts', hem=552, w=60, neck='straight', straps=W_, trim=[('stripes', 392, 22, 6)],
-             top=[('bodice_stripes', 300, 22, 6)]),
+        dict(c='#23386e', cut='shorts', hem=532, w=60, neck='straight', straps=W_, trim=[('stripes', 392, 22, 6)],
+             top=[('bodice_stripes', 322, 22, 6), ('cape', 292, W_)]),  # a sailor collar over the shoulders
         dict(c='#d62f86', cut='full', hem=548, w=100, neck='halter', trim=[('ruffle', '#f58cc0')]),
         dict(c='#e2621b', cut='tiered', hem=620, neck='round', sl='flutter', trim=[('line', 510, 3), ('line', 610, 3)]),
         dict(c='#d32f3a', cut='sheath', hem=820, w=48, neck='sweet', straps=W_, trim=[('motif', 440, wave(W_), 30)]),
