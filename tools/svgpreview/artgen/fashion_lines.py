@@ -208,7 +208,7 @@ HAIR = {
         dict(c='#a8ead2', fringe='blunt', len='bob', extras=[('buns', None)]),
     ],
     'seaside': [
-        dict(c='#6b3f2a', fringe='curtain', len='long', extras=[('sunhat', ('#f3d7a0', '#e8503a'))]),
+        dict(c='#6b3f2a', fringe='curtain', len='long', extras=[('sunhat', ('#cf9444', '#e8503a'))]),
         dict(c='#8e3b22', fringe='back', len='afro', extras=[('bandana', ('#23386e', '#ffffff'))]),
         dict(c='#3a2a24', fringe='back', extras=[('topknot', '#e8503a')]),
         dict(c='#a0522d', fringe='side', len='flip'),
