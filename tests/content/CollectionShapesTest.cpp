@@ -1,7 +1,8 @@
 // Every dress-up level has a collection of its own. Two items are "one shape" when their alpha
 // masks, as the character wears them (the sprites rasterised by SDL_image at half the
 // character's size), overlap by 90% or more (intersection over union). Within a level no two
-// dresses and no two hairstyles are one shape. Across levels no dress and no hairstyle is one
+// items of one group are one shape: no two dresses, hairstyles, pairs of socks, sunglasses,
+// earrings, necklaces, bags or flowers. Across levels no dress and no hairstyle is one
 // shape with another level's, and in every accessory group at least two thirds of a level's
 // items are one shape with no other level's item; no level shows another level's picture.
 #include "platform/core/Assets.h"
@@ -136,17 +137,23 @@ std::pair<double, std::string> closestElsewhere(const std::string& level, const 
     return best;
 }
 
-TEST(CollectionShapes, NoTwoDressesOrHairstylesOfALevelAreOneShape) {
+TEST(CollectionShapes, NoTwoItemsOfAGroupInALevelAreOneShape) {
     for (const auto& [level, groups] : collections()) {
-        for (const std::string group : {"dress", "hair"}) {
-            const std::vector<Item>& items = groups.at(group);
-            ASSERT_EQ(items.size(), group == std::string("dress") ? 12u : 6u) << level;
+        for (const auto& [group, count] : kGroups) {
+            const auto found = groups.find(group);
+            if (found == groups.end()) {
+                continue; // a level without flowers
+            }
+            const std::vector<Item>& items = found->second;
+            ASSERT_EQ(items.size(), static_cast<std::size_t>(count)) << level << " " << group;
             double highest = 0;
             for (std::size_t a = 0; a < items.size(); ++a) {
                 for (std::size_t b = a + 1; b < items.size(); ++b) {
                     const double o = overlap(items[a].mask, items[b].mask);
                     highest = std::max(highest, o);
-                    EXPECT_LT(o, kSameShape) << items[a].sprite << " and " << items[b].sprite;
+                    EXPECT_LT(o, kSameShape)
+                        << level << ": " << items[a].sprite << " and " << items[b].sprite
+                        << " are one shape (overlap " << o << ")";
                 }
             }
             std::cout << level << " " << group << ": highest overlap within the level "

@@ -619,8 +619,9 @@ def item_positions(count):
 
 def category_strip(group, count, op_pattern, main_class, first, look,
                    girl_path="Dressing/Girl"):
-    label = obj("Label", position=[0, HEADER_Y], size=square(128), sprite="ui/tab_selected",
-                children=[obj("Icon", position=[0, -2], size=square(92),
+    # The group's name tag (a label, not a button: the arrows beside it change the group).
+    label = obj("Label", position=[0, HEADER_Y], size=[190, 124], sprite="ui/group_tag",
+                children=[obj("Icon", position=[19, 0], size=square(88),
                               sprite=f"thumbs/tab_{group}")])
     # Each thumbnail is the picture of the layer it puts on, as this character wears it.
     items = [thumb(f"{group}{k}", "thumbs/" + item_sprite(look, group, k), pos,
@@ -931,6 +932,10 @@ def pair_lock(pair):
 
 
 LEVEL_BUTTON = 150
+# Each level's name sits under its button, but level 8's above it: under it the road turns back
+# to level 7 and the last pair's padlock lies there. (The finished mark sits at the button's top
+# left, clear of the name and of the padlock at its bottom right.)
+NAME_SPOTS = {8: [0, -86]}
 
 
 def menu_scene():
@@ -946,11 +951,11 @@ def menu_scene():
                                    mark=f"Map/Level{k}/Finished")],
                    children=[obj("Number", position=[0, -4], size=square(84),
                                  sprite=f"map/num{k}"),
-                             obj("Name", position=[0, 84], size=[176, 40],
+                             obj("Name", position=NAME_SPOTS.get(k, [0, 84]), size=[176, 40],
                                  sprite=f"map/name{k}"),
                              obj("Finished", note="Shown on a finished level: open and no "
                                                   "longer lit.", active=False,
-                                 position=[-50, 46], size=square(64), sprite="map/finished")])
+                                 position=[-50, -46], size=square(64), sprite="map/finished")])
                for k in range(1, 9)]
     stars = [obj(f"Star{p}", active=False, position=design(*STAR_SPOTS[p - 1]),
                  size=square(112), sprite="map/star",

@@ -375,6 +375,33 @@ def charm(kind, x, y, s, c):
     raise ValueError(kind)
 
 
+# ---- jewellery worn on the skin: pale charms get a rim ---------------------------------------
+def _lum(hexc):
+    """WCAG relative luminance of a '#rrggbb' colour."""
+    ch = [int(hexc.lstrip('#')[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+    ch = [v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4 for v in ch]
+    return 0.2126 * ch[0] + 0.7152 * ch[1] + 0.0722 * ch[2]
+
+
+# A white, pearl or silver charm is nearly the skin's own lightness, so it is drawn with a thin
+# dark rim under it that keeps its outline against the neck and the ear.
+PALE_CHARM = 0.7
+CHARM_RIM = '#6d5a78'
+
+
+def worn_charm(kind, x, y, s, c):
+    if _lum(c) < PALE_CHARM:
+        return charm(kind, x, y, s, c)
+    if kind == 'flake':  # drawn in lines: a wider dark line under each pale one
+        k = s / 2
+        return ''.join(stroke('M%s,%sL%s,%s' % (f(x - k * dx), f(y - k * dy), f(x + k * dx), f(y + k * dy)),
+                              CHARM_RIM, 3.6) for dx, dy in ((1, 0), (0.5, 0.87), (-0.5, 0.87))) + \
+            charm(kind, x, y, s, c)
+    # the rim is a stroked copy under the charm, so only its outer half shows, round the edge
+    return g(charm(kind, x, y, s, c), stroke=CHARM_RIM, stroke_width='2.8', stroke_linejoin='round') + \
+        charm(kind, x, y, s, c)
+
+
 # ---- earrings: a stud or hoop at the lobe and charms below ---------------------------------
 def themed_earring(spec):
     """spec: (kind, colour, size) hung from a stud; 'hoop' rings the charm; 'chandelier' hangs three."""
@@ -383,22 +410,22 @@ def themed_earring(spec):
     style = spec[3] if len(spec) > 3 else 'drop'
     one = [circle(x, y, 2.8, c)]
     if style == 'hoop':
-        one += [circle(x, y + 12, 11, 'none', stroke='#e8b04a', stroke_width='3'), charm(kind, x, y + 24, s, c)]
+        one += [circle(x, y + 12, 11, 'none', stroke='#e8b04a', stroke_width='3'), worn_charm(kind, x, y + 24, s, c)]
     elif style == 'chandelier':
         one += [stroke('M112,162L112,172M104,176L120,176', '#e8b04a', 1.6)] + [
-            charm(kind, x + dx, y + 24 + abs(dx) * -0.3, s * (0.8 if dx else 1), c) for dx in (-8, 0, 8)]
+            worn_charm(kind, x + dx, y + 24 + abs(dx) * -0.3, s * (0.8 if dx else 1), c) for dx in (-8, 0, 8)]
     elif style == 'stud':
-        one = [charm(kind, x, y + 4, s, c)]
+        one = [worn_charm(kind, x, y + 4, s, c)]
     elif style == 'threader':  # a fine chain threaded through the lobe, the charm low by the neck
-        one += [stroke('M112,162L114,206', '#e8b04a', 1.4), charm(kind, x + 2, y + 50 + s / 2, s, c)]
+        one += [stroke('M112,162L114,206', '#e8b04a', 1.4), worn_charm(kind, x + 2, y + 50 + s / 2, s, c)]
     elif style == 'bighoop':  # a wide hoop with the charm at its bottom
-        one += [circle(x, y + 20, 20, 'none', stroke='#e8b04a', stroke_width='3'), charm(kind, x, y + 40, s, c)]
+        one += [circle(x, y + 20, 20, 'none', stroke='#e8b04a', stroke_width='3'), worn_charm(kind, x, y + 40, s, c)]
     elif style == 'climber':  # a row of small stones up the edge of the ear
-        one = [charm(kind, x - 6 + 4 * math.sin(t), y - 34 * t, s, c) for t in (0, 0.3, 0.6, 0.9)]
+        one = [worn_charm(kind, x - 6 + 4 * math.sin(t), y - 34 * t, s, c) for t in (0, 0.3, 0.6, 0.9)]
     elif style == 'long':
-        one += [stroke('M112,162L112,186', '#e8b04a', 1.4), charm(kind, x, y + 30, s, c)]
+        one += [stroke('M112,162L112,186', '#e8b04a', 1.4), worn_charm(kind, x, y + 30, s, c)]
     else:
-        one += [stroke('M112,162L112,170', '#e8b04a', 1.6), charm(kind, x, y + 14 + s / 2, s, c)]
+        one += [stroke('M112,162L112,170', '#e8b04a', 1.6), worn_charm(kind, x, y + 14 + s / 2, s, c)]
     return svg(W, H, one + [mirror(one)])
 
 
@@ -437,7 +464,7 @@ def themed_necklace(spec):
         out.append(stroke('M164,226Q180,288 196,226', cc, 2))
     at = {'choker': 234, 'double': 270, 'long': 290, 'collar': 252}.get(chain, 262)
     if kind:
-        out.append(charm(kind, 180, at, s, c))
+        out.append(worn_charm(kind, 180, at, s, c))
     return svg(W, H, out)
 
 
@@ -604,10 +631,11 @@ def bag_body(spec):
         out += [stroke('M%s,542L%s,598' % (f(74 + i * 16), f(82 + i * 16)), shade(c, -0.15), 1.5) for i in range(5)]
         out += [stroke('M%s,542L%s,598' % (f(140 - i * 16), f(132 - i * 16)), shade(c, -0.15), 1.5) for i in range(5)]
         out += [rect(98, 552, 14, 10, '#f2c65a', rx=2)]
-    elif kind == 'bowling':
-        out += [stroke('M88,546C88,504 122,504 122,546', dark, 4),
-                path('M70,560C70,544 84,540 105,540C126,540 140,544 140,560L140,594C140,600 70,600 70,594Z', c),
-                stroke('M70,556Q105,548 140,556', c2, 3)]
+    elif kind == 'bowling':  # long and low, wider than it is tall, unlike the quilted trapeze
+        out += [stroke('M88,550C88,504 122,504 122,550', dark, 4),
+                path('M54,570C54,552 76,546 105,546C134,546 156,552 156,570L156,586C156,594 54,594 54,586Z', c),
+                stroke('M56,562Q105,550 154,562', c2, 3), circle(60, 578, 5, shade(c, -0.15)),
+                circle(150, 578, 5, shade(c, -0.15))]
     elif kind == 'heart':
         out += [stroke('M84,556C80,498 130,498 126,556', dark, 4), path(heart_path(105, 566, 62), c),
                 path(heart_path(105, 566, 44), shade(c, 0.25))]
@@ -627,12 +655,12 @@ def bag_body(spec):
         out += [stroke('M90,536C90,500 120,500 120,536', dark, 4),
                 path('M66,536L144,536L136,614L74,614Z', c)] + [
             rect(68 + (y - 536) * 0.1, y, 76 - (y - 536) * 0.2, 8, c2) for y in (548, 568, 588)]
-    elif kind == 'basket':
-        out += [stroke('M86,548C86,496 124,496 124,548', dark, 4),
-                path('M70,548L140,548C140,590 124,606 105,606C86,606 70,590 70,548Z', c)]
-        out += [stroke('M%s,%sL%s,%s' % (f(74 + (y - 548) * 0.2), f(y), f(136 - (y - 548) * 0.2), f(y)),
-                       shade(c, -0.15), 2) for y in (560, 574, 588)]
-        out += [rect(70, 546, 70, 8, c2, rx=3)]
+    elif kind == 'basket':  # a wide, shallow picking basket, flatter than the round strawberry
+        out += [stroke('M80,550C80,496 130,496 130,550', dark, 4),
+                path('M56,550L154,550C154,578 132,590 105,590C78,590 56,578 56,550Z', c)]
+        out += [stroke('M%s,%sL%s,%s' % (f(58 + (y - 550) * 0.5), f(y), f(152 - (y - 550) * 0.5), f(y)),
+                       shade(c, -0.15), 2) for y in (562, 574)]
+        out += [rect(54, 546, 102, 8, c2, rx=3)]
     elif kind == 'picnic':
         out += [stroke('M84,548C84,504 126,504 126,548', dark, 5), rect(66, 548, 78, 56, c, rx=6),
                 rect(62, 540, 86, 14, shade(c, -0.12), rx=5)]
@@ -785,13 +813,32 @@ def themed_worn(k, kinds, colours):
     return svg(W, H, out)
 
 
-def themed_bouquet(kinds, colours, wrap, ribbon):
+def themed_bouquet(kinds, colours, wrap, ribbon, form='posy'):
+    """A bouquet held in both hands at the waist (180, 432): a round posy, a cascade that trails
+    from under the hands down the skirt, or a tall spray of long stems and leaves rising to the
+    chest; three outlines, so that no two of a level's bouquets are one shape."""
     stems_top = [stroke('M%s,350L%s,414' % (f(x), f(180 + (x - 180) * 0.25)), '#4f9a4f', 4) for x in (160, 172, 188, 200)]
     stems_bot = [stroke('M%s,448L%s,484' % (f(x), f(x + (x - 180) * 0.6)), '#4f9a4f', 4) for x in (172, 180, 188)]
     out = [path('M150,392L210,392L196,416L164,416Z', wrap, opacity='0.95')] + stems_bot + stems_top + [
         leaf(140, 372, 20, -30, '#5fae5f'), leaf(220, 372, 20, 30, '#5fae5f'), leaf(150, 344, 16, -60, '#5fae5f'),
         leaf(210, 344, 16, 60, '#5fae5f')]
     a, b = kinds
+    if form == 'spray':  # long stems and leaves fanning up to the chest, buds at their tips
+        for x2, y2, ang in ((132, 268, -40), (156, 254, -20), (204, 254, 20), (228, 268, 40)):
+            out.append(stroke('M180,350Q%s,%s %s,%s' % (f((180 + x2) / 2), f(y2 + 40), f(x2), f(y2)), '#4f9a4f', 3))
+            out.append(leaf((180 + x2) / 2, (350 + y2) / 2 + 8, 16, ang, '#4f9a4f'))
+        for i, (x, y, r) in enumerate(((132, 266, 12), (156, 252, 13), (204, 252, 13), (228, 266, 12))):
+            out.append(bloom(b if i % 2 == 0 else a, x, y, r, colours[(i + 1) % len(colours)]))
+    if form == 'cascade':  # a trail of leaves and small blooms hanging from under the hands
+        out += [stroke('M170,452C150,500 176,540 164,590', '#3f7f45', 3),
+                stroke('M190,452C210,500 184,540 196,584', '#3f7f45', 3),
+                stroke('M180,456C184,510 174,560 180,604', '#3f7f45', 2.5)]
+        out += [leaf(x, y, 11, ang, '#4f9a4f') for x, y, ang in (
+            (156, 482, 60), (204, 482, -60), (166, 512, 120), (194, 512, 60), (158, 552, 70), (202, 548, -70),
+            (170, 586, 110), (192, 574, 70), (180, 604, 90))]
+        for i, (x, y, r) in enumerate(((150, 480, 12), (210, 480, 12), (164, 528, 11), (196, 528, 11),
+                                       (180, 566, 10))):
+            out.append(bloom(b if i % 2 == 0 else a, x, y, r, colours[i % len(colours)]))
     for i, (x, y, r) in enumerate(((180, 348, 20), (154, 364, 16), (206, 364, 16), (164, 330, 14), (196, 328, 14),
                                    (180, 378, 13))):
         out.append(bloom(a if i % 2 == 0 else b, x, y, r, colours[i % len(colours)]))

@@ -455,13 +455,15 @@ def dressup_winter():
                path('M%s,%sQ%s,%s %s,%s' % (f(x - 60 * s), f(y + 4), f(x), f(y - 20 * s), f(x + 60 * s), f(y + 4)), '#ffffff')]
     it.append(path('M0,820C160,780 300,820 420,800C560,780 640,810 720,790L720,1280L0,1280Z', 'url(#snow)'))
     it += [ellipse(130, 960, 100, 30, '#cfe6fb'), ellipse(116, 954, 60, 10, '#ffffff', opacity='0.7')]
-    # a snowman and a lamp post
-    it += [circle(620, 1010, 44, '#ffffff'), circle(620, 946, 30, '#ffffff'), circle(610, 940, 3, '#3a2621'),
-           circle(630, 940, 3, '#3a2621'), path('M620,948L646,952L620,956Z', '#ffa25e'),
-           stroke('M594,966Q620,980 646,966', '#f27d8f', 8), rect(604, 900, 32, 20, '#5b4c9a', rx=4),
-           rect(596, 916, 48, 6, '#5b4c9a', rx=3)]
-    it += [rect(56, 560, 10, 340, '#5b5f7a'), rect(44, 540, 34, 30, '#ffe6a8', rx=6),
-           circle(61, 555, 40, '#fff2c8', opacity='0.35')]
+    # a snowman in the bottom right corner and a lamp post between the left item column and the
+    # character, where the item buttons do not hide them
+    sx, sy = 640, 1126
+    it += [circle(sx, sy, 40, '#ffffff'), circle(sx, sy - 58, 27, '#ffffff'), circle(sx - 9, sy - 64, 3, '#3a2621'),
+           circle(sx + 9, sy - 64, 3, '#3a2621'), path('M%d,%dL%d,%dL%d,%dZ' % (sx, sy - 57, sx + 24, sy - 53, sx, sy - 49), '#ffa25e'),
+           stroke('M%d,%dQ%d,%d %d,%d' % (sx - 24, sy - 38, sx, sy - 25, sx + 24, sy - 38), '#f27d8f', 8),
+           rect(sx - 15, sy - 102, 30, 18, '#5b4c9a', rx=4), rect(sx - 22, sy - 88, 44, 6, '#5b4c9a', rx=3)]
+    it += [rect(179, 560, 10, 340, '#5b5f7a'), rect(167, 540, 34, 30, '#ffe6a8', rx=6),
+           circle(184, 555, 40, '#fff2c8', opacity='0.35')]
     it += [ellipse(360, 1150, 240, 56, '#d5e4f6'), ellipse(360, 1142, 200, 42, '#ffffff')]
     rnd = random.Random(81)
     for _ in range(36):

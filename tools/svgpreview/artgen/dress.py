@@ -351,6 +351,11 @@ def stripes_across(pts, top, hem, color, gap=26, sw=7):
     return ''.join(hem_line(pts, y, color, sw) for y in range(int(top), int(hem) - 8, gap))
 
 
+# The bodice's left edge from the underarm to the waist (the curve bodice() draws), for trims
+# that run across the top of a dress and must stop inside its sides rather than the skirt's.
+BODICE_EDGE = [(142, 280), (142, 302), (146, 330), (150, 356), (151, 384)]  # 3-4 px inside it
+
+
 def checks(pts, top, hem, color, gap=24):
     out = [stripes_across(pts, top, hem, color, gap, 5)]
     for x in range(180 - gap * 5, 181 + gap * 5, gap):
@@ -446,6 +451,8 @@ def trim(t, pts, hem, c, c2):
         return dots(pts, a[0], hem, c2, a[1] if len(a) > 1 else 4.5)
     if kind == 'stripes':
         return stripes_across(pts, a[0], hem, c2, a[1], a[2] if len(a) > 2 else 7)
+    if kind == 'bodice_stripes':  # stripes across the bodice only, from y a[0] to the waist
+        return stripes_across(BODICE_EDGE, a[0], 390, c2, a[1], a[2] if len(a) > 2 else 7)
     if kind == 'checks':
         return checks(pts, a[0], hem, c2)
     if kind == 'band':

@@ -127,8 +127,8 @@ DRESSES = {
     ],
     'seaside': [
         dict(c='#e8503a', cut='aline', hem=610, neck='halter', trim=[('dots', 410, 4)]),
-        dict(c='#23386e', cut='shorts', hem=552, w=60, neck='straight', straps=W_, trim=[('stripes', 392, 22, 6)],
-             top=[('stripes', 300, 22, 6)]),
+        dict(c='#23386e', cut='shorts', hem=532, w=60, neck='straight', straps=W_, trim=[('stripes', 392, 22, 6)],
+             top=[('bodice_stripes', 322, 22, 6), ('cape', 292, W_)]),  # a sailor collar over the shoulders
         dict(c='#d62f86', cut='full', hem=548, w=100, neck='halter', trim=[('ruffle', '#f58cc0')]),
         dict(c='#e2621b', cut='tiered', hem=620, neck='round', sl='flutter', trim=[('line', 510, 3), ('line', 610, 3)]),
         dict(c='#d32f3a', cut='sheath', hem=820, w=48, neck='sweet', straps=W_, trim=[('motif', 440, wave(W_), 30)]),
@@ -208,7 +208,7 @@ HAIR = {
         dict(c='#a8ead2', fringe='blunt', len='bob', extras=[('buns', None)]),
     ],
     'seaside': [
-        dict(c='#6b3f2a', fringe='curtain', len='long', extras=[('sunhat', ('#f3d7a0', '#e8503a'))]),
+        dict(c='#6b3f2a', fringe='curtain', len='long', extras=[('sunhat', ('#cf9444', '#e8503a'))]),
         dict(c='#8e3b22', fringe='back', len='afro', extras=[('bandana', ('#23386e', '#ffffff'))]),
         dict(c='#3a2a24', fringe='back', extras=[('topknot', '#e8503a')]),
         dict(c='#a0522d', fringe='side', len='flip'),
@@ -295,8 +295,8 @@ NECKLACES = {
                 ('long', '#e3b04b', 'sun', '#ffd24f', 20), ('rope', '#3fb5c9', 'starfish', '#ff8a5b', 20)],
     'ballroom': [('riviere', '#e3e7ee', 'gem', '#bfe3ff', 0), ('pearlrope', '#fffaf2', None, None, 0),
                  ('gold', '#e8c26a', 'drop', '#2fae7a', 20), ('choker', '#fff1c4', 'pearl', '#fffaf2', 12),
-                 ('collar', '#e8c26a', 'gem', '#d62f45', 14), ('festoon', '#e3e7ee', 'drop', '#bfe3ff', 9)],
-    'winter': [('scarf', '#c82a3c', None, '#ffffff', 0), ('gold', '#dfe4ec', 'flake', '#ffffff', 22),
+                 ('collar', '#e8c26a', 'gem', '#d62f45', 14), ('festoon', '#9aa6bb', 'drop', '#bfe3ff', 9)],
+    'winter': [('scarf', '#c82a3c', None, '#ffffff', 0), ('gold', '#8f9bb0', 'flake', '#ffffff', 22),
                ('choker', '#263c74', 'pompom', '#ffffff', 14), ('cowl', '#23644a', None, '#ffe27a', 0),
                ('mittens', '#e8b04a', None, '#c82a3c', 20), ('jingle', '#d62f45', 'bell', '#e8b04a', 10)],
 }
@@ -334,6 +334,11 @@ WORN = {
 BOUQUETS = [(('rose', 'rose'), ('#fffaf2', '#fff0c9', '#ffe3a6'), '#ffffff', '#f0c24e'),
             (('peony', 'daisy'), ('#ffd3dc', '#ffffff', '#ffc2a6'), '#fff7e6', '#ff8f86'),
             (('lily', 'tulip'), ('#fff6c8', '#ffe27a', '#ffffff'), '#e9fbff', '#8fe3c6')]
+
+# Each bouquet its own outline: a round posy, a cascade trailing down the skirt, a tall spray.
+BOUQUET_FORMS = ('posy', 'cascade', 'spray')
+# What each one's thumbnail shows of the canvas: the whole outline, the trail and the tall stems too.
+BOUQUET_BOXES = ((118, 296, 124, 212), (104, 300, 152, 310), (104, 236, 152, 272))
 
 THEMES = ('boutique', 'garden', 'dusk', 'seaside', 'ballroom', 'winter')
 BAG_IN_HAND = {'boutique', 'garden', 'seaside', 'ballroom', 'winter'}
@@ -433,8 +438,8 @@ def write_collection(theme):
     if theme == 'dusk':
         for k, (kinds, colours, wrap, ribbon) in enumerate(BOUQUETS, 1):
             rel = name('flower', k, theme)
-            save('character/' + rel, acc.themed_bouquet(kinds, colours, wrap, ribbon))
-            save('thumbs/' + rel, T.thumb(['character/' + rel], (118, 296, 124, 212), disc(colours[0], k + 1), size=88))
+            save('character/' + rel, acc.themed_bouquet(kinds, colours, wrap, ribbon, BOUQUET_FORMS[k - 1]))
+            save('thumbs/' + rel, T.thumb(['character/' + rel], BOUQUET_BOXES[k - 1], disc(colours[0], k + 1), size=88))
 
 
 def main():

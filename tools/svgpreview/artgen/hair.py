@@ -53,9 +53,9 @@ def side_lock(length, c):
     if length == 'lob':
         return [path('M118,96C100,116 94,150 94,190C94,226 90,250 86,272C100,282 126,280 136,266'
                      'C124,254 118,236 116,214L110,150L116,140Z', c), stroke('M104,200Q100,236 96,262', dark, 2.5)]
-    if length == 'long':
-        return [path('M118,96C102,120 96,160 96,200L94,372L136,372C135,330 135,280 133,240'
-                     'C131,222 126,206 122,180L116,140Z', c), stroke('M108,240L106,360', shade(c, 0.2), 3)]
+    if length == 'long':  # to just above the elbow, so the forearm (a layer above) never overlaps it
+        return [path('M118,96C102,120 96,160 96,200L94,358L136,358C135,320 135,280 133,240'
+                     'C131,222 126,206 122,180L116,140Z', c), stroke('M108,240L106,348', shade(c, 0.2), 3)]
     if length == 'waves':
         return [path('M120,96C100,116 96,150 96,190C96,236 84,262 92,300C98,330 86,356 100,384C110,404 130,410 144,398'
                      'C134,380 146,360 140,336C134,312 146,290 138,266C134,246 132,226 130,210'
@@ -67,10 +67,11 @@ def side_lock(length, c):
         out += [stroke('M%s,%sq8,-6 14,2' % (f(x), f(y)), dark, 2.4) for x, y in ((84, 150), (80, 200), (88, 246),
                                                                                      (104, 284))]
         return out
-    if length == 'xlong':  # straight down past the waist
-        return [path('M118,96C102,120 94,160 94,200L90,470C104,480 126,480 140,470C138,400 136,300 134,240'
-                     'C131,222 126,206 122,180L116,140Z', c), stroke('M106,240L104,450', shade(c, 0.2), 3),
-                stroke('M122,300L124,460', dark, 2.4)]
+    if length == 'xlong':  # down past the waist: over the shoulder, then in front of the body, inside
+        # the arm, so that the forearm (a layer above the hair) hangs beside it rather than across it
+        return [path('M118,96C102,120 94,160 94,200L96,320C98,346 112,360 127,372L128,470C136,478 146,478 152,470'
+                     'C150,420 146,390 142,360C138,320 136,280 134,240C131,222 126,206 122,180L116,140Z', c),
+                stroke('M106,240L108,330', shade(c, 0.2), 3), stroke('M138,380L140,462', dark, 2.4)]
     if length == 'flip':  # a chin-length bob whose ends turn out
         return [path('M118,96C104,112 98,140 98,170C98,200 96,218 92,232C84,240 70,244 62,240C70,256 96,260 116,246'
                      'C128,238 128,226 124,218C112,212 106,204 105,190L104,150L116,140Z', c),

@@ -342,6 +342,16 @@ def ui_sprites():
           rect(8, 8, 144, 138, 'url(#ts)', rx=30), rect(16, 16, 128, 122, 'none', rx=24, stroke='#ffffff', stroke_width='4'),
           path(sparkle_path(136, 22, 12), '#ffffff')]
     save('ui/tab_selected', svg(160, 160, it, d))
+    # The dress-up levels' group label: a flat hang tag on its string, the group's icon on it. It
+    # names the group the items around the character belong to; drawn without the tabs' bevel,
+    # glow and sparkle, it reads as a label rather than as something to tap.
+    it = [stroke('M30,58C22,34 34,12 52,2', '#c98aa6', 3),
+          path('M44,16L182,16Q190,16 190,24L190,106Q190,114 182,114L44,114L10,65Z', '#fffaf3',
+               stroke='#e58fb0', stroke_width='4', stroke_linejoin='round'),
+          path('M48,24L180,24L182,26L182,104L180,106L48,106L20,65Z', 'none', stroke='#f4b6cc',
+               stroke_width='2.5', stroke_dasharray='6 5'),
+          circle(34, 65, 8, '#ffffff', stroke='#e58fb0', stroke_width='3')]
+    save('ui/group_tag', svg(200, 130, it))
     # panels
     d, it = panel(560, 640, emblem=gear_band)
     save('ui/panel', svg(560, 640, it + [path(heart_path(60, 600, 22), '#f7a8c4'), path(heart_path(500, 600, 22), '#f7a8c4')],
