@@ -8,11 +8,12 @@ export default [
   js.configs.recommended,
   {
     // An emscripten --js-library: a plain script run inside the generated page's code, which
-    // supplies mergeInto and LibraryManager.
+    // supplies mergeInto and LibraryManager, and the runtime's HEAPU8 and UTF8ToString.
     files: ['web/*.js'],
     languageOptions: {
       sourceType: 'script',
-      globals: { ...globals.browser, ...globals.serviceworker, mergeInto: 'readonly', LibraryManager: 'readonly' },
+      globals: { ...globals.browser, ...globals.serviceworker, mergeInto: 'readonly', LibraryManager: 'readonly',
+                 HEAPU8: 'readonly', UTF8ToString: 'readonly' },
     },
   },
   {

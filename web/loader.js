@@ -62,7 +62,7 @@
       const lose = gl && gl.getExtension('WEBGL_lose_context');
       if (lose) lose.loseContext(); // give the probe's context back at once
       return !!gl;
-    } catch (e) {
+    } catch {
       return false;
     }
   }
@@ -160,7 +160,7 @@
     let response;
     try {
       response = await fetch(url, { cache: mode, signal });
-    } catch (e) {
+    } catch {
       throw new LoadError(`Wardrobe could not download ${name}: the connection failed. ` +
                           'Check the connection and try again.');
     }
@@ -176,7 +176,7 @@
       retrying ? 'reload' : 'no-cache');
     try {
       page = await response.json();
-    } catch (e) {
+    } catch {
       throw new LoadError('Wardrobe could not read its list of files (files.json is damaged).');
     }
   }
@@ -212,7 +212,7 @@
         got += value.length;
         counted(value.length);
       }
-    } catch (e) {
+    } catch {
       throw new LoadError(`The download of ${name} broke off after ${kib(got)} of ` +
                           `${kib(want.size)}. Check the connection and try again.`);
     } finally {
@@ -329,7 +329,7 @@
       let wasm;
       try {
         wasm = await (compiling || WebAssembly.compile(files['index.wasm']));
-      } catch (e) {
+      } catch {
         throw new LoadError('Wardrobe could not start: this browser could not compile its ' +
                             'WebAssembly code (index.wasm).');
       }

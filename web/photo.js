@@ -25,7 +25,7 @@ mergeInto(LibraryManager.library, {
     var file = null;
     try {
       file = new File([blob], fileName, { type: 'image/png' });
-    } catch (e) {
+    } catch {
       file = null; // a browser without File objects downloads
     }
     if (file && navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {

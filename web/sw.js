@@ -12,7 +12,8 @@
 //   loader's Retry), goes to the network.
 'use strict';
 
-const PAGE = @PAGE_FILES@;
+// The build writes the list over the placeholder (the template stays a script ESLint reads).
+const PAGE = /* @PAGE_FILES@ */ { build: '', files: {} };
 const CACHE = `wardrobe-${PAGE.build}`;
 const scope = new URL(self.registration.scope);
 
@@ -47,7 +48,7 @@ async function cacheFile(cache, name) {
   let response;
   try {
     response = await fetchChecked(name, 'default');
-  } catch (first) {
+  } catch {
     response = await fetchChecked(name, 'reload');
   }
   await cache.put(new URL(name, scope).href, response);
