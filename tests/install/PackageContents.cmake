@@ -29,7 +29,7 @@ endif()
 
 run_ok(dpkg-deb --contents ${deb})
 foreach(file ./usr/bin/wardrobe ./usr/share/wardrobe/settings.json
-             ./usr/share/wardrobe/scenes/Title.json ./usr/share/wardrobe/sounds/music.wav
+             ./usr/share/wardrobe/scenes/Title.json ./usr/share/wardrobe/sounds/music.ogg
              ./usr/share/applications/wardrobe.desktop
              ./usr/share/icons/hicolor/scalable/apps/wardrobe.svg)
   string(FIND "${output}" " ${file}\n" at)
