@@ -9,6 +9,10 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/systems/StandardSystems.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +80,12 @@ int play(const engine::ScriptRegistry& registry, const Arguments& args) {
         return 1;
     }
     engine::Engine game(registry, *assets, engine::standardSystems());
+#ifdef __EMSCRIPTEN__
+    // The page fetches every scene but the title's while the title plays (web/content.js): a
+    // tap that leads on before they are in waits for them, the title going on meanwhile.
+    game.holdLoadsUntil(
+        [] { return EM_ASM_INT({ return Module.wardrobeContentComplete ? 1 : 0; }) != 0; });
+#endif
     // Before the first scene, so that its music is heard; silent when there is no device.
     engine::SdlAudioDevice audio(game);
     if (!loadFirstScene(game, scene)) {

@@ -1,0 +1,62 @@
+// The content beyond the title's: content.json lists each file's path in the page's file
+// system and its place in content.data (web/split_content.py). Both are fetched once the
+// title's first frame is drawn, so that on a slow network the title's own files (index.data)
+// come first, and every file is written into the file system before the game is told
+// (Module.wardrobeContentComplete), which holds scene loads until then (app/PlayCommand.cpp).
+// A launch at a scene named in the address (index.html?scene=NAME) waits for the whole
+// content before the game starts. Compiled into index.js (--pre-js): it runs before the
+// game's runtime reads Module.
+(function () {
+  'use strict';
+  let loading = null;
+
+  // A fetch tried again after a second and after three (a dropped connection on a phone).
+  async function fetched(url, read) {
+    let last;
+    for (const wait of [0, 1000, 3000]) {
+      if (wait) await new Promise((resolve) => setTimeout(resolve, wait));
+      try {
+        const response = await fetch(url);
+        if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+        return await read(response);
+      } catch (e) {
+        last = e;
+      }
+    }
+    throw last;
+  }
+
+  function loadContent() {
+    if (loading) return loading;
+    loading = Promise.all([
+      fetched('content.json', (r) => r.json()),
+      fetched('content.data', (r) => r.arrayBuffer()),
+    ]).then(([list, data]) => {
+      if (data.byteLength !== list.bytes) {
+        throw new Error('content.data holds ' + data.byteLength + ' bytes, not ' + list.bytes);
+      }
+      for (const [path, offset, size] of list.files) {
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, new Uint8Array(data, offset, size));
+      }
+      Module.wardrobeContentComplete = true;
+    }).catch((e) => {
+      console.error('wardrobe: the game\'s scenes could not be loaded (' + e.message +
+                    '); reload the page to play on');
+    });
+    return loading;
+  }
+
+  const print = Module.print;
+  Module.print = function (text) {
+    if (print) print(text); else console.log(text);
+    if (text === 'wardrobe: first frame presented') loadContent();
+  };
+
+  if ((Module.arguments || []).indexOf('--scene') >= 0) {
+    Module.preRun = [].concat(Module.preRun || [], function () {
+      addRunDependency('wardrobe-content');
+      loadContent().then(() => removeRunDependency('wardrobe-content'));
+    });
+  }
+})();
