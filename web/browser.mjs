@@ -23,12 +23,13 @@ export function chromiumPath() {
   }
 }
 
-// Serves build/web on a free port of 127.0.0.1; resolves to { url, stop }.
-export function servePage() {
-  if (!existsSync(join(pageDir, 'index.html'))) {
+// Serves build/web (or another folder: the benchmark's floor page) on a free port of
+// 127.0.0.1; resolves to { url, stop }.
+export function servePage(dir = pageDir) {
+  if (dir === pageDir && !existsSync(join(pageDir, 'index.html'))) {
     throw new Error('no build/web/index.html: build it first with scripts/web');
   }
-  const server = spawn('python3', [join(root, 'web', 'serve.py'), '--port', '0', pageDir], {
+  const server = spawn('python3', [join(root, 'web', 'serve.py'), '--port', '0', dir], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   return new Promise((resolve, reject) => {
