@@ -16,12 +16,14 @@
 //     level 2): for each tap the longest main-thread task until the next tap, the time from
 //     the touchend handler's start to the next animation frame and the browser's delay before
 //     the handler (from the event's time stamp), and the time from the handler until the frame
-//     intervals are back at the floor's pace (10 intervals in a row within 1.25x its median);
+//     intervals are back at the floor's pace (10 intervals in a row within 1.25x its median) and
+//     at the new scene's own steady pace (the same within 1.25x its median in the table);
 //     and the total blocking time after the title's first frame (the parts of main-thread tasks
 //     past 50 ms, summed).
 // Any console error on any page fails the run (exit status 1, the errors listed).
 //
-//   node bench/web.mjs [--throttle N] [--loads N] [--seconds S] [--ratio R]   (after scripts/web)
+//   node bench/web.mjs [--throttle N] [--network mobile] [--first-only] [--loads N] [--seconds S]
+//                      [--ratio R]                                              (after scripts/web)
 import { gzipSync } from 'node:zlib';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
@@ -36,6 +38,11 @@ const option = (name, fallback) => {
 const loads = option('--loads', 5);
 const seconds = option('--seconds', 3);
 const throttle = option('--throttle', 1);
+// --network mobile: Lighthouse's mobile network (150 ms round trip, 1.6 Mbps down, 675 kbps up)
+// on every page; --first-only: the download and the first frame alone.
+const network = process.argv.includes('--network') ? process.argv[process.argv.indexOf('--network') + 1] : null;
+if (network !== null && network !== 'mobile') throw new Error('--network takes "mobile"');
+const firstOnly = process.argv.includes('--first-only');
 // --ratio R: another device pixel ratio, to see how the frame intervals follow the pixels.
 const screen = { ...phone, deviceScaleFactor: option('--ratio', phone.deviceScaleFactor) };
 const floorDir = join(root, 'build', 'web-floor');
@@ -105,6 +112,11 @@ async function openPage(browser, url, what) {
   page.on('pageerror', (e) => consoleErrors.push(`${what}: page error: ${e.message}`));
   const cdp = await context.newCDPSession(page);
   if (throttle !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  if (network === 'mobile') {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+      downloadThroughput: (1638.4 * 1024) / 8, uploadThroughput: (675 * 1024) / 8 });
+  }
   await page.goto(url);
   await page.waitForFunction(() => typeof window.benchFirstFrame === 'number', null, { timeout: 60000 });
   return { context, page, log };
@@ -137,7 +149,7 @@ async function main() {
   try {
     console.log(`Wardrobe in the browser: headless Chromium ${chromium}, ${phone.viewport.width} x ` +
       `${phone.viewport.height} CSS pixels at ratio ${screen.deviceScaleFactor}, main thread ` +
-      `slowed ${throttle}x; machine load ${loadBefore.map((l) => l.toFixed(1)).join(' ')} (1, 5, 15 min)\n`);
+      `slowed ${throttle}x${network ? ', Lighthouse\'s mobile network' : ''}; machine load ${loadBefore.map((l) => l.toFixed(1)).join(' ')} (1, 5, 15 min)\n`);
 
     // Download.
     console.log('download (build/web/):');
@@ -185,6 +197,8 @@ async function main() {
       `${ms(quantile(started, 0.5))}; the first frame itself (the title's sprites rasterised ` +
       `at ${screen.deviceScaleFactor}x on the one thread, then composited): median ${ms(quantile(firstFrameWork, 0.5))}\n`);
 
+    if (firstOnly) return;
+
     // The floor pages.
     const floors = {};
     if (floorServer) {
@@ -210,10 +224,12 @@ async function main() {
       `floor's median ${ms(floor)} (budget: within ${budget.ratio}x):`);
     console.log('  scene      frames   median      95th   slowest   x floor');
     let worstRatio = 0;
+    const sceneMedian = {};
     for (const scene of scenes) {
       const { context, page } = await openPage(browser, `${server.url}?scene=${scene}`, `scene ${scene}`);
       const s = await steadyIntervals(page);
       const ratio = s.median / floor;
+      sceneMedian[scene] = s.median;
       worstRatio = Math.max(worstRatio, ratio);
       console.log(`  ${scene.padEnd(9)} ${String(s.count).padStart(6)} ${ms(s.median).padStart(9)} ` +
         `${ms(s.p95).padStart(9)} ${ms(s.slowest).padStart(9)}   ${Number.isFinite(ratio) ? ratio.toFixed(2) + 'x' : '-'}`);
@@ -223,7 +239,8 @@ async function main() {
 
     // A tapped play-through.
     console.log('tapped play-through (each tap: longest main-thread task until the next tap; touchend ' +
-      'handler to the next frame, and the browser\'s delay before the handler; back at the floor\'s pace):');
+      'handler to the next frame, and the browser\'s delay before the handler; back at the floor\'s pace, and at the ' +
+      'scene\'s own steady pace, 10 intervals in a row within 1.25x):');
     const { context, page, log } = await openPage(browser, server.url, 'play-through');
     const titleFirst = await page.evaluate(() => window.benchFirstFrame);
     await page.waitForFunction(() => window.Module.wardrobeContentComplete === true, null, { timeout: 60000 });
@@ -263,26 +280,34 @@ async function main() {
     const long = await page.evaluate(() => window.benchLong);
     const pace = budget.ratio * floor;
     let worst = { task: 0, answer: 0, settle: 0 };
-    console.log('  tap                           longest task   handler->frame   delay before   at floor pace');
+    console.log('  tap                           longest task   handler->frame   delay before   at floor pace    at own pace');
+    let scene = 'Title';
     taps.forEach((t, i) => {
       const from = t.touch ? t.touch.handler : NaN;
-      const until = i + 1 < taps.length && taps[i + 1].touch ? taps[i + 1].touch.handler : Infinity;
+      // The next tap's task begins a little before its handler.
+      const until = i + 1 < taps.length && taps[i + 1].touch ? taps[i + 1].touch.handler - 5 : Infinity;
       const task = Math.max(0, ...long.filter(([s]) => s >= from - 5 && s < until).map(([, d]) => d));
       const answer = t.touch && t.touch.frame ? t.touch.frame - t.touch.handler : NaN;
       const delay = t.touch ? t.touch.handler - t.touch.stamp : NaN;
-      // The first of 10 intervals in a row within 1.25x the floor's median, after the handler.
-      let settle = NaN;
-      for (let k = 1; k + 10 <= frames.length && Number.isFinite(pace); ++k) {
-        if (frames[k - 1] < from) continue;
-        if (frames[k - 1] >= until) break;
-        let ok = true;
-        for (let j = k; j < k + 10; ++j) ok = ok && frames[j] - frames[j - 1] <= pace;
-        if (ok) { settle = frames[k - 1] - from; break; }
-      }
+      // The first of 10 intervals in a row within 1.25x a pace (the floor's median, or the
+      // steady median of the scene the tap leaves the player in), after the handler.
+      const backAt = (limit) => {
+        for (let k = 1; k + 10 <= frames.length && Number.isFinite(limit); ++k) {
+          if (frames[k - 1] < from) continue;
+          if (frames[k - 1] >= until) break;
+          let ok = true;
+          for (let j = k; j < k + 10; ++j) ok = ok && frames[j] - frames[j - 1] <= limit;
+          if (ok) return frames[k - 1] - from;
+        }
+        return NaN;
+      };
+      const settle = backAt(pace);
+      scene = t.next || scene;
+      const own = backAt(budget.ratio * sceneMedian[scene]);
       worst = { task: Math.max(worst.task, task), answer: Math.max(worst.answer, answer || 0),
         settle: Math.max(worst.settle, Number.isFinite(settle) ? settle : Infinity) };
       console.log(`  ${(t.name + (t.next ? ` (-> ${t.next})` : '')).padEnd(30)}${ms(task).padStart(12)}` +
-        `${ms(answer).padStart(17)}${ms(delay).padStart(15)}${ms(settle).padStart(16)}`);
+        `${ms(answer).padStart(17)}${ms(delay).padStart(15)}${ms(settle).padStart(16)}${ms(own).padStart(16)}`);
     });
     const blocking = long.filter(([s]) => s >= titleFirst).reduce((a, [, d]) => a + Math.max(0, d - 50), 0);
     console.log(`  longest task after the title's first frame: ${ms(worst.task)} (budget ${budget.task} ms: ` +

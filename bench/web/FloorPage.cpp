@@ -4,11 +4,10 @@
 // blended over it, and presents. Headless Chromium draws WebGL on the processor, so the
 // game's frame intervals are judged against this page's, measured in the same run.
 #include <SDL.h>
-#include <emscripten.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <emscripten.h>
 #include <vector>
 
 namespace {
@@ -80,10 +79,10 @@ int main(int argc, char** argv) {
     // device's pixel ratio.
     floor.window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    floor.renderer = floor.window ? SDL_CreateRenderer(floor.window, -1,
-                                                       SDL_RENDERER_ACCELERATED |
-                                                           SDL_RENDERER_PRESENTVSYNC)
-                                  : nullptr;
+    floor.renderer = floor.window
+                         ? SDL_CreateRenderer(floor.window, -1,
+                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                         : nullptr;
     if (!floor.renderer) {
         std::fprintf(stderr, "floor: %s\n", SDL_GetError());
         return 1;
