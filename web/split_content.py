@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Splits the content folder for the browser build: the launch scene's own files (its scene
-file, the prefabs and art it names, the settings and the sounds) are staged into a folder that
-the page preloads before the game starts; everything else is packed into one data file with a
-list of where each file lies in it, which the page fetches once the title is drawn
-(web/content.js).
+file, the prefabs and art it names, the settings and the sounds named on the command line) are
+staged into a folder that the page preloads before the game starts; everything else is packed
+into one data file with a list of where each file lies in it, which the page fetches once the
+title is drawn (web/content.js). The other sounds follow with it: a browser plays no sound
+before the first tap, and the game waits for a clip that is on its way.
 
-  split_content.py CONTENT_DIR LAUNCH_SCENE TITLE_DIR REST_DATA REST_LIST ROOT
+  split_content.py CONTENT_DIR LAUNCH_SCENE TITLE_DIR REST_DATA REST_LIST ROOT [SOUND...]
 
 A file belongs to the title when the launch scene names it: any string value of its scene file
 (or of a prefab it names, and so on) that is the name of a sprite (art/NAME.svg or .png) or of
@@ -28,11 +29,12 @@ def strings(value):
             yield from strings(v)
 
 
-def title_files(content, launch):
+def title_files(content, launch, sounds):
     """The launch scene's files, relative to the content folder."""
     wanted = {"settings.json", f"scenes/{launch}.json"}
     for name in sorted(os.listdir(os.path.join(content, "sounds"))):
-        wanted.add(f"sounds/{name}")
+        if os.path.splitext(name)[0] in sounds:
+            wanted.add(f"sounds/{name}")
     todo = [f"scenes/{launch}.json"]
     while todo:
         with open(os.path.join(content, todo.pop()), encoding="utf-8") as f:
@@ -51,10 +53,10 @@ def title_files(content, launch):
 
 
 def main():
-    if len(sys.argv) != 7:
+    if len(sys.argv) < 7:
         sys.exit(__doc__)
-    content, launch, title_dir, rest_data, rest_list, root = sys.argv[1:]
-    title = title_files(content, launch)
+    content, launch, title_dir, rest_data, rest_list, root = sys.argv[1:7]
+    title = title_files(content, launch, set(sys.argv[7:]))
     every = []
     for folder, dirs, files in os.walk(content):
         dirs.sort()

@@ -67,11 +67,19 @@ std::shared_ptr<const AudioClip> ClipCache::get(const std::string& name) {
         clips_.emplace(name, silent_);
         return silent_;
     }
+    if (onItsWay(name)) {
+        return silent_; // for now: kept for nothing, loaded once the file has come
+    }
     return keep(name, decode(assets_.sound(name)));
 }
 
+bool ClipCache::onItsWay(const std::string& name) const {
+    return arrived_ && !arrived_() && !contentFileExists(assets_.sound(name));
+}
+
 std::shared_ptr<const AudioClip> ClipCache::getIfReady(const std::string& name) {
-    if (slicing_.count(name) != 0) {
+    if (slicing_.count(name) != 0 ||
+        std::find(awaiting_.begin(), awaiting_.end(), name) != awaiting_.end()) {
         return nullptr;
     }
     if (auto it = decoding_.find(name); it != decoding_.end()) {
@@ -90,6 +98,12 @@ void ClipCache::preload(const std::vector<std::string>& names) {
                            std::any_of(wanted.begin(), wanted.end(),
                                        [&](const auto& w) { return w.first == name; });
         if (!name.empty() && !known && AssetPaths::isSafeName(name)) {
+            if (onItsWay(name)) {
+                if (std::find(awaiting_.begin(), awaiting_.end(), name) == awaiting_.end()) {
+                    awaiting_.push_back(name);
+                }
+                continue;
+            }
             wanted.emplace_back(name, assets_.sound(name));
         }
     }
@@ -133,6 +147,11 @@ void ClipCache::preload(const std::vector<std::string>& names) {
 }
 
 void ClipCache::collectReady() {
+    if (!awaiting_.empty() && (!arrived_ || arrived_())) {
+        std::vector<std::string> names;
+        names.swap(awaiting_);
+        preload(names);
+    }
     decodeSlices();
     for (auto it = decoding_.begin(); it != decoding_.end();) {
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -11,6 +11,7 @@
 #include "platform/audio/VorbisClip.h"
 #include "platform/core/Assets.h"
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -41,6 +42,11 @@ class ClipCache {
     // being decoded a slice at a time first.
     void collectReady();
 
+    // A file missing while `arrived` says no is on its way, not missing: preload() and
+    // getIfReady() wait for it (no error line), get() gives silence for now without keeping
+    // it, and collectReady() loads it once `arrived` says yes; a file missing then is missing.
+    void awaitFilesUntil(std::function<bool()> arrived) { arrived_ = std::move(arrived); }
+
     // How many names have been looked up (loaded or found missing).
     std::size_t size() const { return clips_.size(); }
 
@@ -57,6 +63,7 @@ class ClipCache {
   private:
     std::shared_ptr<const AudioClip> keep(const std::string& name, Decoded decoded);
     void decodeSlices();
+    bool onItsWay(const std::string& name) const;
 
     AssetPaths assets_;
     std::map<std::string, std::future<Decoded>> decoding_;
@@ -64,6 +71,8 @@ class ClipCache {
         slicing_; // the browser's, a slice a frame
     std::vector<std::thread> workers_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    std::function<bool()> arrived_;     // none: every file is there from the start
+    std::vector<std::string> awaiting_; // names whose files are on their way
     std::shared_ptr<const AudioClip> silent_;
 };
 
