@@ -50,7 +50,8 @@ const floorDir = join(root, 'build', 'web-floor');
 // What a player feels, at 4x on this screen (issue budgets): no task over 100 ms after the
 // title's first frame, a tap answered within 100 ms, a new scene at the floor's pace within
 // 1 s, the title within 2 s, every scene within 1.25x the one-layer floor.
-const budget = { task: 100, answer: 100, settle: 1000, first: 2000, ratio: 1.25 };
+// On Lighthouse's mobile network the title has 5 s.
+const budget = { task: 100, answer: 100, settle: 1000, first: network ? 5000 : 2000, ratio: 1.25 };
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const mib = (bytes) => `${(bytes / 1048576).toFixed(2)} MiB`;
