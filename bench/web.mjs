@@ -16,8 +16,9 @@
 //     level 2): for each tap the longest main-thread task until the next tap, the time from
 //     the touchend handler's start to the next animation frame and the browser's delay before
 //     the handler (from the event's time stamp), and the time from the handler until the frame
-//     intervals are back at the floor's pace (10 intervals in a row within 1.25x its median) and
-//     at the new scene's own steady pace (the same within 1.25x its median in the table);
+//     intervals are back at the floor's pace (the median of 10 intervals in a row within 1.25x
+//     its median) and at the new scene's own steady pace (the same against its median in the
+//     table);
 //     and the total blocking time after the title's first frame (the parts of main-thread tasks
 //     past 50 ms, summed).
 // Any console error on any page fails the run (exit status 1, the errors listed).
@@ -241,7 +242,7 @@ async function main() {
     // A tapped play-through.
     console.log('tapped play-through (each tap: longest main-thread task until the next tap; touchend ' +
       'handler to the next frame, and the browser\'s delay before the handler; back at the floor\'s pace, and at the ' +
-      'scene\'s own steady pace, 10 intervals in a row within 1.25x):');
+      'scene\'s own steady pace: the median of 10 intervals in a row within 1.25x):');
     const { context, page, log } = await openPage(browser, server.url, 'play-through');
     const titleFirst = await page.evaluate(() => window.benchFirstFrame);
     await page.waitForFunction(() => window.Module.wardrobeContentComplete === true, null, { timeout: 60000 });
@@ -290,15 +291,16 @@ async function main() {
       const task = Math.max(0, ...long.filter(([s]) => s >= from - 5 && s < until).map(([, d]) => d));
       const answer = t.touch && t.touch.frame ? t.touch.frame - t.touch.handler : NaN;
       const delay = t.touch ? t.touch.handler - t.touch.stamp : NaN;
-      // The first of 10 intervals in a row within 1.25x a pace (the floor's median, or the
-      // steady median of the scene the tap leaves the player in), after the handler.
+      // From the handler to the first run of 10 intervals whose median is within 1.25x a pace
+      // (the floor's median, or the steady median of the scene the tap leaves the player in):
+      // the intervals come in whole display refreshes, so one run is judged by its median.
       const backAt = (limit) => {
         for (let k = 1; k + 10 <= frames.length && Number.isFinite(limit); ++k) {
           if (frames[k - 1] < from) continue;
           if (frames[k - 1] >= until) break;
-          let ok = true;
-          for (let j = k; j < k + 10; ++j) ok = ok && frames[j] - frames[j - 1] <= limit;
-          if (ok) return frames[k - 1] - from;
+          const run = [];
+          for (let j = k; j < k + 10; ++j) run.push(frames[j] - frames[j - 1]);
+          if (quantile(run, 0.5) <= limit) return frames[k - 1] - from;
         }
         return NaN;
       };
