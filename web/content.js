@@ -10,8 +10,13 @@
   'use strict';
   let loading = null;
 
+  // Where a file of the build is fetched from: the page's locateFile, when it gives one (a
+  // page that serves files under addresses of their own), else beside index.js.
+  const located = (name) => (typeof Module.locateFile === 'function' ? Module.locateFile(name, '') : name);
+
   // A fetch tried again after a second and after three (a dropped connection on a phone).
-  async function fetched(url, read) {
+  async function fetched(name, read) {
+    const url = located(name);
     let last;
     for (const wait of [0, 1000, 3000]) {
       if (wait) await new Promise((resolve) => setTimeout(resolve, wait));
