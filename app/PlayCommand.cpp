@@ -8,6 +8,10 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/systems/StandardSystems.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdint>
 #include <cstdio>
 
@@ -58,8 +62,20 @@ int play(const engine::ScriptRegistry& registry, const CommandLine& line) {
         return kExitFailed;
     }
     engine::Engine game(registry, *assets, engine::standardSystems());
+#ifdef __EMSCRIPTEN__
+    // The page fetches every scene but the title's while the title plays (web/content.js): a
+    // tap that leads on before they are in waits for them, the title going on meanwhile.
+    const auto contentComplete = [] {
+        return EM_ASM_INT({ return Module.wardrobeContentComplete ? 1 : 0; }) != 0;
+    };
+    game.holdLoadsUntil(contentComplete);
+#endif
     // Before the first scene, so that its music is heard; silent when there is no device.
     engine::SdlAudioDevice audio(game);
+#ifdef __EMSCRIPTEN__
+    // The music and most sounds come with the rest of the content: their clips wait for it.
+    audio.system().awaitSoundFilesUntil(contentComplete);
+#endif
     if (!loadFirstScene(game, scene)) {
         return kExitFailed;
     }

@@ -23,11 +23,11 @@ export function chromiumPath() {
   }
 }
 
-// Serves build/web (or another copy of the page, `dir`) on a free port of 127.0.0.1; resolves
-// to { url, stop }.
+// Serves build/web (or another folder: a copy of the page, the benchmark's floor page) on a free
+// port of 127.0.0.1; resolves to { url, stop }.
 export function servePage(dir = pageDir) {
-  if (!existsSync(join(dir, 'index.html'))) {
-    throw new Error(`no ${dir}/index.html: build it first with scripts/web`);
+  if (!existsSync(dir) || (dir === pageDir && !existsSync(join(dir, 'index.html')))) {
+    throw new Error(`no ${dir === pageDir ? `${dir}/index.html` : dir}: build it first with scripts/web`);
   }
   const server = spawn('python3', [join(root, 'web', 'serve.py'), '--port', '0', dir], {
     stdio: ['ignore', 'pipe', 'inherit'],

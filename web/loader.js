@@ -236,9 +236,12 @@
   }
 
   // What the game needs before it starts: its code and every content package.
+  // The rest of the content (content.json, content.data) is not among them: the game fetches
+  // it through wardrobeFetch once the title is drawn (web/content.js).
+  const laterFiles = new Set(['content.json', 'content.data']);
   function neededFiles() {
-    return Object.keys(page.files).filter((name) =>
-      name === 'index.js' || name === 'index.wasm' || name.endsWith('.data'));
+    return Object.keys(page.files).filter((name) => !laterFiles.has(name) &&
+      (name === 'index.js' || name === 'index.wasm' || name.endsWith('.data')));
   }
 
   // Downloads them side by side; the bar moves with the bytes of all of them.
@@ -302,6 +305,10 @@
         }
       },
       printErr: (text) => console.error(text),
+      // The rest of the content, checked as every file is; a failure is said as every other.
+      wardrobeFetch: (name) => download(name, () => {}),
+      wardrobeContentFailed: (error) => fail(error instanceof LoadError ? error.message :
+        `Wardrobe could not load its scenes (${error.message}).`),
       onRuntimeInitialized: () => setTimeout(() => {
         if (!playing) fail('Wardrobe could not start (its first picture never came).', 'Restart');
       }, startMs),

@@ -17,6 +17,7 @@
 #include "platform/core/FrameSystem.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -59,6 +60,13 @@ class AudioSystem : public FrameSystem {
 
     // While paused, offline mixing stops and the voices wait (a device pauses on its own).
     void setPaused(bool paused) { paused_ = paused; }
+
+    // Sound files missing while `arrived` says no are still on their way (the browser build
+    // fetches them after the title's own files): their clips wait instead of playing silent
+    // for good (ClipCache::awaitFilesUntil).
+    void awaitSoundFilesUntil(std::function<bool()> arrived) {
+        clips_.awaitFilesUntil(std::move(arrived));
+    }
 
     // Keeps what advance mixes offline, for takeCaptured (off by default).
     void setCapture(bool capture) { capture_ = capture; }

@@ -110,6 +110,11 @@ std::optional<std::filesystem::path> AssetPaths::sprite(const std::string& name)
 }
 
 std::filesystem::path AssetPaths::sound(const std::string& name) const {
+    // Ogg Vorbis preferred (the music); a WAV otherwise, and its name when there is neither.
+    auto compressed = sounds / (name + ".ogg");
+    if (contentFileExists(compressed)) {
+        return compressed;
+    }
     return sounds / (name + ".wav");
 }
 

@@ -52,7 +52,7 @@ struct AssetPaths {
     // The sprite file for a name, SVG preferred over PNG; none when neither exists.
     std::optional<std::filesystem::path> sprite(const std::string& name) const;
 
-    // The WAV file of a sound clip (sounds/NAME.wav).
+    // The file of a sound clip: sounds/NAME.ogg when there is one, else sounds/NAME.wav.
     std::filesystem::path sound(const std::string& name) const;
 
     // Where a file below the assets folder really is when a link takes it out of the folder

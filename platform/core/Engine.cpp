@@ -102,8 +102,12 @@ void Engine::requestLoad(const std::string& name) {
     pendingLoad_ = name;
 }
 
+void Engine::holdLoadsUntil(std::function<bool()> ready) {
+    loadsReady_ = std::move(ready);
+}
+
 void Engine::applyPendingLoad() {
-    if (!pendingLoad_) {
+    if (!pendingLoad_ || (loadsReady_ && !loadsReady_())) {
         return;
     }
     const std::string name = std::move(*pendingLoad_);

@@ -31,6 +31,7 @@
 #include "platform/core/ScriptRegistry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ class Engine {
 
     // Asks for a scene load at the end of the current frame; the last request of a frame wins.
     void requestLoad(const std::string& name);
+
+    // Scene loads wait, their request kept and the current scene running on, for as long as
+    // `ready` says no (the browser build fetches the scenes after the title's own files): a
+    // request is applied at the end of the first frame that finds it true.
+    void holdLoadsUntil(std::function<bool()> ready);
 
     // The scene requested during this frame, if any.
     const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
@@ -204,6 +210,7 @@ class Engine {
   private:
     void replaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
     void applyPendingLoad();
+    std::function<bool()> loadsReady_; // none: loads are never held
     bool giveInputToLayers();
     std::vector<Script*> scriptsInOrder() const;
     const std::vector<SceneObject*>& order() const;

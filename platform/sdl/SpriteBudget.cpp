@@ -33,15 +33,33 @@ std::optional<std::string> spriteFileSizeProblem(std::size_t bytes) {
     return "larger than the largest sprite file (" + byteSizeText(kLargestSpriteFile) + ")";
 }
 
-std::optional<std::string> svgTimeProblem(double seconds, std::int64_t w, std::int64_t h) {
-    if (seconds <= kSlowestSvgRaster) {
+double svgWork(const SvgWork& work, double drawingWidth, std::int64_t rasterW,
+               std::int64_t rasterH) {
+    constexpr double kClearsPerFill = 16;
+    constexpr double kSamplesPerRow = 5;
+    constexpr double kOutlinesPerPath = 3;
+    const double scale = static_cast<double>(rasterW) / drawingWidth;
+    const double pixels = static_cast<double>(rasterW) * static_cast<double>(rasterH);
+    const double fills = work.coveredArea * scale * scale;
+    const double clears = static_cast<double>(work.shapes) * pixels / kClearsPerFill;
+    const double edges =
+        kOutlinesPerPath * (kSamplesPerRow * work.outlineRise * scale + work.outlineLength * scale +
+                            static_cast<double>(work.segments));
+    return fills + clears + edges;
+}
+
+std::optional<std::string> svgWorkProblem(double work, std::int64_t w, std::int64_t h) {
+    if (work <= kMostSvgWork) {
         return std::nullopt;
     }
-    // Whole seconds: the prediction is rough, and tenths would suggest otherwise.
-    const auto whole = [](double s) { return std::to_string(static_cast<long long>(s + 0.5)); };
+    // Millions, whole: the figure is a bound, and more digits would suggest otherwise.
+    const auto millions = [](double v) {
+        return v < 1e15 ? std::to_string(static_cast<long long>(v / 1e6 + 0.5)) + " M"
+                        : std::string("over a billion M");
+    };
     return "rasterising it at " + std::to_string(w) + " x " + std::to_string(h) + " would take " +
-           (seconds < 1e6 ? "about " + whole(seconds) : std::string("over a million")) +
-           " s, past the slowest sprite (" + whole(kSlowestSvgRaster) + " s)";
+           millions(work) + " pixel fills, past the most for a sprite (" + millions(kMostSvgWork) +
+           ")";
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> pngHeaderSize(std::string_view bytes) {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 
 namespace engine {
 
@@ -44,55 +43,6 @@ SDL_Surface* loadSvg(std::string_view bytes, int w, int h) {
     return s;
 }
 
-// The processor time this thread has used, in seconds: unlike the wall clock it does not count
-// the time other threads and processes took the core away, so that a busy machine does not make
-// a sprite look slow.
-double threadSeconds() {
-#ifdef CLOCK_THREAD_CPUTIME_ID
-    timespec now{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0) {
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    }
-#endif
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// Seconds a rasterise of `width` pixels across took, and how many pixels it made. One run: a
-// trial parses the whole file, so a second one would double what every large sprite waits for
-// before it is drawn; a prediction past the limit is made again before the sprite is refused.
-std::pair<double, std::int64_t> trial(std::string_view bytes, int width) {
-    const double start = threadSeconds();
-    SDL_Surface* s = loadSvg(bytes, width, 0);
-    const double seconds = threadSeconds() - start;
-    const std::int64_t pixels = s ? std::int64_t{s->w} * s->h : 1;
-    SDL_FreeSurface(s);
-    return {seconds, pixels};
-}
-
-// How long rasterising at w x h would take, from trial rasters of 16 and 64 pixels on the longer
-// side: the time is taken as a fixed part (parsing, each element's edges) plus a part per
-// pixel, which the two trials separate. The second, larger trial is skipped when the first
-// already shows the sprite within or far past the budget.
-double predictedSeconds(std::string_view bytes, std::int64_t w, std::int64_t h) {
-    const double longer = static_cast<double>(std::max(w, h));
-    const auto across = [&](double side) {
-        return std::max(1, static_cast<int>(std::ceil(static_cast<double>(w) * side / longer)));
-    };
-    const auto [smallSeconds, smallPixels] = trial(bytes, across(16));
-    const double pixels = static_cast<double>(w * h);
-    // All of the small trial's time taken as per pixel: an upper bound.
-    const double bound = smallSeconds * pixels / static_cast<double>(smallPixels);
-    if (bound <= kSlowestSvgRaster || 16 * smallSeconds > kSlowestSvgRaster) {
-        return bound;
-    }
-    const auto [largeSeconds, largePixels] = trial(bytes, across(64));
-    const double perPixel =
-        std::max(0.0, largeSeconds - smallSeconds) /
-        static_cast<double>(std::max<std::int64_t>(1, largePixels - smallPixels));
-    return largeSeconds + perPixel * (pixels - static_cast<double>(largePixels));
-}
-
 // The size to ask the reader for to draw at w x h. The reader keeps the drawing's aspect and
 // fits it inside w x h. When the drawn size has another aspect, rasterise to cover it instead,
 // so the drawing is squeezed into place (sharp) rather than stretched up (blurred).
@@ -120,16 +70,11 @@ std::optional<std::string> checkSvg(std::string_view bytes, int w, int h, int& a
     if (auto tooLarge = rasterSizeProblem(rasterW, rasterH)) {
         return tooLarge;
     }
-    if (static_cast<std::int64_t>(svg.shapes) * rasterW * rasterH > kSvgCostWithoutTrial) {
-        double seconds = predictedSeconds(bytes, rasterW, rasterH);
-        // One slowed trial (another process on the core, a pause of the browser's) can predict
-        // seconds for a plain background: predict once more before refusing, keep the faster.
-        if (seconds > kSlowestSvgRaster) {
-            seconds = std::min(seconds, predictedSeconds(bytes, rasterW, rasterH));
-        }
-        if (auto tooSlow = svgTimeProblem(seconds, rasterW, rasterH)) {
-            return tooSlow;
-        }
+    // Judged by the drawing's own figures, never by timing it: a slow device refuses nothing
+    // that a fast one draws.
+    const double work = svgWork(svg.work, svg.width, rasterW, rasterH);
+    if (auto tooMuch = svgWorkProblem(work, rasterW, rasterH)) {
+        return tooMuch;
     }
     return std::nullopt;
 }
@@ -193,7 +138,7 @@ std::int64_t rasterPixels(std::string_view bytes, SpriteFormat format, int w, in
     if (!size) {
         return asked;
     }
-    const SvgFacts svg{size->first, size->second, 0};
+    const SvgFacts svg{size->first, size->second, 0, {}};
     int askW = 0;
     int askH = 0;
     askedSize(svg, w, h, askW, askH);

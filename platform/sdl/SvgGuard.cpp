@@ -8,6 +8,7 @@
 #include "platform/core/PrintableText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -180,7 +181,8 @@ std::optional<double> pixels(std::string_view text) {
 // order as it does: width and height set the size, a viewBox its four numbers one by one. A
 // viewBox that ends before its fourth number ends the reading of the element there, so later
 // attributes count for nothing. A side left zero is the viewBox's.
-std::optional<std::string> readSize(const Tag& svg, SvgFacts& facts) {
+std::optional<std::string> readSize(const Tag& svg, SvgFacts& facts,
+                                    std::optional<std::array<double, 4>>& viewBox) {
     double written[2] = {0, 0};
     double box[4] = {0, 0, 0, 0};
     for (const Attribute& a : svg.attributes) {
@@ -210,6 +212,7 @@ std::optional<std::string> readSize(const Tag& svg, SvgFacts& facts) {
             if (ended) {
                 break;
             }
+            viewBox = std::array<double, 4>{box[0], box[1], box[2], box[3]};
         }
     }
     facts.width = written[0] != 0 ? written[0] : box[2];
@@ -406,6 +409,30 @@ std::optional<double> shortestDashPeriod(std::string_view text) {
     return shortest;
 }
 
+// The widest stroke width written anywhere in the text, as an attribute, in a style or a style
+// sheet; none when none is.
+std::optional<double> widestStrokeWidth(std::string_view text) {
+    constexpr std::string_view kWidth = "stroke-width";
+    std::optional<double> widest;
+    for (std::size_t at = text.find(kWidth); at != std::string_view::npos;
+         at = text.find(kWidth, at + 1)) {
+        std::string_view rest = text.substr(at + kWidth.size());
+        while (!rest.empty() &&
+               (isSpace(rest.front()) || rest.front() == '=' || rest.front() == ':' ||
+                rest.front() == '"' || rest.front() == '\'')) {
+            rest.remove_prefix(1);
+        }
+        const auto number = scanNumber(rest);
+        const double value = number ? std::fabs(number->second) : 0;
+        widest = std::max(widest.value_or(0), value);
+    }
+    return widest;
+}
+
+std::optional<std::string_view> attributeOf(const void* tag, std::string_view name) {
+    return attribute(*static_cast<const Tag*>(tag), name);
+}
+
 } // namespace
 
 // ---- guardSvg -------------------------------------------------------------------------------
@@ -420,6 +447,8 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
     bool inDefs = false;     // between <defs> and </defs>
     double geometry = 0;     // the sizes of every coordinate and length, summed
     std::optional<std::string> sizeProblem;
+    std::optional<std::array<double, 4>> viewBox;
+    SvgWorkTally work;
     for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
         const std::size_t close = text.find('>', open + 1);
         if (close == std::string_view::npos) {
@@ -431,6 +460,7 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
             continue;
         }
         if (!tag->start) {
+            work.end(tag->name);
             if (tag->name == "linearGradient" || tag->name == "radialGradient") {
                 inGradient = false;
             } else if (tag->name == "defs") {
@@ -453,6 +483,9 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
                 geometry += sum ? *sum : 1e300;
             }
         }
+        if (tag->name == "g") {
+            work.start(tag->name, tag->end, &*tag, attributeOf);
+        }
         if (tag->name == "defs") {
             inDefs = !tag->end;
         } else if (tag->name == "svg") {
@@ -461,7 +494,8 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
                 continue;
             }
             if (++svgElements == 1) {
-                sizeProblem = readSize(*tag, facts);
+                sizeProblem = readSize(*tag, facts, viewBox);
+                work.start(tag->name, tag->end, &*tag, attributeOf);
             }
         } else if (tag->name == "linearGradient" || tag->name == "radialGradient") {
             Gradient g;
@@ -485,6 +519,7 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
                 return "a drawn element inside gradient \"" + printable(gradients.back().id) + "\"";
             }
             ++facts.shapes;
+            work.start(tag->name, tag->end, &*tag, attributeOf);
         }
     }
     if (svgElements == 0) {
@@ -514,6 +549,10 @@ std::optional<std::string> guardSvg(std::string_view text, SvgFacts& facts) {
             return "gradient \"" + printable(g.id) + "\" has fewer than two colour stops";
         }
     }
+    if (const auto widest = widestStrokeWidth(text)) {
+        work.widestStroke(*widest);
+    }
+    facts.work = work.figures(facts.width, facts.height, viewBox);
     return std::nullopt;
 }
 

@@ -11,8 +11,11 @@
 //   - more than one <svg> element (each would set the size again), sizes in units the guard
 //     does not convert (%, em, ex), and files that are no SVG at all
 // It also gives what the sprite budgets need before anything is rasterised: the drawing's
-// size as the reader will take it, and how many elements it draws. SDL_image is not changed.
+// size as the reader will take it, how many elements it draws and the work they make
+// (SvgWork.h). SDL_image is not changed.
 #pragma once
+
+#include "platform/sdl/SvgWork.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,6 +29,7 @@ struct SvgFacts {
     double width = 0;       // the drawing's size, in pixels at 96 dpi, as the reader takes it
     double height = 0;      // (both > 0)
     std::size_t shapes = 0; // path, rect, circle, ellipse, line, polyline and polygon elements
+    SvgWork work;           // what rasterising it takes, in drawing pixels
 };
 
 // The facts of an SVG text, or why the guard refuses it (a phrase for an error line).

@@ -36,7 +36,7 @@ set(prefix ${WORK}/elsewhere/prefix)
 set(wardrobe ${prefix}/${BINDIR}/wardrobe)
 
 foreach(file ${BINDIR}/wardrobe ${CONTENT}/settings.json ${CONTENT}/scenes/Title.json
-             ${CONTENT}/sounds/music.wav ${CONTENT}/sounds/click.wav
+             ${CONTENT}/sounds/music.ogg ${CONTENT}/sounds/click.wav
              ${DATADIR}/applications/wardrobe.desktop
              ${DATADIR}/icons/hicolor/scalable/apps/wardrobe.svg)
   if(NOT EXISTS ${prefix}/${file})

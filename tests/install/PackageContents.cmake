@@ -41,7 +41,7 @@ foreach(size 48 64 128 256 512)
   list(APPEND icons ./usr/share/icons/hicolor/${size}x${size}/apps/wardrobe.png)
 endforeach()
 foreach(file ./usr/games/wardrobe ./usr/share/wardrobe/settings.json
-             ./usr/share/wardrobe/scenes/Title.json ./usr/share/wardrobe/sounds/music.wav
+             ./usr/share/wardrobe/scenes/Title.json ./usr/share/wardrobe/sounds/music.ogg
              ./usr/share/applications/wardrobe.desktop
              ./usr/share/icons/hicolor/scalable/apps/wardrobe.svg ${icons}
              ./usr/share/metainfo/io.github.wardrobe_game.Wardrobe.metainfo.xml

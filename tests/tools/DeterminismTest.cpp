@@ -30,7 +30,7 @@ TEST(Determinism, WrittenBankMatchesTheBuildsFiles) {
         const std::string file = std::string(sound.name) + ".wav";
         const std::vector<std::uint8_t> ours = readBytes(folder / file);
         const std::vector<std::uint8_t> built =
-            readBytes(std::filesystem::path(WARDROBE_SOUNDS_DIR) / file);
+            readBytes(std::filesystem::path(WARDROBE_SYNTH_DIR) / file);
         ASSERT_FALSE(ours.empty()) << file;
         EXPECT_EQ(ours, built) << file;
     }

@@ -1,4 +1,5 @@
-// Checks the sound files the build wrote, exactly as the game will load them.
+// Checks the sound files the synthesiser wrote, as the build takes them into the content folder
+// (the short ones as they are, the music encoded as Ogg Vorbis from this WAV).
 #include "WavReader.h"
 #include "soundsynth/Sounds.h"
 
@@ -18,7 +19,7 @@ using soundsynth_test::WavFile;
 constexpr double kFullScale = 32767.0;
 
 WavFile load(const std::string& name) {
-    return parseWav(readBytes(std::filesystem::path(WARDROBE_SOUNDS_DIR) / (name + ".wav")));
+    return parseWav(readBytes(std::filesystem::path(WARDROBE_SYNTH_DIR) / (name + ".wav")));
 }
 
 int peakOf(const std::vector<std::int16_t>& samples) {

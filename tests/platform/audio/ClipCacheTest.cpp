@@ -83,6 +83,27 @@ TEST_F(ClipCacheTest, ANameThatLeavesTheSoundsFolderIsRefused) {
     EXPECT_EQ(errors()[0], "\"../secret\" is not a sound name; it plays silent");
 }
 
+// The browser build fetches most sounds after the title's files: a clip whose file is on its
+// way waits for it (no error, no silence kept) and is loaded once it has come.
+TEST_F(ClipCacheTest, AFileOnItsWayIsWaitedForAndLoadedOnceItHasCome) {
+    bool arrived = false;
+    cache.awaitFilesUntil([&arrived] { return arrived; });
+    cache.preload({"music", "ghost"});
+    cache.collectReady();
+    EXPECT_EQ(cache.getIfReady("music"), nullptr);
+    EXPECT_EQ(cache.get("music")->frames(), 0u); // silent for now
+    EXPECT_TRUE(errors().empty());
+    sounds.constant("music", 16384, 2400);
+    arrived = true;
+    cache.collectReady(); // starts decoding it (on a worker here; get() waits for it)
+    EXPECT_EQ(cache.get("music")->frames(), 4800u);
+    // A file still missing once the content has come is missing: one line, silence.
+    EXPECT_EQ(cache.get("ghost")->frames(), 0u);
+    cache.get("ghost");
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("ghost.wav"), std::string::npos) << errors()[0];
+}
+
 TEST_F(ClipCacheTest, TheGamesOwnSoundsLoad) {
     engine::ClipCache game(engine::AssetPaths::installed());
     for (const char* name : {"click", "unlock", "take", "next", "music"}) {

@@ -167,6 +167,22 @@ TEST_F(EngineTest, SurvivingObjectsOutliveLoadsAndStayFindable) {
     EXPECT_EQ(engine.findLive("Probe", 3), nullptr);
 }
 
+// The browser build holds loads until the scenes' files have come: the request is kept and the
+// current scene runs on, then it is applied in the first frame that finds them.
+TEST_F(EngineTest, AHeldLoadWaitsWithItsRequestKeptUntilTheContentIsReady) {
+    build("S", R"({"name": "Goer", "scripts": [)" + probe("goer") + "]}");
+    bool ready = false;
+    engine.holdLoadsUntil([&ready] { return ready; });
+    engine.requestLoad("Probes");
+    runner.frames(3);
+    EXPECT_EQ(engine.sceneName(), "S");
+    ASSERT_NE(engine.find("Goer"), nullptr);
+    ready = true;
+    runner.frames(1);
+    EXPECT_EQ(engine.sceneName(), "Probes");
+    EXPECT_EQ(engine.find("Goer"), nullptr);
+}
+
 TEST_F(EngineTest, FindLiveSkipsInstancesInactiveInHierarchy) {
     build("S", R"({"name": "Off", "active": false, "children": [{"name": "In", "scripts": [)" +
                    probe("in") + R"(]}]}, {"name": "On", "scripts": [)" + probe("on") + "]}");

@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpriteCache, DrawingTooCostlyToRasteriseIsRefusedBeforeItStarts) {
     // 1300 full-canvas rectangles of a square drawing covering the 720 x 1280 screen: a 1280 x
-    // 1280 raster, 2.1 G pixel fills, some 20 s of SDL_image's rasteriser.
+    // 1280 raster, 2.1 G pixel fills, some 10 s of SDL_image's rasteriser on a desktop core.
     OffscreenGame t;
     t.game.loadSceneText("Costly", testing_support::sceneJson(R"(
         {"name": "Costly", "position": [0, 0], "size": [720, 1280], "sprite": "test/costly"})"));
@@ -292,9 +292,11 @@ TEST(SpriteCache, DrawingTooCostlyToRasteriseIsRefusedBeforeItStarts) {
     const auto errors = t.game.errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("art/test/costly.svg"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("rasterising it at 1280 x 1280 would take about"), std::string::npos)
+    EXPECT_NE(errors[0].find("rasterising it at 1280 x 1280 would take 2"), std::string::npos)
         << errors[0];
-    EXPECT_NE(errors[0].find("past the slowest sprite (2 s)"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("M pixel fills, past the most for a sprite (500 M)"),
+              std::string::npos)
+        << errors[0];
     // Smaller, the same drawing is within the budget: no second line.
     t.game.loadSceneText("Small", testing_support::sceneJson(R"(
         {"name": "Small", "position": [0, 0], "size": [100, 100], "sprite": "test/costly"})"));
