@@ -1,7 +1,6 @@
 # The game's icon as PNG at the sizes a desktop's hicolor theme and software centres look
-# for, made from packaging/wardrobe.svg at build time with rsvg-convert (librsvg2-bin).
+# for, made from WARDROBE_ICON_SVG (packaging/wardrobe.svg, the web page's icon too) at build time with rsvg-convert (librsvg2-bin).
 #   wardrobe_icon_png(OUT_VAR SIZE)  the rule for one PNG; OUT_VAR names the file made
-set(WARDROBE_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/wardrobe.svg)
 set(WARDROBE_ICON_SIZES 48 64 128 256 512)
 find_program(WARDROBE_RSVG_CONVERT rsvg-convert REQUIRED)
 

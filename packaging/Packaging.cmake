@@ -10,7 +10,6 @@
 #   share/doc/wardrobe/{copyright,changelog.gz}     the licences and the release history
 # The game finds share/wardrobe from games/ by a relative path, so the installed tree may be
 # moved (WARDROBE_INSTALL_BINDIR, set in CMakeLists.txt before the content path is worked out).
-include(${CMAKE_CURRENT_LIST_DIR}/Release.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Icons.cmake)
 set(WARDROBE_APPSTREAM_ID io.github.wardrobe_game.Wardrobe)
 set(packaging ${CMAKE_BINARY_DIR}/packaging)

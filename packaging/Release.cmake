@@ -1,6 +1,8 @@
-# What the packages, the menu entry, the AppStream data and the manual page say about this
+# What the packages, the menu entry, the AppStream data, the web page and the manual page say about this
 # release and the project, written once. The version itself is project()'s, in CMakeLists.txt.
 set(WARDROBE_SUMMARY "Dress-up and make-up game played by touch")
+# The game's icon, from which the desktop's PNG icons and the web page's are made.
+set(WARDROBE_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/wardrobe.svg)
 set(WARDROBE_HOMEPAGE "https://wardrobe-game.example/")
 set(WARDROBE_MAINTAINER "The Wardrobe developers <hello@wardrobe-game.example>")
 # The day this version was released (YYYY-MM-DD): the changelog's and AppStream's date.

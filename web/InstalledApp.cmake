@@ -1,6 +1,7 @@
 # What makes the browser build an installable app that plays offline, written into
 # WARDROBE_WEB_DIR beside the game (included by web/CMakeLists.txt):
-#   - the PNG icons of the web app manifest and the Apple touch icon, drawn from web/icon.svg
+#   - the PNG icons of the web app manifest and the Apple touch icon, drawn from the game's icon
+#     (WARDROBE_ICON_SVG, packaging/wardrobe.svg, which the desktop's icons come from too)
 #     by rsvg-convert (librsvg2-bin) at build time;
 #   - the web app manifest, the page's loader and its style;
 #   - last, once everything else is in the folder: files.json, the size and SHA-256 of every
@@ -14,10 +15,10 @@
 # build preset builds it.
 find_program(WARDROBE_RSVG_CONVERT rsvg-convert REQUIRED)
 
-set(wardrobe_icon_svg "${CMAKE_CURRENT_SOURCE_DIR}/icon.svg")
-# The page's own colours: the dark of its background, and the icon's pink, which fills a
-# maskable icon's edge (a launcher may crop it to any shape inside the middle 80%).
-set(wardrobe_icon_background "#f7c6d9")
+set(wardrobe_icon_svg "${WARDROBE_ICON_SVG}")
+# The icon's own lavender fills a maskable icon's edge (a launcher may crop it to any shape
+# inside the middle 80%) and the Apple touch icon's corners.
+set(wardrobe_icon_background "#ece4fb")
 
 set(wardrobe_icons)
 # name, width, extra rsvg-convert options
@@ -37,7 +38,9 @@ wardrobe_icon(icon-maskable-512.png 410 --page-width 512 --page-height 512 --lef
 # iOS rounds the corners itself and shows no transparency.
 wardrobe_icon(apple-touch-icon.png 180 -b "${wardrobe_icon_background}")
 
-set(wardrobe_page_sources manifest.webmanifest loader.js page.css)
+# The manifest says the game's summary (packaging/Release.cmake), as the menu entry does.
+configure_file(manifest.webmanifest "${WARDROBE_WEB_DIR}/manifest.webmanifest" @ONLY)
+set(wardrobe_page_sources loader.js page.css)
 set(wardrobe_page_copies)
 foreach(file ${wardrobe_page_sources})
   add_custom_command(OUTPUT "${WARDROBE_WEB_DIR}/${file}"
