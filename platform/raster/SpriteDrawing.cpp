@@ -1,7 +1,7 @@
-#include "platform/sdl/SpriteDrawing.h"
+#include "platform/raster/SpriteDrawing.h"
 
-#include "platform/sdl/SpriteRaster.h"
-#include "platform/sdl/SvgBands.h"
+#include "platform/raster/SpriteRaster.h"
+#include "platform/raster/SvgBands.h"
 
 #include <SDL.h>
 #include <algorithm>
