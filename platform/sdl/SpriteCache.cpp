@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
+#include "platform/raster/PixelFormats.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -82,6 +83,8 @@ std::size_t SpriteCache::KeyHash::operator()(const KeyView& k) const {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, AssetPaths assets)
     : renderer_(renderer), assets_(std::move(assets)) {
+    // Made at start-up on this thread, before any sprite worker runs (PixelFormats.h).
+    holdSpritePixelFormats();
     SDL_RendererInfo info{};
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
