@@ -148,8 +148,9 @@ void SceneRenderer::prepare(const Engine& engine) {
         sprites_.trimToBudget(noted_.bytes());
     }
     if (drawMissingSprites()) {
-        // Every sprite the frame shows is cached now; the lookups were counted and marked the
-        // first time. The hidden ones still being drawn are noted again, and forgotten.
+        // Every sprite the frame shows is cached now. Looking is enough: the lookups were
+        // counted and marked as the scene's the first time, and what was made since is the
+        // scene's own. The hidden ones still being drawn are noted again, and forgotten.
         collectFrame(engine, &findSprite);
         noted_.clear();
     }
