@@ -94,8 +94,19 @@ SpriteCache::~SpriteCache() {
     clear();
 }
 
+void SpriteCache::whenCleared(const void* owner, std::function<void()> dropOldDrawing) {
+    whenCleared_.emplace_back(owner, std::move(dropOldDrawing));
+}
+
+void SpriteCache::forgetWhenCleared(const void* owner) {
+    std::erase_if(whenCleared_, [owner](const auto& entry) { return entry.first == owner; });
+}
+
 void SpriteCache::clear() {
     ++clears_;
+    for (const auto& [owner, dropOldDrawing] : whenCleared_) {
+        dropOldDrawing();
+    }
     generation_ += textures_.empty() ? 0 : 1;
     for (auto& [key, texture] : textures_) {
         if (texture) {

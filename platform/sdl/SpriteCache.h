@@ -17,10 +17,13 @@
 
 #include <SDL_rect.h>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -114,9 +117,14 @@ class SpriteCache {
     const AssetPaths& assets() const { return assets_; }
 
     // Drops every texture (e.g. when the window size changes); the counters stay. Sprites
-    // being drawn when it is cleared are of the old size: clears() tells their drawing so.
+    // being drawn when it is cleared are of the old size: clear() first tells those who draw
+    // them (whenCleared), and clears() counts the clears for any drawing started before one.
     void clear();
     std::uint64_t clears() const { return clears_; }
+
+    // Calls `dropOldDrawing` at the start of every clear(), until forgetWhenCleared(owner).
+    void whenCleared(const void* owner, std::function<void()> dropOldDrawing);
+    void forgetWhenCleared(const void* owner);
 
     // The texture budget: pixel bytes the cache may hold (32 MiB unless set). Over it,
     // trimToBudget() drops the textures of the scenes least recently shown first.
@@ -198,6 +206,7 @@ class SpriteCache {
     std::unordered_map<SDL_Texture*, Part> parts_; // only where the sprite has clear margins
     std::uint64_t drawnAhead_ = 0;
     std::uint64_t clears_ = 0;
+    std::vector<std::pair<const void*, std::function<void()>>> whenCleared_;
     std::set<std::string> reported_;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;

@@ -45,10 +45,14 @@ SpriteScheduler::SpriteScheduler(SpriteCache& sprites, std::unique_ptr<RasterPol
                                  SpritePrefetch::SpritesOf spritesOf)
     : sprites_(sprites), policy_(std::move(policy)), spritesOf_(std::move(spritesOf)) {
     setDrawingAhead(true);
+    // Dropped when the cache is cleared, not in the frame after: that frame has its own work.
+    sprites_.whenCleared(this, [this] { dropStaleBatches(); });
 }
 
 // What is still being drawn is stopped and dropped.
-SpriteScheduler::~SpriteScheduler() = default;
+SpriteScheduler::~SpriteScheduler() {
+    sprites_.forgetWhenCleared(this);
+}
 
 void SpriteScheduler::setDrawingAhead(bool on) {
     if (!on) {
@@ -209,7 +213,8 @@ bool SpriteScheduler::isDrawnBehind(const SpriteRequest& sprite) const {
 }
 
 // Batches started before the cache was cleared (the window's size changed, the render device
-// was reset) draw sprites at sizes nobody asks for any more: they are dropped, not kept.
+// was reset) draw sprites at sizes nobody asks for any more: they are stopped and dropped, not
+// kept (what the workers are drawing at that moment is waited for).
 void SpriteScheduler::dropStaleBatches() {
     std::erase_if(behind_, [this](const std::unique_ptr<Batch>& batch) {
         if (batch->clears == sprites_.clears()) {

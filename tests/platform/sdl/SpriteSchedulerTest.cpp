@@ -76,10 +76,11 @@ TEST(SpriteScheduler, WhatIsDrawnBehindWhenTheCacheIsClearedIsDroppedNotKept) {
     t.renderer.draw(t.game.engine());
     ASSERT_EQ(t.renderer.scheduler().drawingBehind(), 2u);
     const std::uint64_t misses = t.sprites.misses();
-    // A render device reset drops every texture, at any moment.
+    // A render device reset drops every texture, at any moment: what is drawn behind goes at
+    // once, not in the next frame, and is never kept.
     t.sprites.clear();
-    t.renderer.scheduler().finishDrawnBehind();
     EXPECT_EQ(t.renderer.scheduler().drawingBehind(), 0u);
+    t.renderer.scheduler().finishDrawnBehind();
     EXPECT_EQ(t.sprites.size(), 0u);
     EXPECT_EQ(t.sprites.bytes(), 0u);
     EXPECT_EQ(t.sprites.misses(), misses);
