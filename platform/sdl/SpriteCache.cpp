@@ -142,8 +142,8 @@ void SpriteCache::Making::drop() {
     texture = nullptr;
 }
 
-bool SpriteCache::put(const SpriteRequest& sprite, Making& f, DrawnPiece piece, std::uint64_t scene,
-                      bool textureAtPlan) {
+bool SpriteCache::put(const SpriteRequest& sprite, Making& f, const DrawnPiece& piece,
+                      std::uint64_t scene, bool textureAtPlan) {
     const std::string& name = sprite.name;
     auto finish = [&](SDL_Texture* texture) {
         f.done = true;
@@ -218,7 +218,7 @@ void SpriteCache::remember(Key key, SDL_Texture* texture, std::uint64_t scene) {
     }
 }
 
-void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece) {
+void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece) {
     SDL_Surface* surface = piece.surface;
     const bool kept = piece.kind == DrawnPiece::Kind::Whole && surface && piece.error.empty() &&
                       textures_.find(KeyView{sprite.name, sprite.w, sprite.h}) == textures_.end() &&
@@ -285,7 +285,7 @@ void SpriteCache::trimToBudget(std::size_t incoming) {
     memory::trimHeap();
 }
 
-SDL_Texture* SpriteCache::make(const std::string& name, Raster raster) {
+SDL_Texture* SpriteCache::make(const std::string& name, const Raster& raster) {
     if (!raster.error.empty()) {
         reportOnce(name, raster.error);
     }

@@ -94,13 +94,13 @@ class SpriteCache {
     // freed); once the sprite is finished, keeps its texture (or a placeholder) as one used by
     // `scene` and counts a miss, and returns true. A banded sprite's texture is made with its
     // plan when `textureAtPlan`, else with its first band.
-    bool put(const SpriteRequest& sprite, Making& making, DrawnPiece piece, std::uint64_t scene,
-             bool textureAtPlan);
+    bool put(const SpriteRequest& sprite, Making& making, const DrawnPiece& piece,
+             std::uint64_t scene, bool textureAtPlan);
 
     // Keeps a sprite drawn ahead of its scene (SpritePrefetch.h) as a texture of no scene yet,
     // the first to be dropped when a scene needs room, unless it is cached already, could not
     // be drawn, or does not fit in the budget's room; the piece's pixels are freed either way.
-    void keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece);
+    void keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece);
 
     // Sprites kept from drawing ahead.
     std::uint64_t drawnAhead() const { return drawnAhead_; }
@@ -190,7 +190,7 @@ class SpriteCache {
         SDL_Rect content{}; // texels not fully transparent
         std::string error;
     };
-    SDL_Texture* make(const std::string& name, Raster raster);
+    SDL_Texture* make(const std::string& name, const Raster& raster);
     SDL_Texture* bandedTexture(const std::string& name, int w, int h);
     void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, const SDL_Rect& held,
                   int w, int h, bool placeholder);

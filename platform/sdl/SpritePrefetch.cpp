@@ -85,7 +85,7 @@ void SpritePrefetch::keepFinished(bool wait) {
         if (!piece) {
             break;
         }
-        scheduler_.keepDrawnAhead(drawing_->sprites()[piece->sprite], std::move(*piece));
+        scheduler_.keepDrawnAhead(drawing_->sprites()[piece->sprite], *piece);
     }
     if (wait || drawing_->finished()) {
         drawing_.reset();

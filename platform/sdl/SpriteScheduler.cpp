@@ -193,12 +193,12 @@ void SpriteScheduler::afterFrame(const Engine& engine) {
     }
 }
 
-void SpriteScheduler::keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece) {
+void SpriteScheduler::keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece) {
     if (isDrawnBehind(sprite)) {
         SDL_FreeSurface(piece.surface);
         return;
     }
-    sprites_.keepDrawnAhead(sprite, std::move(piece));
+    sprites_.keepDrawnAhead(sprite, piece);
 }
 
 bool SpriteScheduler::isDrawnBehind(const SpriteRequest& sprite) const {
@@ -260,8 +260,7 @@ bool SpriteScheduler::takePieces(Batch& batch, bool wait, const std::function<bo
             batch.setAside.push_back(std::move(*piece));
             continue;
         }
-        if (sprites_.put(batch.sprites[i], batch.making[i], std::move(*piece), batch.scene,
-                         !batch.later[i])) {
+        if (sprites_.put(batch.sprites[i], batch.making[i], *piece, batch.scene, !batch.later[i])) {
             --batch.left;
         }
     }

@@ -85,7 +85,7 @@ class SpriteScheduler {
 
     // Keeps a sprite drawn ahead (SpriteCache::keepDrawnAhead), unless it is being drawn behind
     // a cover now; the piece's pixels are freed either way.
-    void keepDrawnAhead(const SpriteRequest& sprite, DrawnPiece piece);
+    void keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece);
 
   private:
     struct Batch; // a batch of sprites being drawn, and the textures it fills as pieces come
