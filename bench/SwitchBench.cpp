@@ -12,6 +12,7 @@
 // scenes they load (its place in that list: counter "place", from 0).
 #include "bench/BenchScene.h"
 #include "platform/sdl/SpritePrefetch.h"
+#include "platform/sdl/SpriteScheduler.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -45,8 +46,9 @@ void sceneSwitch(benchmark::State& state, const std::string& scene, bool cached)
         state.SkipWithError("the scene cannot be loaded");
         return;
     }
-    g.frames(2);                   // the sprites it shows are in the cache now
-    g.sprites.finishDrawnBehind(); // and those its curtain hides, as after a moment of play
+    g.frames(2); // the sprites it shows are in the cache now
+    g.renderer.scheduler()
+        .finishDrawnBehind(); // and those its curtain hides, as after a moment of play
     std::uint64_t rasterised = 0;
     double slowestAfter = 0;
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 //   valgrind --error-exitcode=9 build/debug/fuzz_replay sprite build/fuzz/corpus/sprite
 // Prints each file's name to stderr before reading it, so that valgrind's reports name it.
 #include "platform/audio/AudioClip.h"
-#include "platform/sdl/SpriteRaster.h"
+#include "platform/raster/SpriteRaster.h"
 
 #include <SDL.h>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // aspect no seed has, so the covering raster is made too). It gives pixels or a reason, never
 // both, and the pixels are within the raster budget.
 #include "fuzz/Invariant.h"
-#include "platform/sdl/SpriteBudget.h"
-#include "platform/sdl/SpriteRaster.h"
+#include "platform/raster/SpriteBudget.h"
+#include "platform/raster/SpriteRaster.h"
 
 #include <SDL.h>
 #include <cstddef>

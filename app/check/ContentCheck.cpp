@@ -1,9 +1,9 @@
 #include "app/check/ContentCheck.h"
 
 #include "platform/core/Settings.h"
-#include "platform/sdl/SpriteBudget.h"
-#include "platform/sdl/SpriteRaster.h"
-#include "platform/sdl/SvgGuard.h"
+#include "platform/raster/SpriteBudget.h"
+#include "platform/raster/SpriteRaster.h"
+#include "platform/raster/SvgGuard.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Links.h"
 

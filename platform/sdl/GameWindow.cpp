@@ -219,7 +219,8 @@ class GameWindow::FrameLoop {
                 answerPhotoRequest(engine_, *album_, std::time(nullptr))) {
             card_.show(window_.renderer_, engine_.viewport(), photo->pixels.get(), photo->kept);
         }
-        card_.draw(window_.renderer_, sprites_, engine_.viewport(), static_cast<float>(dt));
+        card_.draw(window_.renderer_, scene_.scheduler(), engine_.viewport(),
+                   static_cast<float>(dt));
         if (engine_.sceneName() != sceneShown_) {
             // One line per scene change, for whoever watches the console (the browser test).
             sceneShown_ = engine_.sceneName();

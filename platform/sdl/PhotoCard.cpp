@@ -1,6 +1,7 @@
 #include "platform/sdl/PhotoCard.h"
 
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/SpriteScheduler.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -73,7 +74,7 @@ void PhotoCard::show(SDL_Renderer* renderer, const Viewport& viewport, const SDL
     SDL_FreeSurface(source);
 }
 
-void PhotoCard::draw(SDL_Renderer* renderer, SpriteCache& sprites, const Viewport& viewport,
+void PhotoCard::draw(SDL_Renderer* renderer, SpriteScheduler& sprites, const Viewport& viewport,
                      float dt) {
     if (left_ <= 0) {
         return;
@@ -88,7 +89,7 @@ void PhotoCard::draw(SDL_Renderer* renderer, SpriteCache& sprites, const Viewpor
         SDL_SetTextureColorMod(art, 255, 255, 255);
         SDL_SetTextureAlphaMod(art, alpha);
         SDL_FRect drawn = card;
-        if (const SpriteCache::Part* part = sprites.partOf(art)) {
+        if (const SpriteCache::Part* part = sprites.sprites().partOf(art)) {
             // The texture holds only the part of the art that is not clear margin.
             const float kx = card.w / static_cast<float>(part->spriteW);
             const float ky = card.h / static_cast<float>(part->spriteH);

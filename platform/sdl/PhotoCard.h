@@ -12,7 +12,7 @@ struct SDL_Texture;
 
 namespace engine {
 
-class SpriteCache;
+class SpriteScheduler;
 
 class PhotoCard {
   public:
@@ -38,7 +38,7 @@ class PhotoCard {
 
     // Draws the card over what the renderer holds, dt seconds after the last draw; nothing
     // once its time is up.
-    void draw(SDL_Renderer* renderer, SpriteCache& sprites, const Viewport& viewport, float dt);
+    void draw(SDL_Renderer* renderer, SpriteScheduler& sprites, const Viewport& viewport, float dt);
 
     // True while the card is shown.
     bool shown() const { return left_ > 0; }

@@ -5,7 +5,7 @@
 #include "platform/fx/ParticleEffect.h"
 #include "platform/sdl/QuadResampler.h"
 #include "platform/sdl/SpriteCache.h"
-#include "platform/sdl/SpritePrefetch.h"
+#include "platform/sdl/SpriteScheduler.h"
 #include "platform/ui/Button.h"
 
 #include <algorithm>
@@ -43,28 +43,38 @@ Uint8 toByte(float unit) {
     return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
 }
 
+// The two ways collect looks a sprite up (SceneRenderer::LookUp).
+SDL_Texture* useSprite(SpriteCache& sprites, std::string_view name, int w, int h) {
+    return sprites.use(name, w, h);
+}
+
+SDL_Texture* findSprite(SpriteCache& sprites, std::string_view name, int w, int h) {
+    return sprites.find(name, w, h);
+}
+
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
-    : renderer_(renderer), sprites_(sprites) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
+                             std::unique_ptr<RasterPolicy> policy)
+    : renderer_(renderer), sprites_(sprites),
+      scheduler_(std::make_unique<SpriteScheduler>(
+          sprites, std::move(policy), [this](const Engine& engine, const std::string& scene) {
+              return spritesOfScene(engine, scene);
+          })) {
 #ifndef __EMSCRIPTEN__
     // The resampler reads pixels back, which only the cache's software textures allow. The
-    // browser build has no threads for its workers (the photo of the stage is drawn there with
-    // the software renderer, SDL scaling its few scaled quads).
+    // browser build leaves it off (the photo of the stage is drawn there with the software
+    // renderer, SDL scaling its few scaled quads).
     setResampling(sprites_.readableTextures());
-    setDrawingAhead(true);
 #endif
 }
 
 void SceneRenderer::setDrawingAhead(bool on) {
-    if (!on) {
-        prefetch_.reset();
-    } else if (!prefetch_) {
-        prefetch_ = std::make_unique<SpritePrefetch>(
-            sprites_, [this](const Engine& engine, const std::string& scene) {
-                return spritesOfScene(engine, scene);
-            });
-    }
+    scheduler_->setDrawingAhead(on);
+}
+
+bool SceneRenderer::drawingAhead() const {
+    return scheduler_->drawingAhead();
 }
 
 std::vector<SpriteRequest> SceneRenderer::spritesOfScene(const Engine& engine,
@@ -72,16 +82,19 @@ std::vector<SpriteRequest> SceneRenderer::spritesOfScene(const Engine& engine,
     std::vector<LoadProblem> problems;
     const auto roots = engine.sceneLoader().loadScene(scene, problems);
     // The scene's objects as its first frame would meet them; only the sprites' sizes matter.
+    // Looking at it neither counts nor marks what the cache holds.
     std::vector<DrawCall> shown;
     shown.swap(calls_);
-    sprites_.setProbing(true);
+    SpriteNotes shownNotes;
+    shownNotes.swap(noted_);
+    lookUp_ = &findSprite;
     for (const auto& root : roots) {
         collect(*root, Vec2{}, 1, 0, 1);
     }
-    sprites_.setProbing(false);
     calls_.swap(shown);
     awaited_.clear();
-    return sprites_.takeNoted();
+    shownNotes.swap(noted_);
+    return shownNotes.take();
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -134,35 +147,24 @@ void SceneRenderer::prepare(const Engine& engine) {
 
     const bool newScene = engine.sceneName() != sceneName_;
     if (newScene) {
-        if (prefetch_) {
-            // What is being drawn ahead now may be this scene's.
-            prefetch_->finishNow();
-        }
         sceneName_ = engine.sceneName();
-        // What the last scene's curtain hid is finished first (a curtain hides it for the best
-        // part of a second): two scenes' rasters in hand at once would pass the memory goal.
-        sprites_.finishDrawnBehind();
-        sprites_.beginScene();
+        scheduler_->beginScene();
     }
     // Sprites drawn behind the cover of an earlier frame that are done become textures.
-    sprites_.takeDrawnBehind();
-    sprites_.setDeferring(true);
-    collectFrame(engine);
-    sprites_.setDeferring(false);
+    scheduler_->takeDrawnBehind();
+    collectFrame(engine, &useSprite);
     if (newScene) {
         // The new scene's cached sprites are marked as its own now; older ones may go, before
-        // the sprites it lacks are made.
-        sprites_.trimToBudget();
+        // the sprites it lacks are made (the room they need is made first: it keeps the peak
+        // low).
+        sprites_.trimToBudget(noted_.bytes());
     }
     if (drawMissingSprites()) {
-        // Every sprite the frame shows is cached now; the lookups were counted the first time.
-        // The hidden ones still being drawn are noted again, and forgotten.
-        sprites_.setUncounted(true);
-        sprites_.setDeferring(true);
-        collectFrame(engine);
-        sprites_.setDeferring(false);
-        sprites_.setUncounted(false);
-        sprites_.forgetNoted();
+        // Every sprite the frame shows is cached now. Looking is enough: the lookups were
+        // counted and marked as the scene's the first time, and what was made since is the
+        // scene's own. The hidden ones still being drawn are noted again, and forgotten.
+        collectFrame(engine, &findSprite);
+        noted_.clear();
     }
     leaveOutHidden();
 }
@@ -173,7 +175,7 @@ void SceneRenderer::prepare(const Engine& engine) {
 // that shows one waits for it. When the cover is not cached yet either, it counts as one only
 // if it turns out opaque. Returns whether any sprite was missing.
 bool SceneRenderer::drawMissingSprites() {
-    const std::size_t noted = sprites_.notedCount();
+    const std::size_t noted = noted_.size();
     if (noted == 0) {
         return false;
     }
@@ -193,11 +195,12 @@ bool SceneRenderer::drawMissingSprites() {
             hidden[i] = under[i] && !shown[i];
         }
     }
-    sprites_.rasteriseNoted(hidden, cover);
+    scheduler_->draw(noted_, hidden, cover);
     return true;
 }
 
-void SceneRenderer::collectFrame(const Engine& engine) {
+void SceneRenderer::collectFrame(const Engine& engine, LookUp lookUp) {
+    lookUp_ = lookUp;
     calls_.clear();
     awaited_.clear();
     for (const SceneObject* root : engine.roots()) {
@@ -288,9 +291,7 @@ void SceneRenderer::draw(const Engine& engine) {
     SDL_RenderSetClipRect(renderer_, &visible);
     submit();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (prefetch_) {
-        prefetch_->step(engine);
-    }
+    scheduler_->afterFrame(engine);
 }
 
 void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float parentScale,
@@ -319,9 +320,10 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
         }
         const int w = rasterPixels(t.size.x, frame_.raster);
         const int h = rasterPixels(t.size.y, frame_.raster);
-        SDL_Texture* texture = sprites_.get(object.sprite, w, h);
+        SDL_Texture* texture = lookUp_(sprites_, object.sprite, w, h);
         addQuad(texture, world, t.size * drawScale, rotation, drawAlpha, shade,
-                texture ? std::nullopt : sprites_.notedPlace(object.sprite, w, h));
+                texture ? std::nullopt
+                        : std::optional<std::size_t>(noted_.note(object.sprite, w, h)));
     }
 
     if (const ParticleEffect* effect = object.part<ParticleEffect>()) {
@@ -330,7 +332,10 @@ void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float p
             const ParticleSettings& s = effect->settings;
             // One texture at the largest size a particle reaches, scaled down as it shrinks.
             const int side = rasterPixels(std::max(s.startSize, s.endSize), frame_.raster);
-            SDL_Texture* texture = sprites_.get(s.sprite, side, side);
+            SDL_Texture* texture = lookUp_(sprites_, s.sprite, side, side);
+            if (!texture) {
+                noted_.note(s.sprite, side, side);
+            }
             for (const Particle& p : live) {
                 addQuad(texture, p.position, Vec2{p.size, p.size}, p.rotation, alpha * p.alpha,
                         255);
@@ -365,8 +370,12 @@ void SceneRenderer::addQuad(SDL_Texture* texture, Vec2 world, Vec2 size, float r
 }
 
 void SceneRenderer::addScreenQuad(const char* sprite, float x, float y, float w, float h) {
-    SDL_Texture* texture =
-        sprites_.get(sprite, rasterPixels(w, frame_.raster), rasterPixels(h, frame_.raster));
+    const int pw = rasterPixels(w, frame_.raster);
+    const int ph = rasterPixels(h, frame_.raster);
+    SDL_Texture* texture = lookUp_(sprites_, sprite, pw, ph);
+    if (!texture) {
+        noted_.note(sprite, pw, ph); // drawn with the frame's other missing sprites
+    }
     // Design space from its top-left corner, whatever the camera shows.
     const Vec2 topLeft = Vec2{x, y} * frame_.scale + frame_.stageOrigin;
     if (texture) {

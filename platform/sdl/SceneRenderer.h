@@ -8,20 +8,22 @@
 //
 // A frame is built as a list of quads first and then handed to SDL, so the draw loop does no
 // lookups beyond the sprite cache and allocates nothing once the list has grown. Sprites the
-// cache lacks are noted while the list is built and rasterised together (on worker threads,
-// see SpriteCache.h) before it is built again. A quad whose texture is opaque throughout and
-// that is drawn at full alpha is copied without blending, which gives the same pixels faster,
-// and the quads under such a quad that covers the whole stage are left out; the sprites only
-// under it (a level's entry curtain hides the level for its first frames) are drawn behind it
-// instead of being waited for, and a frame that shows one waits for it. Each quad draws only
-// the part of its sprite that is not clear (a character layer is mostly clear space), which
+// cache lacks are noted while the list is built and drawn together (on worker threads where
+// the platform has them, see SpriteScheduler.h) before it is built again. A quad whose texture is
+// opaque throughout and that is drawn at full alpha is copied without blending, which gives the
+// same pixels faster, and the quads under such a quad that covers the whole stage are left out; the
+// sprites only under it (a level's entry curtain hides the level for its first frames) are drawn
+// behind it instead of being waited for, and a frame that shows one waits for it. Each quad draws
+// only the part of its sprite that is not clear (a character layer is mostly clear space), which
 // saves filling those pixels on every renderer.
 #pragma once
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneLayer.h"
-#include "platform/sdl/SpriteDrawing.h"
+#include "platform/raster/SpriteDrawing.h"
+#include "platform/sdl/RasterPolicy.h"
+#include "platform/sdl/SpriteNotes.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,7 +39,7 @@ namespace engine {
 class Engine;
 class SceneObject;
 class SpriteCache;
-class SpritePrefetch;
+class SpriteScheduler;
 class QuadResampler;
 class WorkerPool;
 
@@ -60,8 +63,10 @@ class SceneRenderer : public FrameSystem {
     static constexpr Uint8 kDimmedShade = 170;
     static constexpr float kDimmedAlpha = 0.55f;
 
-    // Draws with this renderer, taking sprites from the cache (both outlive the renderer).
-    SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites);
+    // Draws with this renderer, taking sprites from the cache (both outlive the renderer) and
+    // having those it lacks drawn as the policy says (the platform's own unless given).
+    SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
+                  std::unique_ptr<RasterPolicy> policy = platformRasterPolicy());
     ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -95,10 +100,13 @@ class SceneRenderer : public FrameSystem {
     // sprite's content, with a source rectangle in its texture where that holds only a part.
     const std::vector<DrawCall>& lastSubmitted() const { return cropped_; }
 
-    // While on (the default where there are worker threads), the sprites of the scenes the
+    // While on (the default where the raster policy draws ahead), the sprites of the scenes the
     // shown scene can lead to are drawn ahead while it is shown (SpritePrefetch.h).
     void setDrawingAhead(bool on);
-    bool drawingAhead() const { return prefetch_ != nullptr; }
+    bool drawingAhead() const;
+
+    // The raster jobs of the renderer's sprites.
+    SpriteScheduler& scheduler() { return *scheduler_; }
 
     // The sprites the first frame of a scene (by name) would draw that the cache lacks, from
     // its file, at the present raster scale.
@@ -125,7 +133,9 @@ class SceneRenderer : public FrameSystem {
     };
 
     void updateRasterScale(float scale);
-    void collectFrame(const Engine& engine);
+    // How collect looks a sprite up in the cache: counted and marked as used, or only looked at.
+    using LookUp = SDL_Texture* (*)(SpriteCache& sprites, std::string_view name, int w, int h);
+    void collectFrame(const Engine& engine, LookUp lookUp);
     bool drawMissingSprites();
     std::optional<std::size_t> topmostCover(bool orNotDrawnYet) const;
     bool coversStage(const DrawCall& call) const;
@@ -148,7 +158,9 @@ class SceneRenderer : public FrameSystem {
     SpriteCache& sprites_;
     std::unique_ptr<WorkerPool> pool_;         // software renderer only
     std::unique_ptr<QuadResampler> resampler_; // software renderer only
-    std::unique_ptr<SpritePrefetch> prefetch_;
+    std::unique_ptr<SpriteScheduler> scheduler_;
+    SpriteNotes noted_; // the sprites the frame being collected lacks
+    LookUp lookUp_ = nullptr;
     std::uint64_t spriteGeneration_ = 0;
     std::string sceneName_; // the scene of the last frame, to tell the sprite cache of a new one
     std::vector<DrawCall> calls_;

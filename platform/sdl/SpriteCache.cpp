@@ -2,15 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPolicy.h"
-#include "platform/sdl/FrameBudget.h"
-#include "platform/sdl/SpriteDrawing.h"
+#include "platform/raster/PixelFormats.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cstddef>
-#include <deque>
-#include <functional>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -87,6 +83,8 @@ std::size_t SpriteCache::KeyHash::operator()(const KeyView& k) const {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, AssetPaths assets)
     : renderer_(renderer), assets_(std::move(assets)) {
+    // Made at start-up on this thread, before any sprite worker runs (PixelFormats.h).
+    holdSpritePixelFormats();
     SDL_RendererInfo info{};
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
@@ -96,9 +94,19 @@ SpriteCache::~SpriteCache() {
     clear();
 }
 
+void SpriteCache::whenCleared(const void* owner, std::function<void()> dropOldDrawing) {
+    whenCleared_.emplace_back(owner, std::move(dropOldDrawing));
+}
+
+void SpriteCache::forgetWhenCleared(const void* owner) {
+    std::erase_if(whenCleared_, [owner](const auto& entry) { return entry.first == owner; });
+}
+
 void SpriteCache::clear() {
-    // What is being drawn behind a cover is the old size's too.
-    finishDrawnBehind();
+    ++clears_;
+    for (const auto& [owner, dropOldDrawing] : whenCleared_) {
+        dropOldDrawing();
+    }
     generation_ += textures_.empty() ? 0 : 1;
     for (auto& [key, texture] : textures_) {
         if (texture) {
@@ -110,304 +118,92 @@ void SpriteCache::clear() {
     bytes_ = 0;
     opaque_.clear();
     parts_.clear();
-    noted_.clear();
 }
 
-SDL_Texture* SpriteCache::get(std::string_view name, int w, int h) {
-    w = w < 1 ? 1 : w;
-    h = h < 1 ? 1 : h;
-    if (auto it = textures_.find(KeyView{name, w, h}); it != textures_.end()) {
-        if (!probing_) {
-            hits_ += uncounted_ ? 0 : 1;
-            noteUse(it->second);
-        }
-        return it->second;
-    }
-    if (deferring_ || probing_) {
-        const KeyView key{name, w, h};
-        const bool known = std::any_of(noted_.begin(), noted_.end(),
-                                       [&](const Key& k) { return KeyEqual{}(k, key); });
-        if (!known) {
-            noted_.push_back(Key{std::string(name), w, h});
-        }
+SDL_Texture* SpriteCache::use(std::string_view name, int w, int h) {
+    const auto it = textures_.find(KeyView{name, w < 1 ? 1 : w, h < 1 ? 1 : h});
+    if (it == textures_.end()) {
         return nullptr;
     }
-    // Being drawn behind a cover: wanted now.
-    if (isDrawnBehind(KeyView{name, w, h})) {
-        finishDrawnBehind();
-        if (auto it = textures_.find(KeyView{name, w, h}); it != textures_.end()) {
-            return it->second;
-        }
-    }
-    // Drawn here and now, on this thread.
-    drawAll({Key{std::string(name), w, h}}, 0);
-    return textures_.find(KeyView{name, w, h})->second;
+    ++hits_;
+    noteUse(it->second);
+    return it->second;
 }
 
-std::optional<std::size_t> SpriteCache::notedPlace(std::string_view name, int w, int h) const {
-    const KeyView key{name, w < 1 ? 1 : w, h < 1 ? 1 : h};
-    for (std::size_t i = 0; i < noted_.size(); ++i) {
-        if (KeyEqual{}(noted_[i], key)) {
-            return i;
-        }
-    }
-    return std::nullopt;
+SDL_Texture* SpriteCache::find(std::string_view name, int w, int h) const {
+    const auto it = textures_.find(KeyView{name, w < 1 ? 1 : w, h < 1 ? 1 : h});
+    return it == textures_.end() ? nullptr : it->second;
 }
 
-struct SpriteCache::Batch {
-    // The texture of one sprite of the batch, and what is known of it so far.
-    struct Filling {
-        SDL_Texture* texture = nullptr; // made with the first band
-        int width = 0;
-        int height = 0;
-        std::size_t bandsLeft = 0;
-        bool opaque = true;
-        SDL_Rect content{0, 0, 0, 0};
-        bool done = false;
-    };
-    std::vector<Key> keys;
-    std::vector<Filling> filling; // per key
-    std::vector<bool> later;      // per key: not shown by the frame that started the batch
-    std::uint64_t scene = 0;      // the scene the textures count as used by
-    std::size_t left = 0;         // sprites not finished
-    std::unique_ptr<SpriteDrawing> drawing;
-    // Pieces of later sprites that came while the frame waited for the others, in the order
-    // they came: made into textures on the frames after.
-    std::deque<DrawnPiece> setAside;
+void SpriteCache::Making::drop() {
+    if (!done && texture) {
+        SDL_DestroyTexture(texture);
+    }
+    texture = nullptr;
+}
 
-    ~Batch() {
-        drawing.reset(); // its workers are done with the pieces
-        for (DrawnPiece& piece : setAside) {
-            SDL_FreeSurface(piece.surface);
-        }
-    }
-};
-
-std::size_t SpriteCache::rasteriseNoted(const std::vector<bool>& hidden,
-                                        std::optional<std::size_t> cover) {
-    std::vector<Key> noted;
-    noted.swap(noted_);
-#ifdef __EMSCRIPTEN__
-    // The browser build has no threads (see scripts/web): the sprites are drawn here, all of
-    // them, since nothing can be drawn behind the frame.
-    const std::size_t threads = 0;
-#else
-    // One worker per core, at most eight: every worker holds a raster until its texture is
-    // made, and more of them at once would take the whole run past its memory goal.
-    const std::size_t threads =
-        std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
-#endif
-    const auto isHidden = [&](std::size_t i) { return i < hidden.size() && hidden[i]; };
-    // A sprite drawn behind that this frame shows is waited for; hidden ones go on.
-    bool showsDrawnBehind = false;
-    for (std::size_t i = 0; i < noted.size(); ++i) {
-        showsDrawnBehind =
-            showsDrawnBehind ||
-            (!isHidden(i) && isDrawnBehind(KeyView{noted[i].name, noted[i].w, noted[i].h}));
-    }
-    if (showsDrawnBehind) {
-        finishDrawnBehind();
-    }
-    // Looked up once the frame's sprites are made: it may have been drawn behind an older cover.
-    const std::optional<Key> coverSprite =
-        cover && *cover < noted.size() ? std::optional<Key>(noted[*cover]) : std::nullopt;
-    std::vector<Key> keys;
-    std::vector<bool> later;
-    for (std::size_t i = 0; i < noted.size(); ++i) {
-        const KeyView key{noted[i].name, noted[i].w, noted[i].h};
-        if (textures_.find(key) != textures_.end() || isDrawnBehind(key)) {
-            continue;
-        }
-        keys.push_back(std::move(noted[i]));
-        later.push_back(threads > 0 && isHidden(i));
-    }
-    const std::size_t count = keys.size();
-    if (count == 0) {
-        return 0;
-    }
-    std::unique_ptr<Batch> batch = startBatch(std::move(keys), later, threads);
-    if (std::find(later.begin(), later.end(), true) == later.end()) {
-        takePieces(*batch, true, [] { return false; });
-        return count;
-    }
-    // The frame waits for what it shows; then for the rest too unless the cover hides it.
-    const auto shownDone = [&batch, &later] {
-        for (std::size_t i = 0; i < later.size(); ++i) {
-            if (!later[i] && !batch->filling[i].done) {
-                return false;
-            }
-        }
+bool SpriteCache::put(const SpriteRequest& sprite, Making& f, const DrawnPiece& piece,
+                      std::uint64_t scene, bool textureAtPlan) {
+    const std::string& name = sprite.name;
+    auto finish = [&](SDL_Texture* texture) {
+        f.done = true;
+        ++misses_;
+        remember(Key{name, sprite.w, sprite.h}, texture, scene);
         return true;
     };
-    // Textures of the hidden sprites are made on later frames, so that this one is not kept
-    // waiting for them.
-    if (takePieces(*batch, true, shownDone, true)) {
-        return count;
-    }
-    bool covered = !coverSprite;
-    if (coverSprite) {
-        const auto it = textures_.find(KeyView{coverSprite->name, coverSprite->w, coverSprite->h});
-        covered = it != textures_.end() && it->second && isOpaque(it->second);
-    }
-    if (!covered) {
-        takePieces(*batch, true, [] { return false; });
-        return count;
-    }
-    behind_.push_back(std::move(batch));
-    return count;
-}
-
-void SpriteCache::takeDrawnBehind() {
-    if (behind_.empty()) {
-        return;
-    }
-    // A few milliseconds of the frame: a level's hidden sprites are some thirty textures, made
-    // over the frames the curtain hides them.
-    const FrameBudget budget(kBehindMsPerFrame);
-    for (auto it = behind_.begin(); it != behind_.end();) {
-        if (takePieces(**it, false, [&budget] { return budget.spent(); })) {
-            it = behind_.erase(it);
-        } else {
-            ++it;
+    switch (piece.kind) {
+    case DrawnPiece::Kind::Whole:
+        if (f.done) {
+            SDL_FreeSurface(piece.surface); // its banded texture could not be made
+            return false;
         }
-    }
-}
-
-void SpriteCache::finishDrawnBehind() {
-    for (std::unique_ptr<Batch>& batch : behind_) {
-        takePieces(*batch, true, [] { return false; });
-    }
-    behind_.clear();
-}
-
-std::size_t SpriteCache::drawingBehind() const {
-    std::size_t count = 0;
-    for (const std::unique_ptr<Batch>& batch : behind_) {
-        count += batch->left;
-    }
-    return count;
-}
-
-bool SpriteCache::isDrawnBehind(const KeyView& key) const {
-    for (const std::unique_ptr<Batch>& batch : behind_) {
-        for (std::size_t i = 0; i < batch->keys.size(); ++i) {
-            if (!batch->filling[i].done && KeyEqual{}(batch->keys[i], key)) {
-                return true;
+        // Also when a band could not be drawn: the whole sprite then replaces its bands.
+        if (f.texture) {
+            SDL_DestroyTexture(f.texture);
+            f.texture = nullptr;
+        }
+        return finish(make(name, Raster{piece.surface, piece.opaque, piece.content, piece.error}));
+    case DrawnPiece::Kind::Plan:
+        f.width = piece.width;
+        f.height = piece.height;
+        f.bandsLeft = piece.bands;
+        // A texture the frame waits for is made now, while this thread has nothing else to do:
+        // making one of a whole screen (its memory cleared, page by page) takes milliseconds. A
+        // later one is made with its first band, so that it is not held beside the rasters of
+        // the sprites still being drawn whole.
+        if (textureAtPlan) {
+            f.texture = bandedTexture(name, f.width, f.height);
+            if (!f.texture) {
+                return finish(make(name, Raster{})); // the placeholder
             }
         }
+        return false;
+    case DrawnPiece::Kind::Rows: {
+        bool finished = false;
+        if (!f.done && !f.texture) {
+            f.texture = bandedTexture(name, f.width, f.height);
+            if (!f.texture) {
+                finished = finish(make(name, Raster{})); // the placeholder
+            }
+        }
+        if (!f.done) {
+            const SDL_Rect target{0, piece.first, f.width, piece.count};
+            SDL_UpdateTexture(f.texture, &target, piece.pixels, piece.pitch);
+            f.opaque = f.opaque && piece.opaque;
+            if (piece.content.w > 0 && piece.content.h > 0) {
+                SDL_UnionRect(&f.content, &piece.content, &f.content);
+            }
+            if (--f.bandsLeft == 0) {
+                describe(f.texture, f.opaque, f.content, SDL_Rect{0, 0, f.width, f.height}, f.width,
+                         f.height, false);
+                finished = finish(f.texture);
+            }
+        }
+        SDL_FreeSurface(piece.surface);
+        return finished;
+    }
     }
     return false;
-}
-
-void SpriteCache::drawAll(std::vector<Key> keys, std::size_t threads) {
-    if (keys.empty()) {
-        return;
-    }
-    std::unique_ptr<Batch> batch = startBatch(std::move(keys), {}, threads);
-    takePieces(*batch, true, [] { return false; });
-}
-
-std::unique_ptr<SpriteCache::Batch> SpriteCache::startBatch(std::vector<Key> keys,
-                                                            const std::vector<bool>& later,
-                                                            std::size_t threads) {
-    std::vector<SpriteRequest> requests;
-    requests.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        requests.push_back(
-            SpriteRequest{keys[i].name, keys[i].w, keys[i].h, i < later.size() && later[i]});
-    }
-    auto batch = std::make_unique<Batch>();
-    batch->filling.resize(keys.size());
-    batch->later = later;
-    batch->later.resize(keys.size(), false);
-    batch->left = keys.size();
-    batch->keys = std::move(keys);
-    batch->scene = scene_;
-    // A sprite's drawing budget-checks and reads its file on a worker; a large one comes back
-    // in bands, each put into its texture as it comes, while the workers draw the rest.
-    batch->drawing = std::make_unique<SpriteDrawing>(assets_, std::move(requests), threads);
-    return batch;
-}
-
-bool SpriteCache::takePieces(Batch& batch, bool wait, const std::function<bool()>& enough,
-                             bool setLaterAside) {
-    auto finish = [&](std::size_t i, SDL_Texture* texture) {
-        batch.filling[i].done = true;
-        --batch.left;
-        ++misses_;
-        remember(batch.keys[i], texture, batch.scene);
-    };
-    while (batch.left > 0 && !enough()) {
-        std::optional<DrawnPiece> piece;
-        if (!setLaterAside && !batch.setAside.empty()) {
-            piece = std::move(batch.setAside.front());
-            batch.setAside.pop_front();
-        } else {
-            piece = wait ? batch.drawing->next() : batch.drawing->nextIfDone();
-        }
-        if (!piece) {
-            break;
-        }
-        const std::size_t i = piece->sprite;
-        if (setLaterAside && batch.later[i]) {
-            batch.setAside.push_back(std::move(*piece));
-            continue;
-        }
-        Batch::Filling& f = batch.filling[i];
-        const std::string& name = batch.keys[i].name;
-        switch (piece->kind) {
-        case DrawnPiece::Kind::Whole:
-            if (f.done) {
-                SDL_FreeSurface(piece->surface); // its banded texture could not be made
-                break;
-            }
-            // Also when a band could not be drawn: the whole sprite then replaces its bands.
-            if (f.texture) {
-                SDL_DestroyTexture(f.texture);
-            }
-            finish(i,
-                   make(name, Raster{piece->surface, piece->opaque, piece->content, piece->error}));
-            break;
-        case DrawnPiece::Kind::Plan:
-            f.width = piece->width;
-            f.height = piece->height;
-            f.bandsLeft = piece->bands;
-            // A texture the frame waits for is made now, while this thread has nothing else to
-            // do: making one of a whole screen (its memory cleared, page by page) takes
-            // milliseconds. A later one is made with its first band, so that it is not held
-            // beside the rasters of the sprites still being drawn whole.
-            if (!batch.later[i]) {
-                f.texture = bandedTexture(name, f.width, f.height);
-                if (!f.texture) {
-                    finish(i, make(name, Raster{})); // the placeholder
-                }
-            }
-            break;
-        case DrawnPiece::Kind::Rows:
-            if (!f.done && !f.texture) {
-                f.texture = bandedTexture(name, f.width, f.height);
-                if (!f.texture) {
-                    finish(i, make(name, Raster{})); // the placeholder
-                }
-            }
-            if (!f.done) {
-                const SDL_Rect target{0, piece->first, f.width, piece->count};
-                SDL_UpdateTexture(f.texture, &target, piece->pixels, piece->pitch);
-                f.opaque = f.opaque && piece->opaque;
-                if (piece->content.w > 0 && piece->content.h > 0) {
-                    SDL_UnionRect(&f.content, &piece->content, &f.content);
-                }
-                if (--f.bandsLeft == 0) {
-                    describe(f.texture, f.opaque, f.content, SDL_Rect{0, 0, f.width, f.height},
-                             f.width, f.height, false);
-                    finish(i, f.texture);
-                }
-            }
-            SDL_FreeSurface(piece->surface);
-            break;
-        }
-    }
-    return batch.left == 0;
 }
 
 void SpriteCache::remember(Key key, SDL_Texture* texture, std::uint64_t scene) {
@@ -422,21 +218,10 @@ void SpriteCache::remember(Key key, SDL_Texture* texture, std::uint64_t scene) {
     }
 }
 
-std::vector<SpriteRequest> SpriteCache::takeNoted() {
-    std::vector<SpriteRequest> noted;
-    noted.reserve(noted_.size());
-    for (Key& k : noted_) {
-        noted.push_back(SpriteRequest{std::move(k.name), k.w, k.h});
-    }
-    noted_.clear();
-    return noted;
-}
-
 void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece) {
     SDL_Surface* surface = piece.surface;
     const bool kept = piece.kind == DrawnPiece::Kind::Whole && surface && piece.error.empty() &&
                       textures_.find(KeyView{sprite.name, sprite.w, sprite.h}) == textures_.end() &&
-                      !isDrawnBehind(KeyView{sprite.name, sprite.w, sprite.h}) &&
                       heldBytes(piece.content, surface->w, surface->h) <= room();
     if (!kept) {
         // A sprite that cannot be drawn says so when a scene shows it.
@@ -457,12 +242,8 @@ void SpriteCache::noteUse(SDL_Texture* texture) {
     }
 }
 
-void SpriteCache::trimToBudget() {
-    // The sprites noted for rasterising will need room too: making it first keeps the peak low.
-    std::size_t incoming = 0;
-    for (const Key& k : noted_) {
-        incoming += static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h) * 4;
-    }
+void SpriteCache::trimToBudget(std::size_t incoming) {
+    // The sprites about to be drawn will need room too: making it first keeps the peak low.
     const std::size_t budget = budget_ > incoming ? budget_ - incoming : 0;
     if (bytes_ <= budget) {
         return;

@@ -1,35 +1,28 @@
-// Sprite textures for one SDL renderer, rasterised from the art files at the pixel size they
-// are drawn at and kept by name and size, so a scene load that shows the same sprites finds
-// them ready. SVG files go through our guard and SDL_image's SVG reader at that size; PNG files
-// are loaded as they are (SpriteRaster.h), both within the sprite budgets (SpriteBudget.h). A
-// missing, unreadable or refused file gives one error line naming it and a magenta checker
-// placeholder in its place, never a crash.
+// Sprite textures for one SDL renderer, kept by name and size at the pixel size they are drawn
+// at, so a scene load that shows the same sprites finds them ready. The cache only stores: the
+// sprite pipeline (platform/raster) draws the pixels, and the scheduler (SpriteScheduler.h)
+// decides when and on which threads, handing each drawn piece here to become a texture (a
+// band's rows go straight into their texture). A missing, unreadable or refused file gives one
+// error line naming it and a magenta checker placeholder in its place, never a crash.
 //
-// A frame that meets sprites the cache lacks rasterises them together: while deferring, get()
-// notes each missing sprite and answers null, and rasteriseNoted() then draws the noted sprites
-// side by side on worker threads, largest first, large SVGs in bands (SpriteDrawing.h), while
-// the calling thread makes each texture as its pixels come in (a band's rows go straight into
-// their texture). The scene renderer does this, so a scene's first frame waits for its slowest
-// part rather than for all of its sprites in turn. The sprites a frame does not show (under its
-// cover) are drawn after the others, behind the frame, and become textures on later frames. Each
-// texture knows whether every pixel of it is opaque, so that it can be drawn without blending, and
-// a sprite with clear margins keeps only its content (partOf): a character layer fills a tenth of
-// its canvas. With SDL's software renderer the textures are streaming ones, so that the scene
-// renderer can read their pixels to resample them (QuadResampler.h).
+// Each texture knows whether every pixel of it is opaque, so that it can be drawn without
+// blending, and a sprite with clear margins keeps only its content (partOf): a character layer
+// fills a tenth of its canvas. With SDL's software renderer the textures are streaming ones, so
+// that the scene renderer can read their pixels to resample them (QuadResampler.h). The
+// textures live within a budget of pixel bytes, the scenes least recently shown dropped first.
 #pragma once
 
 #include "platform/core/Assets.h"
-#include "platform/sdl/SpriteDrawing.h"
+#include "platform/raster/SpriteDrawing.h"
 
 #include <SDL_rect.h>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -46,10 +39,12 @@ class SpriteCache {
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The texture of a sprite at w x h pixels (at least 1 x 1), made on first use; a
-    // placeholder when the file is missing or unreadable. Never null while the renderer works,
-    // except while deferring, when a sprite not cached yet is noted and answered with null.
-    SDL_Texture* get(std::string_view name, int w, int h);
+    // The texture of a sprite at w x h pixels (each at least 1) if the cache holds it, counted
+    // as a hit and marked as the current scene's; null if not (nothing is counted then).
+    SDL_Texture* use(std::string_view name, int w, int h);
+
+    // The same, only looking: nothing is counted or marked.
+    SDL_Texture* find(std::string_view name, int w, int h) const;
 
     // True when the texture (one of this cache's) has no pixel that is not fully opaque.
     bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
@@ -81,15 +76,26 @@ class SpriteCache {
         return part ? &part->content : nullptr;
     }
 
-    // While on, get() notes the sprites it lacks instead of rasterising them one by one.
-    void setDeferring(bool deferring) { deferring_ = deferring; }
+    // A sprite's texture being made from the pieces of its drawing (SpriteDrawing.h), as they
+    // come: a sprite drawn whole is one piece, a banded one a plan and its bands.
+    struct Making {
+        SDL_Texture* texture = nullptr; // of a banded sprite, made by its plan or first band
+        int width = 0;
+        int height = 0;
+        std::size_t bandsLeft = 0;
+        bool opaque = true;
+        SDL_Rect content{0, 0, 0, 0};
+        bool done = false;
+        // Destroys a banded texture that was not finished (its sprite's drawing was dropped).
+        void drop();
+    };
 
-    // While on, get() only looks: it notes the sprites it lacks (for takeNoted), and what it
-    // finds is neither counted nor marked as the current scene's.
-    void setProbing(bool probing) { probing_ = probing; }
-
-    // The sprites noted while deferring or probing, taken out of the cache's hands.
-    std::vector<SpriteRequest> takeNoted();
+    // Puts a drawn piece of the sprite into the texture being made (the piece's pixels are
+    // freed); once the sprite is finished, keeps its texture (or a placeholder) as one used by
+    // `scene` and counts a miss, and returns true. A banded sprite's texture is made with its
+    // plan when `textureAtPlan`, else with its first band.
+    bool put(const SpriteRequest& sprite, Making& making, const DrawnPiece& piece,
+             std::uint64_t scene, bool textureAtPlan);
 
     // Keeps a sprite drawn ahead of its scene (SpritePrefetch.h) as a texture of no scene yet,
     // the first to be dropped when a scene needs room, unless it is cached already, could not
@@ -110,44 +116,15 @@ class SpriteCache {
     // The asset folders the art is read from.
     const AssetPaths& assets() const { return assets_; }
 
-    // While on, lookups count as neither hits nor misses (a frame collected again once its
-    // noted sprites are made).
-    void setUncounted(bool uncounted) { uncounted_ = uncounted; }
-
-    // Sprites noted while deferring (for rasteriseNoted), in the order they were noted.
-    std::size_t notedCount() const { return noted_.size(); }
-
-    // The place of a sprite among those noted while deferring, or none if it is not noted.
-    std::optional<std::size_t> notedPlace(std::string_view name, int w, int h) const;
-
-    // Drops the sprites noted while deferring: a frame collected again for what is cached.
-    void forgetNoted() { noted_.clear(); }
-
-    // Rasterises every sprite noted while deferring, side by side on up to one worker thread
-    // per core, and makes their textures as the rasters come; returns how many it started.
-    // `hidden` marks, by their place among the noted, the sprites the frame does not show
-    // (they lie under an opaque quad that covers the screen): with workers, the frame waits
-    // only for the others, and the hidden ones are drawn after them, behind the cover, their
-    // textures made on later frames (takeDrawnBehind) or as soon as a frame shows them. When the
-    // cover is itself among the noted (`cover`, its place), the hidden ones are waited for as
-    // well should it turn out not to be opaque. Noted sprites already being drawn behind are
-    // not drawn again: a frame that shows one waits for it.
-    std::size_t rasteriseNoted(const std::vector<bool>& hidden = {},
-                               std::optional<std::size_t> cover = std::nullopt);
-
-    // Makes the textures of the sprites drawn behind a cover whose pixels are done, without
-    // waiting for the others, for at most kBehindMsPerFrame.
-    void takeDrawnBehind();
-    static constexpr int kBehindMsPerFrame = 4;
-
-    // Waits for every sprite being drawn behind a cover, and makes their textures.
-    void finishDrawnBehind();
-
-    // Sprites being drawn behind a cover now.
-    std::size_t drawingBehind() const;
-
-    // Drops every texture (e.g. when the window size changes); the counters stay.
+    // Drops every texture (e.g. when the window size changes); the counters stay. Sprites
+    // being drawn when it is cleared are of the old size: clear() first tells those who draw
+    // them (whenCleared), and clears() counts the clears for any drawing started before one.
     void clear();
+    std::uint64_t clears() const { return clears_; }
+
+    // Calls `dropOldDrawing` at the start of every clear(), until forgetWhenCleared(owner).
+    void whenCleared(const void* owner, std::function<void()> dropOldDrawing);
+    void forgetWhenCleared(const void* owner);
 
     // The texture budget: pixel bytes the cache may hold (32 MiB unless set). Over it,
     // trimToBudget() drops the textures of the scenes least recently shown first.
@@ -156,12 +133,13 @@ class SpriteCache {
 
     // Starts a new scene: lookups from now on mark their textures as the current scene's.
     void beginScene() { ++scene_; }
+    std::uint64_t scene() const { return scene_; }
 
-    // Drops textures of earlier scenes, least recently used first, until the cache and the
-    // sprites noted for rasterising fit its budget, and hands the freed memory back to the
-    // system. The current scene's textures (looked up since beginScene) are never dropped,
-    // whatever the budget.
-    void trimToBudget();
+    // Drops textures of earlier scenes, least recently used first, until the cache and
+    // `incoming` bytes more (the sprites about to be drawn) fit its budget, and hands the freed
+    // memory back to the system. The current scene's textures (looked up since beginScene) are
+    // never dropped, whatever the budget.
+    void trimToBudget(std::size_t incoming = 0);
 
     // Pixel bytes of the textures held now.
     std::size_t bytes() const { return bytes_; }
@@ -205,9 +183,6 @@ class SpriteCache {
         }
     };
 
-    // A batch of sprites being drawn, and the textures it fills as their pieces come.
-    struct Batch;
-
     // A sprite's pixels as drawn whole, or null and why not.
     struct Raster {
         SDL_Surface* surface = nullptr;
@@ -215,14 +190,6 @@ class SpriteCache {
         SDL_Rect content{}; // texels not fully transparent
         std::string error;
     };
-    void drawAll(std::vector<Key> keys, std::size_t threads);
-    std::unique_ptr<Batch> startBatch(std::vector<Key> keys, const std::vector<bool>& later,
-                                      std::size_t threads);
-    // Makes what comes of the batch's pieces until `enough` holds or, when not waiting, no
-    // piece is done; true when every sprite of the batch is finished.
-    bool takePieces(Batch& batch, bool wait, const std::function<bool()>& enough,
-                    bool setLaterAside = false);
-    bool isDrawnBehind(const KeyView& key) const;
     SDL_Texture* make(const std::string& name, const Raster& raster);
     SDL_Texture* bandedTexture(const std::string& name, int w, int h);
     void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, const SDL_Rect& held,
@@ -237,12 +204,9 @@ class SpriteCache {
     std::unordered_map<Key, SDL_Texture*, KeyHash, KeyEqual> textures_;
     std::set<SDL_Texture*> opaque_;
     std::unordered_map<SDL_Texture*, Part> parts_; // only where the sprite has clear margins
-    std::vector<Key> noted_;
-    std::vector<std::unique_ptr<Batch>> behind_; // batches still drawing sprites behind a cover
-    bool deferring_ = false;
-    bool probing_ = false;
     std::uint64_t drawnAhead_ = 0;
-    bool uncounted_ = false;
+    std::uint64_t clears_ = 0;
+    std::vector<std::pair<const void*, std::function<void()>>> whenCleared_;
     std::set<std::string> reported_;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/core/ScriptClass.h"
 #include "platform/sdl/FrameBudget.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/SpriteScheduler.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,15 +27,12 @@ std::vector<std::string> scenesLedTo(const Engine& engine) {
     return scenes;
 }
 
-SpritePrefetch::SpritePrefetch(SpriteCache& sprites, SpritesOf spritesOf)
-    : sprites_(sprites), spritesOf_(std::move(spritesOf)) {}
+SpritePrefetch::SpritePrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf)
+    : scheduler_(scheduler), spritesOf_(std::move(spritesOf)) {}
 
 SpritePrefetch::~SpritePrefetch() = default;
 
 void SpritePrefetch::step(const Engine& engine) {
-#ifdef __EMSCRIPTEN__
-    (void)engine; // no threads to draw ahead on
-#else
     if (engine.sceneName() != scene_) {
         finishNow();
         scene_ = engine.sceneName();
@@ -54,7 +52,7 @@ void SpritePrefetch::step(const Engine& engine) {
         const std::string next = scenesLeft_.front();
         scenesLeft_.erase(scenesLeft_.begin());
         // As many of its sprites as the budget has room for, in the order the scene draws them.
-        std::size_t room = sprites_.room();
+        std::size_t room = scheduler_.sprites().room();
         std::vector<SpriteRequest> fitting;
         for (SpriteRequest& request : spritesOf_(engine, next)) {
             const std::size_t bytes = SpriteCache::textureBytes(request.w, request.h);
@@ -64,11 +62,10 @@ void SpritePrefetch::step(const Engine& engine) {
             }
         }
         if (!fitting.empty()) {
-            drawing_ = std::make_unique<SpriteDrawing>(sprites_.assets(), std::move(fitting),
-                                                       kWorkers, false);
+            drawing_ = std::make_unique<SpriteDrawing>(scheduler_.sprites().assets(),
+                                                       std::move(fitting), kWorkers, false);
         }
     }
-#endif
 }
 
 void SpritePrefetch::finishNow() {
@@ -88,7 +85,7 @@ void SpritePrefetch::keepFinished(bool wait) {
         if (!piece) {
             break;
         }
-        sprites_.keepDrawnAhead(drawing_->sprites()[piece->sprite], *piece);
+        scheduler_.keepDrawnAhead(drawing_->sprites()[piece->sprite], *piece);
     }
     if (wait || drawing_->finished()) {
         drawing_.reset();

@@ -5,11 +5,11 @@
 // notes the sprites its first frame would draw). Drawing ahead starts once the scene has been
 // shown for a few frames, takes one scene at a time on a few workers, and only ever fills the
 // room the texture budget leaves: it drops nothing, and what it made is the first to go when a
-// scene needs room (SpriteCache::keepDrawnAhead). Not in the browser build, which has no
-// threads.
+// scene needs room (SpriteCache::keepDrawnAhead). The desktop's raster policy draws ahead
+// (RasterPolicy.h); the browser build, which has no threads, does not.
 #pragma once
 
-#include "platform/sdl/SpriteDrawing.h"
+#include "platform/raster/SpriteDrawing.h"
 
 #include <cstddef>
 #include <functional>
@@ -21,7 +21,7 @@
 namespace engine {
 
 class Engine;
-class SpriteCache;
+class SpriteScheduler;
 
 class SpritePrefetch {
   public:
@@ -37,7 +37,8 @@ class SpritePrefetch {
     // Milliseconds of a frame at most spent making textures of what was drawn ahead.
     static constexpr int kKeepMsPerFrame = 4;
 
-    SpritePrefetch(SpriteCache& sprites, SpritesOf spritesOf);
+    // Draws ahead into the scheduler's cache.
+    SpritePrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf);
     ~SpritePrefetch();
     SpritePrefetch(const SpritePrefetch&) = delete;
     SpritePrefetch& operator=(const SpritePrefetch&) = delete;
@@ -59,7 +60,7 @@ class SpritePrefetch {
   private:
     void keepFinished(bool wait);
 
-    SpriteCache& sprites_;
+    SpriteScheduler& scheduler_;
     SpritesOf spritesOf_;
     std::string scene_; // the shown scene
     int framesShown_ = 0;

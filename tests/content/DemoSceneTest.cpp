@@ -2,6 +2,7 @@
 // every press, the dimmed button takes none, and its screenshot has design size and shows it.
 #include "platform/core/Engine.h"
 #include "platform/fx/ParticleEffect.h"
+#include "platform/sdl/SpriteScheduler.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/support/game/TestGame.h"
 #include "tests/support/platform/ScratchFolder.h"
@@ -37,7 +38,7 @@ TEST_F(DemoSceneTest, StarButtonClicksAndFiresTheBurstOnEveryPress) {
     // The stars are drawn, after everything else in the scene.
     t.renderer.draw(t.game.engine());
     const std::size_t quads = t.renderer.lastFrame().size();
-    SDL_Texture* star = t.sprites.get("fx/star", 46, 46);
+    SDL_Texture* star = t.renderer.scheduler().get("fx/star", 46, 46);
     ASSERT_GT(quads, burst().liveParticles().size());
     EXPECT_EQ(t.renderer.lastFrame()[quads - 1].texture, star);
     EXPECT_EQ(t.renderer.lastFrame()[quads - burst().liveParticles().size()].texture, star);

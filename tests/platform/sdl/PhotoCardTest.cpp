@@ -38,7 +38,7 @@ class PhotoCardTest : public testing::Test {
     void drawFrame(float dt) {
         SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
         SDL_RenderClear(canvas.renderer());
-        card.draw(canvas.renderer(), sprites, viewport, dt);
+        card.draw(canvas.renderer(), scene.scheduler(), viewport, dt);
     }
 
     Uint32 pixel(int x, int y) const {
@@ -53,6 +53,7 @@ class PhotoCardTest : public testing::Test {
 
     engine::OffscreenCanvas canvas{720, 1280};
     engine::SpriteCache sprites{canvas.renderer(), engine::AssetPaths::at(WARDROBE_STAGED_CONTENT)};
+    engine::SceneRenderer scene{canvas.renderer(), sprites};
     engine::Viewport viewport = engine::Viewport::fit({720, 1280});
     engine::PhotoCard card;
 };

@@ -2,6 +2,7 @@
 // textures at full alpha copied without blending, the quads under an opaque quad that covers
 // the whole stage left out (their sprites drawn behind it), and the sprites a frame lacks
 // rasterised together, once each.
+#include "platform/sdl/SpriteScheduler.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST(FastDrawing, SpritesUnderACoverAreDrawnBehindItAndWaitedForOnceShown) {
     EXPECT_EQ(t.renderer.lastFrame().size(), 2u);
     // The frame waited for the cover and what is over it only.
     EXPECT_EQ(t.sprites.size(), 2u);
-    EXPECT_EQ(t.sprites.drawingBehind(), 2u);
+    EXPECT_EQ(t.renderer.scheduler().drawingBehind(), 2u);
     // While the cover is up, the frames go on without them.
     t.renderer.draw(t.game.engine());
     EXPECT_EQ(t.renderer.lastFrame().size(), 2u);
@@ -148,7 +149,7 @@ TEST(FastDrawing, SpritesUnderACoverAreDrawnBehindItAndWaitedForOnceShown) {
     for (const engine::DrawCall& c : t.renderer.lastFrame()) {
         EXPECT_NE(c.texture, nullptr);
     }
-    EXPECT_EQ(t.sprites.drawingBehind(), 0u);
+    EXPECT_EQ(t.renderer.scheduler().drawingBehind(), 0u);
     EXPECT_EQ(t.sprites.misses(), 4u) << "each sprite rasterised once";
     EXPECT_TRUE(t.game.errors().empty());
 }
@@ -160,7 +161,7 @@ TEST(FastDrawing, ACoverWithClearPixelsHidesNothing) {
     t.game.loadSceneText("Covered", coveredScene("test/dot"));
     t.renderer.draw(t.game.engine());
     EXPECT_EQ(t.renderer.lastFrame().size(), 4u);
-    EXPECT_EQ(t.sprites.drawingBehind(), 0u);
+    EXPECT_EQ(t.renderer.scheduler().drawingBehind(), 0u);
     EXPECT_EQ(t.sprites.size(), 4u);
 }
 
@@ -168,11 +169,11 @@ TEST(FastDrawing, ASpriteDrawnBehindIsNotDrawnAgain) {
     OffscreenGame t;
     t.game.loadSceneText("Covered", coveredScene("test/square"));
     t.renderer.draw(t.game.engine());
-    ASSERT_EQ(t.sprites.drawingBehind(), 2u);
+    ASSERT_EQ(t.renderer.scheduler().drawingBehind(), 2u);
     // Asked for outside a frame, a sprite still being drawn behind is waited for.
-    SDL_Texture* under = t.sprites.get("test/wide", 200, 200);
+    SDL_Texture* under = t.renderer.scheduler().get("test/wide", 200, 200);
     EXPECT_NE(under, nullptr);
-    EXPECT_EQ(t.sprites.drawingBehind(), 0u);
+    EXPECT_EQ(t.renderer.scheduler().drawingBehind(), 0u);
     EXPECT_EQ(t.sprites.misses(), 4u);
     t.game.object("C")->setActive(false);
     t.renderer.draw(t.game.engine());

@@ -2,6 +2,7 @@
 // out; world position, size times world scale, rotation and alpha down the tree; the letterbox
 // and the camera; dimmed non-interactable buttons and the press feedback of a held button.
 #include "platform/core/Engine.h"
+#include "platform/sdl/SpriteScheduler.h"
 #include "platform/services/AdvertOverlay.h"
 #include "platform/services/OfflineAdNetwork.h"
 #include "platform/services/Services.h"
@@ -18,7 +19,7 @@ class SceneRendererTest : public testing::Test {
     // The sprite name drawn by a call, found by asking the cache for each candidate.
     std::string nameOf(const engine::DrawCall& call, int w, int h) {
         for (const char* name : {"test/square", "test/wide"}) {
-            if (t.sprites.get(name, w, h) == call.texture) {
+            if (t.renderer.scheduler().get(name, w, h) == call.texture) {
                 return name;
             }
         }

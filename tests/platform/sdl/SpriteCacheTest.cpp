@@ -2,6 +2,8 @@
 // across scene loads, a placeholder and one error line for a missing or unreadable file, and
 // fresh textures once the window size has changed.
 #include "platform/core/Log.h"
+#include "platform/sdl/SpriteNotes.h"
+#include "platform/sdl/SpriteScheduler.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
@@ -16,15 +18,15 @@ using sdl_testing::textureSize;
 
 TEST(SpriteCache, RasterisesSvgAtTheAskedSizeOncePerSize) {
     OffscreenGame t;
-    SDL_Texture* small = t.sprites.get("test/square", 40, 40);
-    SDL_Texture* large = t.sprites.get("test/square", 80, 80);
+    SDL_Texture* small = t.renderer.scheduler().get("test/square", 40, 40);
+    SDL_Texture* large = t.renderer.scheduler().get("test/square", 80, 80);
     ASSERT_NE(small, nullptr);
     ASSERT_NE(large, nullptr);
     EXPECT_NE(small, large);
     EXPECT_EQ(textureSize(small).x, 40);
     EXPECT_EQ(textureSize(small).y, 40);
     EXPECT_EQ(textureSize(large).x, 80);
-    EXPECT_EQ(t.sprites.get("test/square", 40, 40), small);
+    EXPECT_EQ(t.renderer.scheduler().get("test/square", 40, 40), small);
     EXPECT_EQ(t.sprites.misses(), 2u);
     EXPECT_EQ(t.sprites.hits(), 1u);
     EXPECT_TRUE(t.game.errors().empty());
@@ -33,10 +35,10 @@ TEST(SpriteCache, RasterisesSvgAtTheAskedSizeOncePerSize) {
 TEST(SpriteCache, DrawnSizeOfAnotherAspectIsCoveredNotStretchedUp) {
     OffscreenGame t;
     // wide.svg is 2:1; drawn at 100 x 100 it is rasterised 200 x 100 and squeezed in place.
-    const SDL_Point square = textureSize(t.sprites.get("test/wide", 100, 100));
+    const SDL_Point square = textureSize(t.renderer.scheduler().get("test/wide", 100, 100));
     EXPECT_EQ(square.x, 200);
     EXPECT_EQ(square.y, 100);
-    const SDL_Point flat = textureSize(t.sprites.get("test/wide", 100, 20));
+    const SDL_Point flat = textureSize(t.renderer.scheduler().get("test/wide", 100, 20));
     EXPECT_EQ(flat.x, 100);
     EXPECT_EQ(flat.y, 50);
 }
@@ -44,7 +46,7 @@ TEST(SpriteCache, DrawnSizeOfAnotherAspectIsCoveredNotStretchedUp) {
 TEST(SpriteCache, KeepsOnlyThePartOfASpriteThatIsNotClear) {
     OffscreenGame t;
     // test/dot: a circle of radius 40 about the middle of 100 x 100; at 250 x 250, 25..225.
-    SDL_Texture* texture = t.sprites.get("test/dot", 250, 250);
+    SDL_Texture* texture = t.renderer.scheduler().get("test/dot", 250, 250);
     const engine::SpriteCache::Part* dot = t.sprites.partOf(texture);
     ASSERT_NE(dot, nullptr);
     EXPECT_EQ(dot->spriteW, 250);
@@ -60,7 +62,7 @@ TEST(SpriteCache, KeepsOnlyThePartOfASpriteThatIsNotClear) {
     EXPECT_EQ(textureSize(texture).y, dot->held.h);
     EXPECT_EQ(t.sprites.bytes(), engine::SpriteCache::textureBytes(dot->held.w, dot->held.h));
     // Opaque to the edges: the whole texture.
-    EXPECT_EQ(t.sprites.partOf(t.sprites.get("test/square", 100, 100)), nullptr);
+    EXPECT_EQ(t.sprites.partOf(t.renderer.scheduler().get("test/square", 100, 100)), nullptr);
 }
 
 TEST(SpriteCache, ASpriteKeptInPartIsDrawnAsTheWholeOne) {
@@ -146,18 +148,19 @@ double shareDiffering(SDL_Texture* a, SDL_Rect heldA, SDL_Texture* b, SDL_Rect h
 }
 
 TEST(SpriteCache, LargeSvgDrawnInBandsAcrossTheWorkersIsTheSpriteDrawnWhole) {
-    // Drawn while deferring, a sprite this large is drawn in bands where there are workers;
-    // get() alone draws it whole on the calling thread.
+    // Drawn as a frame's missing sprite, one this large is drawn in bands where there are
+    // workers; get() alone draws it whole on the calling thread.
     for (const char* name : {"test/dot", "test/square"}) {
         SCOPED_TRACE(name);
         OffscreenGame whole;
         OffscreenGame banded;
-        SDL_Texture* expected = whole.sprites.get(name, 900, 700);
-        banded.sprites.setDeferring(true);
-        EXPECT_EQ(banded.sprites.get(name, 900, 700), nullptr);
-        banded.sprites.setDeferring(false);
-        EXPECT_EQ(banded.sprites.rasteriseNoted(), 1u);
-        SDL_Texture* drawn = banded.sprites.get(name, 900, 700);
+        SDL_Texture* expected = whole.renderer.scheduler().get(name, 900, 700);
+        EXPECT_EQ(banded.sprites.find(name, 900, 700), nullptr);
+        engine::SpriteNotes noted;
+        noted.note(name, 900, 700);
+        EXPECT_EQ(banded.renderer.scheduler().draw(noted), 1u);
+        EXPECT_TRUE(noted.empty());
+        SDL_Texture* drawn = banded.renderer.scheduler().get(name, 900, 700);
         ASSERT_NE(drawn, nullptr);
         ASSERT_NE(expected, nullptr);
         // A banded texture holds the whole sprite; one drawn whole may keep only its content.
@@ -187,12 +190,12 @@ TEST(SpriteCache, OverBudgetDropsTheLeastRecentlyShownScenesSpritesNeverTheCurre
     constexpr std::size_t kSquare = 100 * 100 * 4; // bytes of a 100 x 100 texture
     t.sprites.setBudget(2 * kSquare);
     t.sprites.beginScene(); // scene 1 shows a
-    t.sprites.get("test/square", 100, 100);
+    t.renderer.scheduler().get("test/square", 100, 100);
     t.sprites.beginScene(); // scene 2 shows b
-    t.sprites.get("test/dot", 100, 100);
+    t.renderer.scheduler().get("test/dot", 100, 100);
     t.sprites.beginScene(); // scene 3 shows c and b again
-    SDL_Texture* c = t.sprites.get("test/dot", 101, 99);
-    SDL_Texture* b = t.sprites.get("test/dot", 100, 100);
+    SDL_Texture* c = t.renderer.scheduler().get("test/dot", 101, 99);
+    SDL_Texture* b = t.renderer.scheduler().get("test/dot", 100, 100);
     // The dots keep only their content (and a clear texel round it).
     const std::size_t bBytes = static_cast<std::size_t>(textureSize(b).x * textureSize(b).y) * 4;
     const std::size_t cBytes = static_cast<std::size_t>(textureSize(c).x * textureSize(c).y) * 4;
@@ -203,10 +206,10 @@ TEST(SpriteCache, OverBudgetDropsTheLeastRecentlyShownScenesSpritesNeverTheCurre
     EXPECT_EQ(t.sprites.size(), 2u);
     EXPECT_EQ(t.sprites.bytes(), bBytes + cBytes);
     EXPECT_GT(t.sprites.generation(), generation);
-    EXPECT_EQ(t.sprites.get("test/dot", 100, 100), b);
-    EXPECT_EQ(t.sprites.get("test/dot", 101, 99), c);
+    EXPECT_EQ(t.renderer.scheduler().get("test/dot", 100, 100), b);
+    EXPECT_EQ(t.renderer.scheduler().get("test/dot", 101, 99), c);
     const std::uint64_t misses = t.sprites.misses();
-    t.sprites.get("test/square", 100, 100); // made again
+    t.renderer.scheduler().get("test/square", 100, 100); // made again
     EXPECT_EQ(t.sprites.misses(), misses + 1);
 
     // A scene larger than the budget keeps all of its own.
@@ -217,7 +220,7 @@ TEST(SpriteCache, OverBudgetDropsTheLeastRecentlyShownScenesSpritesNeverTheCurre
 
 TEST(SpriteCache, PngIsLoadedAsItIs) {
     OffscreenGame t;
-    SDL_Texture* texture = t.sprites.get("test/red", 30, 30);
+    SDL_Texture* texture = t.renderer.scheduler().get("test/red", 30, 30);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(textureSize(texture).x, 4);
     EXPECT_EQ(textureSize(texture).y, 2);

@@ -7,6 +7,7 @@
 #include "platform/sdl/SpritePrefetch.h"
 
 #include "platform/core/ScriptClass.h"
+#include "platform/sdl/SpriteScheduler.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,13 +59,7 @@ struct LeadingGame : sdl_testing::Offscreen<testing_support::TestEngine> {
     }
 
     // Whether the cache holds the sprite now (looking does not mark it as used).
-    bool holds(const char* name, int w, int h) {
-        sprites.setProbing(true);
-        const bool held = sprites.get(name, w, h) != nullptr;
-        sprites.setProbing(false);
-        sprites.takeNoted();
-        return held;
-    }
+    bool holds(const char* name, int w, int h) { return sprites.find(name, w, h) != nullptr; }
 };
 
 constexpr std::size_t bytesOf(int side) {
@@ -130,7 +125,7 @@ TEST(SpritePrefetch, AFrameLooksAtOneSceneAheadAtMost) {
     t.sprites.setBudget(t.sprites.bytes());
     int looked = 0;
     engine::SpritePrefetch prefetch(
-        t.sprites, [&looked](const engine::Engine&, const std::string&) {
+        t.renderer.scheduler(), [&looked](const engine::Engine&, const std::string&) {
             ++looked;
             return std::vector<engine::SpriteRequest>{{"test/dot", 64, 64}};
         });

@@ -1,11 +1,11 @@
 // The work figures the guard gives for a drawing: each shape's box through its transforms and
 // the view, cut to what is drawn, and the budget that judges them by the drawing alone.
-#include "platform/sdl/SvgWork.h"
+#include "platform/raster/SvgWork.h"
 
 #include "platform/core/Assets.h"
-#include "platform/sdl/SpriteBudget.h"
-#include "platform/sdl/SpriteRaster.h"
-#include "platform/sdl/SvgGuard.h"
+#include "platform/raster/SpriteBudget.h"
+#include "platform/raster/SpriteRaster.h"
+#include "platform/raster/SvgGuard.h"
 
 #include <algorithm>
 #include <cmath>

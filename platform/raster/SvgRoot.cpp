@@ -1,4 +1,4 @@
-#include "platform/sdl/SvgRoot.h"
+#include "platform/raster/SvgRoot.h"
 
 #include <cctype>
 #include <cmath>

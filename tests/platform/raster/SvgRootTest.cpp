@@ -1,6 +1,6 @@
 // The root element of an SVG text read on its own: the drawing's size from its width and
 // height, else its viewBox, and nothing where neither can be read for sure.
-#include "platform/sdl/SvgRoot.h"
+#include "platform/raster/SvgRoot.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -4,7 +4,7 @@
 //   outlines   - a shape's transformed control points: its box, length and rise
 //   shapes     - rect, circle, ellipse, line, polyline, polygon and path
 //   figures    - the boxes cut to the view
-#include "platform/sdl/SvgWork.h"
+#include "platform/raster/SvgWork.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // placeholder; the game keeps running.
 #pragma once
 
-#include "platform/sdl/SvgWork.h"
+#include "platform/raster/SvgWork.h"
 
 #include <cstddef>
 #include <cstdint>

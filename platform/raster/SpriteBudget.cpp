@@ -1,4 +1,4 @@
-#include "platform/sdl/SpriteBudget.h"
+#include "platform/raster/SpriteBudget.h"
 
 #include "platform/core/ContentFile.h"
 

@@ -1,10 +1,10 @@
 // Our guard in front of SDL_image's SVG reader: the drawing's size as the reader takes it, what
 // it refuses and why, and every shipped sprite let through within the sprite budgets.
-#include "platform/sdl/SvgGuard.h"
+#include "platform/raster/SvgGuard.h"
 
 #include "platform/core/Assets.h"
-#include "platform/sdl/SpriteBudget.h"
-#include "platform/sdl/SpriteRaster.h"
+#include "platform/raster/SpriteBudget.h"
+#include "platform/raster/SpriteRaster.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // A batch of sprites drawn on workers: the sprites drawn in bands are the batch's two largest,
 // whichever worker reads its file first; the order is that of the rasters the sprites will have.
-#include "platform/sdl/SpriteDrawing.h"
+#include "platform/raster/SpriteDrawing.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

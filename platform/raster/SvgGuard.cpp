@@ -3,7 +3,7 @@
 //   sizes     - width, height and viewBox to pixels
 //   gradients - colour stops per gradient, following xlink:href like the reader
 //   guardSvg  - one pass over the tags
-#include "platform/sdl/SvgGuard.h"
+#include "platform/raster/SvgGuard.h"
 
 #include "platform/core/PrintableText.h"
 

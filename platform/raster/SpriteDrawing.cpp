@@ -1,7 +1,8 @@
-#include "platform/sdl/SpriteDrawing.h"
+#include "platform/raster/SpriteDrawing.h"
 
-#include "platform/sdl/SpriteRaster.h"
-#include "platform/sdl/SvgBands.h"
+#include "platform/raster/PixelFormats.h"
+#include "platform/raster/SpriteRaster.h"
+#include "platform/raster/SvgBands.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -162,6 +163,8 @@ SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest
     : assets_(assets), sprites_(std::move(sprites)), sources_(sprites_.size()),
       pixels_(sprites_.size(), 1), bands_(inBands && threads > 1), unread_(sprites_.size()),
       banded_(sprites_.size()) {
+    // Before any worker makes a surface (PixelFormats.h).
+    holdSpritePixelFormats();
     // The files are read first, on the workers side by side (each read costs several system
     // calls), so that the sprites can be drawn in the order of the pixels they will have.
     for (std::size_t i = 0; i < sprites_.size(); ++i) {

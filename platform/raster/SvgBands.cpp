@@ -1,6 +1,6 @@
-#include "platform/sdl/SvgBands.h"
+#include "platform/raster/SvgBands.h"
 
-#include "platform/sdl/SvgRoot.h"
+#include "platform/raster/SvgRoot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -15,7 +15,7 @@
 // (SvgWork.h). SDL_image is not changed.
 #pragma once
 
-#include "platform/sdl/SvgWork.h"
+#include "platform/raster/SvgWork.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 // Large SVGs drawn in bands: the joined bands are the picture SDL_image draws from the whole
 // file (the shipped backgrounds, at the sizes the game draws them and at a size of another
 // aspect), and a root the planner cannot be sure of is left to be drawn whole.
-#include "platform/sdl/SvgBands.h"
+#include "platform/raster/SvgBands.h"
 
 #include "platform/core/ContentFile.h"
 

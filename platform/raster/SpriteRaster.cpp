@@ -1,9 +1,9 @@
-#include "platform/sdl/SpriteRaster.h"
+#include "platform/raster/SpriteRaster.h"
 
 #include "platform/core/ContentFile.h"
-#include "platform/sdl/SpriteBudget.h"
-#include "platform/sdl/SvgGuard.h"
-#include "platform/sdl/SvgRoot.h"
+#include "platform/raster/SpriteBudget.h"
+#include "platform/raster/SvgGuard.h"
+#include "platform/raster/SvgRoot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
