@@ -17,6 +17,15 @@ export default [
     },
   },
   {
+    // An emscripten --pre-js: run inside the generated index.js, before the runtime reads
+    // Module, with the runtime's file system and run dependencies in scope.
+    files: ['web/content.js'],
+    languageOptions: {
+      globals: { Module: 'writable', FS: 'readonly', addRunDependency: 'readonly',
+                 removeRunDependency: 'readonly' },
+    },
+  },
+  {
     // Node modules that drive Chromium: the functions they hand to page.evaluate run in the page.
     files: ['web/*.mjs', 'bench/*.mjs', 'tests/web/**/*.mjs'],
     languageOptions: {

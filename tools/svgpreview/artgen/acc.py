@@ -2,8 +2,11 @@
 handbags (with the hand that holds them) and bouquets."""
 import math
 import re
-from lib import *
-from body import W, H, EYE_L, EYE_R, EYE_Y, SKIN, hand_grip_left, hands_bouquet
+from lib import (
+    P, circle, ellipse, ellipse_d, empty, f, g, heart_path, mirror, path, polygon, rect,
+    rounded_rect_d, rstar_path, save, shade, star, stroke, svg,
+)
+from body import W, H, EYE_L, EYE_R, EYE_Y, hand_grip_left
 from dress import bow, flower
 
 # ---- socks -----------------------------------------------------------------------------------
@@ -159,7 +162,6 @@ def necklace(k):
 
 # ---- handbags with the hand that holds them (our left) --------------------------------------
 def bag(k, with_hand=True):
-    hx, hy = 105, 510
     out = []
     if k == 1:  # pink heart purse
         out += [stroke('M84,556C80,498 130,498 126,556', '#e36e96', 4), path(heart_path(105, 566, 62), '#f7a1c0'),
@@ -244,7 +246,6 @@ def leaf(cx, cy, l, ang, c='#8fcf8a'):
     return ellipse(cx, cy, l, l * 0.38, c, transform='rotate(%s %s %s)' % (f(ang), f(cx), f(cy)))
 
 def bouquet(k):
-    hx, hy = 180, 432
     stems_top = [stroke('M%s,350L%s,414' % (f(x), f(180 + (x - 180) * 0.25)), '#6fb36b', 4)
                  for x in (160, 172, 188, 200)]
     stems_bot = [stroke('M%s,448L%s,484' % (f(x), f(x + (x - 180) * 0.6)), '#6fb36b', 4) for x in (172, 180, 188)]

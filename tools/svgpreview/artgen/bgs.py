@@ -1,6 +1,9 @@
 """Full-screen backgrounds, 720 x 1280 (the design space, portrait)."""
 import math, random, re
-from lib import *
+from lib import (
+    P, circle, ellipse, f, g, heart_path, lin, oval_glow, path, polygon, rect, rstar_path, save,
+    shade, sparkle_path, star, stroke, svg,
+)
 from dress import flower, bow, catmull
 
 W, H = 720, 1280

@@ -1,5 +1,5 @@
 """The full-body character (360 x 900 canvas) and the pieces every layer shares."""
-from lib import *
+from lib import capsule, circle, ellipse, mirror, path, save, shade, stroke, svg, sym
 
 W, H = 360, 900
 SKIN = '#fcdac6'

@@ -1,7 +1,10 @@
 """Dresses for the full-body character. A dress is a bodice, a skirt and trims, all symmetric
 about x=180. Every dress covers the body's slip (y 284-530) and leaves the upper arms free
 except for its sleeves; the forearms come from the hand layers above."""
-from lib import *
+from lib import (
+    P, capsule, circle, ellipse, f, lin, mirror, path, save, shade, sparkle_path, stroke, svg,
+    sym,
+)
 from body import W, H
 
 def catmull(pts):

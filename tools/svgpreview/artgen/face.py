@@ -10,7 +10,10 @@ Each make-up level has its own palette (PALETTES): level 1 the spring colours of
 mirror, level 5 the autumn colours of the theatre's dressing room, each with its own eye styles.
 Their files are face/LAYERk (level 1) and face/autumn/LAYERk (level 5); the base is one."""
 import math
-from lib import *
+from lib import (
+    circle, ellipse, empty, f, g, heart_path, lin, mirror, oval_glow, path, rad, save, shade,
+    sparkle_path, star, stroke, svg,
+)
 from body import SKIN, SKIN_SH, EYE_L, EYE_Y, head
 from hair import hair0
 

@@ -17,8 +17,8 @@ import acc
 import dress as D
 import hair as Hr
 import thumbs as T
-from body import W, H
-from lib import *
+from body import SKIN, W, H
+from lib import PRIVATE, ellipse, f, heart_path, mirror, path, save, star, stroke, svg
 
 
 def acc_rose(x, y, r, c):
@@ -371,7 +371,7 @@ def private(rel, text):
 
 
 def legs_from(y0):
-    one = [acc.leg_band(y0, 842, acc.SKIN, 0, 8)]
+    one = [acc.leg_band(y0, 842, SKIN, 0, 8)]
     import body as B
     return svg(360, 900, one + [mirror(one)] + B.shoes())
 
@@ -418,7 +418,7 @@ def write_collection(theme):
         rel = name('jewelry', k, theme)
         save('character/' + rel, acc.themed_necklace(spec))
         box = (140, 204, 80, 150) if spec[0] in acc.LONG_NECKLACES else (144, 210, 72, 96)
-        save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(spec[1], k + 3), acc.SKIN, size=80))
+        save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(spec[1], k + 3), SKIN, size=80))
     for k, spec in enumerate(BAGS[theme], 1):
         if theme in BAG_IN_HAND:
             rel = name('bag', k, theme)

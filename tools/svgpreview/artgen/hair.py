@@ -1,7 +1,8 @@
 """Hair styles for the full-body character (drawn over the face, under sunglasses).
 The ear lobes (about x 100-124, y 156-212 and the mirror) are kept clear where the style allows,
 so that earrings stay visible."""
-from lib import *
+import math
+from lib import circle, ellipse, f, mirror, path, polygon, rect, save, shade, stroke, svg
 from body import W, H
 
 def cap(color, bangs):

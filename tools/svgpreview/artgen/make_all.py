@@ -8,8 +8,8 @@ import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import acc, bgs, body, dress, face, fashion_lines, hair, photo, thumbs, ui  # noqa: E402
+import acc, bgs, body, dress, face, fashion_lines, hair, lib, photo, thumbs, ui  # noqa: E402
 
 for module in (body, hair, dress, acc, face, bgs, fashion_lines, thumbs, ui, photo):
     module.main()
-print('art written to', body.OUT)
+print('art written to', lib.OUT)

@@ -1,6 +1,6 @@
 """The card the camera button answers with: "saved" (the game draws the photo's thumbnail in
 its window) and "not saved". The window's place is also in platform/sdl/PhotoCard.cpp."""
-from lib import circle, path, rect, save, stroke, svg
+from lib import circle, rect, save, stroke, svg
 
 W, H = 260, 420
 WINDOW = (20, 20, 220, 330)  # x, y, w, h: where the thumbnail goes

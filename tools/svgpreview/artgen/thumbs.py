@@ -1,7 +1,7 @@
 """Round item-button icons (120 x 120): a pastel disc with the item drawn small, made from the
 item's own layer so the icon always matches what the player puts on; and the category tab icons."""
 import re
-from lib import *
+from lib import OUT, PRIVATE, circle, f, g, mirror, path, rect, save, stroke, svg
 from body import SKIN
 
 ART = OUT

@@ -1,7 +1,10 @@
 """Level-map sprites, interface buttons and panels, and particle sprites."""
 import math
-from lib import *
-from dress import bow, flower
+from lib import (
+    P, circle, ellipse, f, g, heart_path, lin, oval_glow, path, polygon, rad, rect, rstar_path,
+    save, shade, sparkle_path, star_pts, stroke, svg,
+)
+from dress import bow
 from lettering import words, fit_size
 
 def button_base(c, size=160, r=None, id_='btn'):
