@@ -15,9 +15,9 @@
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/StagePhoto.h"
 #include "platform/sdl/SystemBrowser.h"
-#include "platform/ui/PhotoRequest.h"
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
+#include "platform/ui/PhotoRequest.h"
 
 #include <SDL.h>
 #include <algorithm>

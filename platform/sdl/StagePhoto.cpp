@@ -79,9 +79,9 @@ SurfacePtr drawStagePhoto(Engine& engine, const PhotoRequest& request, SDL_Rende
                           SceneRenderer& frames) {
     const Viewport& window = engine.viewport();
     const Vec2 size = stagePhotoSize(window);
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.x),
-                                            static_cast<int>(size.y));
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_Texture* framesTarget = SDL_GetRenderTarget(renderer);
     if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
         if (target) {

@@ -1,8 +1,8 @@
 // The camera button's photo of the stage (platform/ui/PhotoRequest.h): the scene as the
 // player sees it, without its buttons (and what they hold), the layers above the scene (the
-// advert) and the objects the request names. Portrait, at the window's pixels where it has more than design space and at
-// design size (720 x 1280) otherwise, with the bands above and below design space that a
-// screen taller than 9:16 shows; a wider screen's side bars are no part of it.
+// advert) and the objects the request names. Portrait, at the window's pixels where it has more
+// than design space and at design size (720 x 1280) otherwise, with the bands above and below
+// design space that a screen taller than 9:16 shows; a wider screen's side bars are no part of it.
 #pragma once
 
 #include "platform/core/Math.h"
