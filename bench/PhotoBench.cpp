@@ -9,9 +9,12 @@
 //   BM_StagePhotoFromSmallFrames  the same for a 450 x 800 window, whose photo is at design
 //                            size: the first photo of a stage draws its sprites at that size;
 //   BM_PhotoEncode           encoding the photo as PNG alone (a worker's time on the desktop,
-//                            the main thread's in the browser).
+//                            the main thread's in the browser);
+//   BM_PhotoCardShow         the card's thumbnail made from the photo, on the main thread in
+//                            the frame that shows the card.
 // Writing the file is left out: it is the disk's time, not the game's.
 #include "bench/BenchScene.h"
+#include "platform/sdl/PhotoCard.h"
 #include "platform/sdl/StagePhoto.h"
 #include "platform/ui/PhotoRequest.h"
 
@@ -125,6 +128,20 @@ void BM_PhotoEncode(benchmark::State& state) {
     state.counters["png_KiB"] = static_cast<double>(bytes) / 1024;
 }
 
+void BM_PhotoCardShow(benchmark::State& state) {
+    OffscreenGame g;
+    if (!showStage(g, arg(state, 0), arg(state, 1))) {
+        state.SkipWithError("Level2 cannot be loaded");
+        return;
+    }
+    const engine::SurfacePtr photo =
+        engine::drawStagePhoto(g.game, kRequest, g.canvas.renderer(), g.renderer);
+    engine::PhotoCard card;
+    for (auto _ : state) {
+        card.show(g.canvas.renderer(), g.game.viewport(), photo.get(), true);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_StagePhoto)
@@ -146,5 +163,10 @@ BENCHMARK(BM_PhotoEncode)
     ->Args({1170, 2532})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK(BM_PhotoCardShow)
+    ->Args({720, 1280})
+    ->Args({1170, 2532})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace bench

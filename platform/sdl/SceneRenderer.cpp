@@ -64,8 +64,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
           })) {
 #ifndef __EMSCRIPTEN__
     // The resampler reads pixels back, which only the cache's software textures allow. The
-    // browser build leaves it off (the photo of the stage is drawn there with the software
-    // renderer, SDL scaling its few scaled quads).
+    // browser build leaves it off (a photo of the stage drawn afresh there, with the software
+    // renderer, has SDL scale its few scaled quads).
     setResampling(sprites_.readableTextures());
 #endif
 }
