@@ -141,12 +141,22 @@ TEST_P(WindowPhotoTest, IsTheFrameWithoutTheLeftOutObjectsFromTheFramesOwnSprite
     frames.draw(game.engine());
     ASSERT_EQ(engine::stagePhotoSize(game.engine().viewport()), size);
 
+    // The advert is up as the photo is taken.
+    CoveringLayer advert;
+    game.engine().addLayer(advert);
+    frames.draw(game.engine());
     const std::uint64_t rasterised = sprites.misses();
+    const std::vector<engine::DrawCall> framesQuads = frames.lastFrame();
     const engine::SurfacePtr photo = engine::drawStagePhoto(
         game.engine(), engine::PhotoRequest{{"Flash"}}, canvas.renderer(), frames);
+    game.engine().removeLayer(advert);
     ASSERT_TRUE(photo);
     EXPECT_EQ(sprites.misses(), rasterised) << "the photo takes the frame's sprites";
-    EXPECT_EQ(frames.lastFrame().size(), 4u) << "the frames' own quads are left as they were";
+    ASSERT_EQ(frames.lastFrame().size(), framesQuads.size())
+        << "the frames' own quads are left as they were";
+    for (std::size_t i = 0; i < framesQuads.size(); ++i) {
+        EXPECT_EQ(frames.lastFrame()[i].texture, framesQuads[i].texture) << "quad " << i;
+    }
 
     // What the window shows without the button and the flash.
     game.engine().find("Photo")->setActive(false);
