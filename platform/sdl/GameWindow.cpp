@@ -6,17 +6,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/AppLifecycle.h"
-#include "platform/sdl/PhotoAlbum.h"
 #include "platform/sdl/PhotoCard.h"
-#include "platform/sdl/PhotoDesk.h"
+#include "platform/sdl/PhotoDeveloper.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/RenderReset.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/StagePhoto.h"
 #include "platform/sdl/SystemBrowser.h"
 #include "platform/ui/ButtonInput.h"
 #include "platform/ui/Links.h"
+#include "platform/ui/PhotoRequest.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -149,7 +150,7 @@ class GameWindow::FrameLoop {
   public:
     FrameLoop(GameWindow& window, Engine& engine, AudioPause audio, std::uint64_t frameLimit)
         : window_(window), engine_(engine), sprites_(window.renderer_, engine.assets()),
-          scene_(window.renderer_, sprites_), album_(systemPhotoAlbum()),
+          scene_(window.renderer_, sprites_), developer_(systemPhotoDeveloper()),
           lifecycle_(std::move(audio)), frameLimit_(frameLimit),
           period_(framePeriod(window.window_)) {
         engine_.addSystem(scene_);
@@ -214,9 +215,17 @@ class GameWindow::FrameLoop {
         const double dt = std::min(secondsSince(last_), 0.1);
         last_ = frameStart_;
         engine_.runFrame(static_cast<float>(dt));
-        // The camera's photo of the frame just drawn, and the card that answers it on top.
-        if (std::optional<TakenPhoto> photo =
-                answerPhotoRequest(engine_, *album_, std::time(nullptr))) {
+        // The camera's photo of the frame just drawn, from the frame's own sprites, developed
+        // behind the game where it can be; the card answers it on top once it is kept (or
+        // could not be).
+        if (const std::optional<PhotoRequest> request = takePhotoRequest()) {
+            if (SurfacePtr photo = drawStagePhoto(engine_, *request, window_.renderer_, scene_)) {
+                developer_->develop(std::move(photo), std::time(nullptr));
+            } else {
+                card_.show(window_.renderer_, engine_.viewport(), nullptr, false);
+            }
+        }
+        if (std::optional<TakenPhoto> photo = developer_->takeDeveloped()) {
             card_.show(window_.renderer_, engine_.viewport(), photo->pixels.get(), photo->kept);
         }
         card_.draw(window_.renderer_, scene_.scheduler(), engine_.viewport(),
@@ -276,7 +285,7 @@ class GameWindow::FrameLoop {
     Engine& engine_;
     SpriteCache sprites_;
     SceneRenderer scene_;
-    std::unique_ptr<PhotoAlbum> album_;
+    std::unique_ptr<PhotoDeveloper> developer_;
     PhotoCard card_;
     PointerInput pointerInput_;
     AppLifecycle lifecycle_;

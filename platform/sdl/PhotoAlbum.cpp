@@ -43,31 +43,40 @@ FolderAlbum::FolderAlbum(std::optional<std::filesystem::path> pictures) {
 }
 
 bool FolderAlbum::keep(const std::string& png, std::time_t when) {
+    return report(save(png, when));
+}
+
+FolderAlbum::Saved FolderAlbum::save(const std::string& png, std::time_t when) const {
     if (folder_.empty()) {
-        log::error("cannot save the photo: no pictures folder (HOME is not set)");
-        return false;
+        return {{}, "cannot save the photo: no pictures folder (HOME is not set)"};
     }
     std::error_code made;
     std::filesystem::create_directories(folder_, made);
     if (made) {
-        log::error("cannot save the photo in " + folder_.string() + ": " + made.message());
-        return false;
+        return {{}, "cannot save the photo in " + folder_.string() + ": " + made.message()};
     }
     std::string error;
     for (int i = 0; i < kTriesForAName; ++i) {
         const std::filesystem::path file = screenshotName(folder_, when);
         // Keep: a photo that appeared under this name meanwhile is never written over.
         if (writeWholeFile(file, png, error, ExistingFile::Keep)) {
-            lastFile_ = file;
-            log::info("wardrobe: photo saved to " + file.string());
-            return true;
+            return {file, {}};
         }
         if (!std::filesystem::exists(file)) {
             break; // the write itself failed, not the name
         }
     }
-    log::error("cannot save the photo in " + folder_.string() + ": " + error);
-    return false;
+    return {{}, "cannot save the photo in " + folder_.string() + ": " + error};
+}
+
+bool FolderAlbum::report(const Saved& saved) {
+    if (saved.file.empty()) {
+        log::error(saved.error);
+        return false;
+    }
+    lastFile_ = saved.file;
+    log::info("wardrobe: photo saved to " + saved.file.string());
+    return true;
 }
 
 std::unique_ptr<PhotoAlbum> systemPhotoAlbum() {

@@ -31,6 +31,19 @@ class FolderAlbum : public PhotoAlbum {
 
     bool keep(const std::string& png, std::time_t when) override;
 
+    // What saving a photo came to: the file it went to, or (none) the line that says why not.
+    struct Saved {
+        std::filesystem::path file;
+        std::string error;
+    };
+
+    // Saves the PNG bytes as keep() does, but writes nothing to the log and remembers nothing,
+    // so that it may run on another thread (one at a time); report() then does the rest.
+    Saved save(const std::string& png, std::time_t when) const;
+
+    // Writes what a save came to to the log and remembers its file; true when it was kept.
+    bool report(const Saved& saved);
+
     // The folder the photos go into ("" when there is none).
     const std::filesystem::path& folder() const { return folder_; }
 

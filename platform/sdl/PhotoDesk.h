@@ -1,6 +1,8 @@
-// The camera's photo from request to album: after a frame is drawn, the back end (the window,
-// the scenario runner) asks here whether a photo is waiting (platform/ui/PhotoRequest.h),
-// and it is drawn (StagePhoto.h), encoded as PNG and kept (PhotoAlbum.h).
+// The camera's photo from request to album, all at once, for a back end that draws no frames
+// (the scenario runner): after a frame it asks here whether a photo is waiting
+// (platform/ui/PhotoRequest.h), and it is drawn afresh (StagePhoto.h), encoded as PNG and kept
+// (PhotoAlbum.h). The window draws its photo from its own frames' sprites and develops it
+// behind the game instead (PhotoDeveloper.h).
 #pragma once
 
 #include "platform/sdl/StagePhoto.h"

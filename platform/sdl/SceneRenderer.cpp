@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -63,8 +64,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
           })) {
 #ifndef __EMSCRIPTEN__
     // The resampler reads pixels back, which only the cache's software textures allow. The
-    // browser build leaves it off (the photo of the stage is drawn there with the software
-    // renderer, SDL scaling its few scaled quads).
+    // browser build leaves it off (a photo of the stage drawn afresh there, with the software
+    // renderer, has SDL scale its few scaled quads).
     setResampling(sprites_.readableTextures());
 #endif
 }
@@ -135,16 +136,7 @@ void SceneRenderer::updateRasterScale(float scale) {
 void SceneRenderer::prepare(const Engine& engine) {
     const Viewport& viewport = engine.viewport();
     updateRasterScale(viewport.scale);
-    const Camera* camera = engine.mainCamera();
-    const Vec2 cameraCentre = camera && camera->owner ? camera->owner->worldPosition() : Vec2{};
-    // screen = (world - cameraCentre + half design size) * scale + letterbox offset
-    frame_.scale = viewport.scale;
-    frame_.raster = rasterScale_;
-    frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
-    frame_.stageOrigin = viewport.offset;
-    frame_.windowHeight = viewport.windowSize.y;
-    frame_.windowWidth = viewport.windowSize.x;
-
+    placeFrame(engine, viewport, rasterScale_);
     const bool newScene = engine.sceneName() != sceneName_;
     if (newScene) {
         sceneName_ = engine.sceneName();
@@ -159,6 +151,24 @@ void SceneRenderer::prepare(const Engine& engine) {
         // low).
         sprites_.trimToBudget(noted_.bytes());
     }
+    collectAndDraw(engine);
+}
+
+void SceneRenderer::placeFrame(const Engine& engine, const Viewport& viewport, float raster) {
+    const Camera* camera = engine.mainCamera();
+    const Vec2 cameraCentre = camera && camera->owner ? camera->owner->worldPosition() : Vec2{};
+    // screen = (world - cameraCentre + half design size) * scale + letterbox offset
+    frame_.scale = viewport.scale;
+    frame_.raster = raster;
+    frame_.offset = (kDesignSize * 0.5f - cameraCentre) * viewport.scale + viewport.offset;
+    frame_.stageOrigin = viewport.offset;
+    frame_.windowHeight = viewport.windowSize.y;
+    frame_.windowWidth = viewport.windowSize.x;
+}
+
+// The frame's quads once collected: the sprites they lack are drawn, and what no quad shows is
+// left out.
+void SceneRenderer::collectAndDraw(const Engine& engine) {
     if (drawMissingSprites()) {
         // Every sprite the frame shows is cached now. Looking is enough: the lookups were
         // counted and marked as the scene's the first time, and what was made since is the
@@ -167,6 +177,30 @@ void SceneRenderer::prepare(const Engine& engine) {
         noted_.clear();
     }
     leaveOutHidden();
+}
+
+void SceneRenderer::drawStill(const Engine& engine, const Viewport& viewport, const Shown& shown,
+                              float rasterScale) {
+    // The frames' own state, put back once the still is drawn.
+    const Frame frame = frame_;
+    Shown framesShown = std::exchange(shown_, shown);
+    std::vector<DrawCall> framesCalls;
+    framesCalls.swap(calls_);
+    std::vector<DrawCall> framesCropped;
+    framesCropped.swap(cropped_);
+
+    const float raster =
+        rasterScale > 0 ? rasterScale : (rasterScale_ > 0 ? rasterScale_ : viewport.scale);
+    placeFrame(engine, viewport, raster);
+    collectFrame(engine, &useSprite);
+    collectAndDraw(engine);
+    const SDL_Rect stage = stageRect();
+    drawPrepared(stage.x > 0 || stage.x + stage.w < static_cast<int>(frame_.windowWidth));
+
+    shown_ = std::move(framesShown);
+    calls_.swap(framesCalls);
+    cropped_.swap(framesCropped);
+    frame_ = frame;
 }
 
 // A scene's first frame is often its entry curtain, an opaque sprite over the whole stage that
@@ -276,6 +310,11 @@ SDL_Rect SceneRenderer::visibleRect() const {
 
 void SceneRenderer::draw(const Engine& engine) {
     prepare(engine);
+    drawPrepared(true);
+    scheduler_->afterFrame(engine);
+}
+
+void SceneRenderer::drawPrepared(bool sides) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
@@ -283,7 +322,7 @@ void SceneRenderer::draw(const Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, kStage.r, kStage.g, kStage.b, kStage.a);
     SDL_RenderFillRect(renderer_, &stage);
     cropToContent();
-    if (!cropped_.empty() && isBackdrop(cropped_.front())) {
+    if (sides && !cropped_.empty() && isBackdrop(cropped_.front())) {
         drawSides(cropped_.front());
     }
     // Nothing else drawn beside design space shows at the sides.
@@ -291,7 +330,6 @@ void SceneRenderer::draw(const Engine& engine) {
     SDL_RenderSetClipRect(renderer_, &visible);
     submit();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    scheduler_->afterFrame(engine);
 }
 
 void SceneRenderer::collect(const SceneObject& object, Vec2 parentWorld, float parentScale,

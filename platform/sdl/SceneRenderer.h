@@ -18,6 +18,7 @@
 // saves filling those pixels on every renderer.
 #pragma once
 
+#include "platform/core/Camera.h"
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneLayer.h"
@@ -89,6 +90,19 @@ class SceneRenderer : public FrameSystem {
     // Clears the target and draws the scene as it stands now.
     void draw(const Engine& engine);
 
+    // Draws the scene as it stands now once more onto the renderer's current target, as
+    // `shown` lets through and letterboxed into `viewport`, its sprites at `rasterScale` pixels
+    // per design pixel (0: the frames' own): a still of the frame, as the camera's photo is. It
+    // takes the sprites the cache holds and draws only those it lacks; what the frames draw
+    // (what they show, their raster scale and scene, the last frame's quads, drawing ahead) is
+    // left as it was, and no side copies are drawn where the viewport has no room beside
+    // design space.
+    void drawStill(const Engine& engine, const Viewport& viewport, const Shown& shown,
+                   float rasterScale = 0);
+
+    // The pixels per design pixel the frames' sprites are rasterised at (0 before the first).
+    float rasterScale() const { return rasterScale_; }
+
     // Builds the quads of the scene as it stands now without drawing them (draw does this
     // first; benchmarks time it alone).
     void prepare(const Engine& engine);
@@ -133,6 +147,9 @@ class SceneRenderer : public FrameSystem {
     };
 
     void updateRasterScale(float scale);
+    void placeFrame(const Engine& engine, const Viewport& viewport, float raster);
+    void collectAndDraw(const Engine& engine);
+    void drawPrepared(bool sides);
     // How collect looks a sprite up in the cache: counted and marked as used, or only looked at.
     using LookUp = SDL_Texture* (*)(SpriteCache& sprites, std::string_view name, int w, int h);
     void collectFrame(const Engine& engine, LookUp lookUp);

@@ -6,6 +6,7 @@
 #include "platform/ui/PhotoRequest.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +112,102 @@ TEST(StagePhotoSize, IsDesignSpaceAtTheWindowsPixelsAndNeverSmaller) {
         const engine::Vec2 size = engine::stagePhotoSize(engine::Viewport::fit(c.window));
         EXPECT_EQ(size, c.photo) << c.window.x << " x " << c.window.y;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The window's own photo (drawn by the renderer that draws its frames) against what the
+// window shows once the left-out objects are hidden: the same pixels, and no sprite drawn.
+class WindowPhotoTest : public testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(WindowPhotoTest, IsTheFrameWithoutTheLeftOutObjectsFromTheFramesOwnSprites) {
+    const engine::Vec2 size = GetParam();
+    testing_support::TestEngine game(testing_support::emptyRegistry(),
+                                     sdl_testing::sdlTestAssets());
+    game.loadSceneText("Stage", testing_support::sceneJson(R"(
+        {"name": "Room", "size": [720, 2400], "sprite": "test/square"},
+        {"name": "Character", "position": [0, 200], "size": [300, 300], "sprite": "test/dot",
+         "rotation": 12},
+        {"name": "Photo", "position": [-250, -500], "size": [160, 160], "sprite": "test/red",
+         "button": {}},
+        {"name": "Flash", "position": [0, 200], "size": [100, 100], "sprite": "test/red"})"));
+    engine::OffscreenCanvas canvas(static_cast<int>(size.x), static_cast<int>(size.y));
+    ASSERT_TRUE(canvas.ok());
+    engine::SpriteCache sprites(canvas.renderer(), game.engine().assets());
+    engine::SceneRenderer frames(canvas.renderer(), sprites);
+    game.engine().viewport() = engine::Viewport::fit(size);
+    frames.draw(game.engine());
+    ASSERT_EQ(engine::stagePhotoSize(game.engine().viewport()), size);
+
+    // The advert is up as the photo is taken.
+    CoveringLayer advert;
+    game.engine().addLayer(advert);
+    frames.draw(game.engine());
+    const std::uint64_t rasterised = sprites.misses();
+    const std::vector<engine::DrawCall> framesQuads = frames.lastFrame();
+    const engine::SurfacePtr photo = engine::drawStagePhoto(
+        game.engine(), engine::PhotoRequest{{"Flash"}}, canvas.renderer(), frames);
+    game.engine().removeLayer(advert);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(sprites.misses(), rasterised) << "the photo takes the frame's sprites";
+    ASSERT_EQ(frames.lastFrame().size(), framesQuads.size())
+        << "the frames' own quads are left as they were";
+    for (std::size_t i = 0; i < framesQuads.size(); ++i) {
+        EXPECT_EQ(frames.lastFrame()[i].texture, framesQuads[i].texture) << "quad " << i;
+    }
+
+    // What the window shows without the button and the flash.
+    game.engine().find("Photo")->setActive(false);
+    game.engine().find("Flash")->setActive(false);
+    frames.draw(game.engine());
+    std::string error;
+    const engine::SurfacePtr shown(engine::readTarget(canvas.renderer(), error));
+    ASSERT_TRUE(shown) << error;
+    ASSERT_EQ(photo->w, shown->w);
+    ASSERT_EQ(photo->h, shown->h);
+    int differing = 0;
+    for (int y = 0; y < photo->h; ++y) {
+        differing += std::memcmp(static_cast<const Uint8*>(photo->pixels) + y * photo->pitch,
+                                 static_cast<const Uint8*>(shown->pixels) + y * shown->pitch,
+                                 static_cast<std::size_t>(photo->w) * 3) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows that differ from the frame";
+    EXPECT_EQ(rgbAt(photo.get(), photo->w / 2, photo->h / 2 + static_cast<int>(200 * size.x / 720)),
+              kCharacter);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignSizeAndATallPhone, WindowPhotoTest,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}));
+
+// A window smaller than design space: its photo is at design size, so its sprites are drawn
+// at that size for the first photo of the stage and kept for the next.
+TEST(WindowPhotoOfASmallWindow, IsAtDesignSizeAndDrawsItsSpritesOnce) {
+    testing_support::TestEngine game(testing_support::emptyRegistry(),
+                                     sdl_testing::sdlTestAssets());
+    game.loadSceneText("Stage", testing_support::sceneJson(R"(
+        {"name": "Room", "size": [720, 1280], "sprite": "test/square"},
+        {"name": "Character", "position": [0, 200], "size": [300, 300], "sprite": "test/dot"})"));
+    engine::OffscreenCanvas canvas(360, 640);
+    engine::SpriteCache sprites(canvas.renderer(), game.engine().assets());
+    engine::SceneRenderer frames(canvas.renderer(), sprites);
+    game.engine().viewport() = engine::Viewport::fit({360, 640});
+    frames.draw(game.engine());
+
+    const std::uint64_t before = sprites.misses();
+    const engine::SurfacePtr first =
+        engine::drawStagePhoto(game.engine(), {}, canvas.renderer(), frames);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->w, 720);
+    EXPECT_EQ(first->h, 1280);
+    EXPECT_EQ(sprites.misses(), before + 2) << "the room and the character at design size";
+    EXPECT_EQ(rgbAt(first.get(), 360, 840), kCharacter);
+    EXPECT_EQ(rgbAt(first.get(), 10, 10), kBlue);
+    const engine::SurfacePtr second =
+        engine::drawStagePhoto(game.engine(), {}, canvas.renderer(), frames);
+    EXPECT_EQ(sprites.misses(), before + 2) << "the next photo finds them";
+    EXPECT_EQ(frames.rasterScale(), 0.5f) << "the frames keep their own size";
 }
 
 } // namespace
