@@ -163,9 +163,13 @@ TEST(GameWindowTest, APhotoAskedForIsSavedIntoThePicturesFolder) {
     const sdl_testing::Picture photo = sdl_testing::readPng(photos[0]);
     EXPECT_EQ(photo.w, 720);
     EXPECT_EQ(photo.h, 1280);
-    // The test art has no card: the one error says the "saved" card was asked for.
-    ASSERT_EQ(t.errors().size(), 1u);
-    EXPECT_EQ(t.errors()[0].rfind("sprite \"ui/photo_saved\": no file", 0), 0u) << t.errors()[0];
+    // The photo is encoded and written on a worker, and quitting waits for it: whether the card
+    // came up within the three frames depends on the machine's load. When it did, the test art
+    // has no card, so the one error says the "saved" card was asked for; nothing else may fail.
+    ASSERT_LE(t.errors().size(), 1u);
+    for (const std::string& error : t.errors()) {
+        EXPECT_EQ(error.rfind("sprite \"ui/photo_saved\": no file", 0), 0u) << error;
+    }
 }
 
 } // namespace
