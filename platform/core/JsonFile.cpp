@@ -107,7 +107,7 @@ std::string jsonProblem(const std::string& text, const nlohmann::json::exception
     const std::string_view what = error.what();
     std::string_view detail = what.substr(std::min(what.size(), what.find("] ") + 2));
     if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
-        const std::string position = "not valid JSON at " + jsonLinePosition(text, parse->byte);
+        std::string position = "not valid JSON at " + jsonLinePosition(text, parse->byte);
         const std::size_t colon = detail.find(": ");
         if (!withDetail || colon == std::string_view::npos) {
             return position;
