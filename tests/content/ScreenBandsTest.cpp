@@ -6,6 +6,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "tests/content/ContentGame.h"
 #include "tests/support/platform/CaseName.h"
+#include "tests/support/platform/ScratchFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -51,8 +52,8 @@ class ScreenBands : public testing::TestWithParam<std::string> {};
 TEST_P(ScreenBands, TallAndWideScreensShowTheRoomAroundDesignSpace) {
     ShippedGame game;
     game.enter(GetParam());
-    const auto folder = std::filesystem::path(testing::TempDir()) / "wardrobe-bands";
-    std::filesystem::create_directories(folder);
+    const testing_support::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.root();
     // A tall phone (design space 1080 x 1920 from y 240) and a phone in landscape (219 x 390
     // from x 312).
     for (const Shape& shape : {Shape{"tall", 1080, 2400}, Shape{"landscape", 844, 390}}) {

@@ -73,7 +73,10 @@ endforeach()
 
 # Lintian, as a distribution would run it: no error and no warning (the info tags left are
 # overridden, with their reasons, in packaging/debian/lintian-overrides).
-run_ok(${LINTIAN} --fail-on error,warning --no-tag-display-limit ${deb})
+# Its scratch files in WORK, which goes at the end (it leaves some in TMPDIR).
+file(MAKE_DIRECTORY ${WORK}/lintian-tmp)
+run_ok(${CMAKE_COMMAND} -E env TMPDIR=${WORK}/lintian-tmp
+       ${LINTIAN} --fail-on error,warning --no-tag-display-limit ${deb})
 
 # Unpacked, not installed: the game finds its content beside itself in either tree.
 run_ok(dpkg-deb --extract ${deb} ${WORK}/deb)
