@@ -6,6 +6,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/sdl/EntryPoint.h"
+#include "platform/sdl/SdlContentSource.h"
 
 #include <cstdio>
 #include <string>
@@ -26,6 +27,8 @@ const app::Command* findCommand(const std::string& name) {
 
 int main(int argc, char** argv) {
     engine::memory::returnLargeBlocksWhenFreed();
+    // Content through SDL's RWops, which also opens an Android package's assets.
+    engine::useSdlContentSource();
     std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
         std::fputs(app::programHelp().c_str(), stdout);

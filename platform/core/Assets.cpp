@@ -1,9 +1,9 @@
 #include "platform/core/Assets.h"
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/ContentSource.h"
 #include "platform/core/Log.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <mutex>
 #include <set>
@@ -20,31 +20,17 @@ namespace engine {
 #define WARDROBE_INSTALLED_CONTENT "/usr/local/share/wardrobe"
 #endif
 
-namespace {
-
-std::filesystem::path executableFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) {
-        return {};
-    }
-    std::filesystem::path folder(base);
-    SDL_free(base);
-    return folder;
-}
-
-} // namespace
-
 AssetPaths AssetPaths::at(const std::filesystem::path& root) {
     return {root, root / "sounds"};
 }
 
 std::vector<std::filesystem::path> AssetPaths::searched() {
     std::vector<std::filesystem::path> folders;
-    if (const auto executable = executableFolder(); !executable.empty()) {
+    if (const auto executable = contentSource().programFolder(); !executable.empty()) {
         folders.push_back((executable / WARDROBE_CONTENT_FROM_EXECUTABLE).lexically_normal());
     } else {
-        // Where SDL cannot say where the program is (Android, whose content is the package's
-        // assets, which SDL opens by relative paths), the content root is relative.
+        // Where the platform cannot say where the program is (Android, whose content is the
+        // package's assets, which SDL opens by relative paths), the content root is relative.
         folders.emplace_back();
     }
     const std::filesystem::path prefix(WARDROBE_INSTALLED_CONTENT);

@@ -1,11 +1,13 @@
 #include "platform/core/ContentFile.h"
 
-#include <SDL.h>
+#include "platform/core/ContentSource.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace engine {
 
@@ -36,9 +38,9 @@ ContentBytes readContentFile(const std::filesystem::path& path, std::size_t maxB
                       "cannot read " + name + ": a pipe, not a file");
     }
     errno = 0;
-    SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb");
+    const std::unique_ptr<ContentStream> file = contentSource().open(path);
     if (!file) {
-        // SDL's own text only repeats the name; the system's reason says why.
+        // The source's own text would only repeat the name; the system's reason says why.
         const int reason = errno;
         return failed(ContentReadFailure::CannotOpen,
                       "cannot open " + name +
@@ -46,7 +48,7 @@ ContentBytes readContentFile(const std::filesystem::path& path, std::size_t maxB
     }
     ContentBytes result;
     // The size is only a hint for the first allocation: some streams do not know it.
-    const Sint64 size = SDL_RWsize(file);
+    const std::int64_t size = file->size();
     const std::size_t limit = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
     if (size > 0) {
         result.bytes.reserve(std::min(static_cast<std::size_t>(size), limit));
@@ -55,20 +57,17 @@ ContentBytes readContentFile(const std::filesystem::path& path, std::size_t maxB
         const std::size_t want = std::min(kPiece, limit - result.bytes.size());
         const std::size_t had = result.bytes.size();
         result.bytes.resize(had + want);
-        SDL_ClearError();
-        const std::size_t got = SDL_RWread(file, result.bytes.data() + had, 1, want);
+        std::string why;
+        const std::size_t got = file->read(result.bytes.data() + had, want, why);
         result.bytes.resize(had + got);
         if (got == 0) {
-            // Zero is both the end and a failure; only a failure leaves an error behind.
-            const std::string why = SDL_GetError();
+            // Zero is both the end and a failure; only a failure says why.
             if (!why.empty()) {
-                SDL_RWclose(file);
                 return failed(ContentReadFailure::Unreadable, "cannot read " + name + ": " + why);
             }
             break;
         }
     }
-    SDL_RWclose(file);
     if (result.bytes.size() > maxBytes) {
         result.failure = ContentReadFailure::TooLarge;
         result.error = name + " is larger than " + byteSizeText(maxBytes) + ", the most read";
@@ -77,12 +76,7 @@ ContentBytes readContentFile(const std::filesystem::path& path, std::size_t maxB
 }
 
 bool contentFileExists(const std::filesystem::path& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (!file) {
-        return false;
-    }
-    SDL_RWclose(file);
-    return true;
+    return contentSource().open(path) != nullptr;
 }
 
 std::string byteSizeText(std::size_t bytes) {

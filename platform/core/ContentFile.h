@@ -1,8 +1,9 @@
 // Reading the game's content files: scenes, prefabs, settings, sprites and sounds all come
-// through this one reader, built on SDL's RWops. On a desktop a content path is a file; in an
-// Android package the content is the package's assets, which are not files at all and which
-// SDL_RWFromFile opens for relative paths. Every read is bounded: a file larger than its
-// reader's budget is refused before more than one byte past the budget is held.
+// through this one reader, over core's ContentSource (in the game, SDL's RWops). On a desktop a
+// content path is a file; in an Android package the content is the package's assets, which are
+// not files at all and which SDL_RWFromFile opens for relative paths. Every read is bounded: a
+// file larger than its reader's budget is refused before more than one byte past the budget is
+// held.
 #pragma once
 
 #include <cstddef>
