@@ -136,6 +136,10 @@ class SceneRenderer : public FrameSystem {
     // next drawn.
     void forgetRenderTargets();
 
+    // True while the backdrop's pictures for the sides are held: only while a frame has room
+    // beside design space to show them.
+    bool holdsSidePictures() const { return sideCopies_.plain != nullptr; }
+
   private:
     struct Frame {
         Vec2 offset;      // window pixels of the world origin

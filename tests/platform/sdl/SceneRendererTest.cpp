@@ -94,6 +94,25 @@ TEST_F(SceneRendererTest, TheSidesFollowTheBackdropAndSurviveARenderReset) {
     EXPECT_TRUE(sideIs(0x20, 0xa0, 0x60)) << std::hex << t.pixel(40, 40);
 }
 
+// A window of design space's shape or taller has no sides: the backdrop's two side pictures
+// (each as large as the backdrop) are not made for it, and a window made narrow again lets
+// them go.
+TEST_F(SceneRendererTest, TheSidesArePicturedOnlyWhereAWindowHasThem) {
+    t.game.loadSceneText("Square", testing_support::sceneJson(R"(
+        {"name": "Backdrop", "size": [720, 1280], "sprite": "test/square"})"));
+    for (const engine::Vec2 window : {engine::Vec2{720, 1280}, engine::Vec2{720, 1560}}) {
+        t.game.engine().viewport() = engine::Viewport::fit(window);
+        t.renderer.draw(t.game.engine());
+        EXPECT_FALSE(t.renderer.holdsSidePictures()) << window.x << " x " << window.y;
+    }
+    t.game.engine().viewport() = engine::Viewport::fit({720, 640});
+    t.renderer.draw(t.game.engine());
+    EXPECT_TRUE(t.renderer.holdsSidePictures());
+    t.game.engine().viewport() = engine::Viewport::fit({720, 1280});
+    t.renderer.draw(t.game.engine());
+    EXPECT_FALSE(t.renderer.holdsSidePictures());
+}
+
 TEST_F(SceneRendererTest, MainCameraMovesTheView) {
     t.game.loadSceneText("Cam", testing_support::sceneJson(R"(
         {"name": "Camera", "position": [200, 100], "camera": {"main": true}},
