@@ -433,14 +433,9 @@ bool SceneRenderer::isBackdrop(const DrawCall& c) const {
 // their veiled pictures are made once per backdrop (sideCopies), so that a frame only copies
 // pixels: scaled, flipped or blended copies cost the software renderer milliseconds a frame.
 void SceneRenderer::drawSides(const DrawCall& backdrop) {
-    const SideCopies* copies = sideCopies(backdrop);
-    if (!copies) {
-        return; // no target texture: the sides stay bars
-    }
     const SDL_Rect stage = stageRect();
     const int windowWidth = static_cast<int>(std::lround(frame_.windowWidth));
     const int windowHeight = static_cast<int>(std::lround(frame_.windowHeight));
-    const int w = copies->w;
     const int y = static_cast<int>(std::lround(backdrop.rect.y));
     const int h = static_cast<int>(std::lround(backdrop.rect.h));
     // The columns the backdrop itself shows: where the software renderer puts it (it truncates
@@ -456,6 +451,17 @@ void SceneRenderer::drawSides(const DrawCall& backdrop) {
     const SDL_Rect sides[2] = {SDL_Rect{0, 0, std::max(stage.x, left), windowHeight},
                                SDL_Rect{std::min(stageRight, right), 0,
                                         windowWidth - std::min(stageRight, right), windowHeight}};
+    if (sides[0].w <= 0 && sides[1].w <= 0) {
+        // No room beside design space (a portrait window): the copies are not made at all.
+        // Making them (two render targets, one drawn flipped) takes the software renderer tens
+        // of milliseconds per backdrop, which a scene's first frame would pay for nothing.
+        return;
+    }
+    const SideCopies* copies = sideCopies(backdrop);
+    if (!copies) {
+        return; // no target texture: the sides stay bars
+    }
+    const int w = copies->w;
     for (int side = 0; side < 2; ++side) {
         const SDL_Rect& area = sides[side];
         if (area.w <= 0) {
