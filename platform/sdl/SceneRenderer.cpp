@@ -490,8 +490,9 @@ void SceneRenderer::drawSides(const DrawCall& backdrop) {
                                         windowWidth - std::min(stageRight, right), windowHeight}};
     if (sides[0].w <= 0 && sides[1].w <= 0) {
         // No room beside design space (a 9:16 or taller window): the two pictures would be
-        // two backdrop-sized textures held for nothing, and making them costs SDL's software
-        // renderer as much again in passing.
+        // two backdrop-sized textures held for nothing, and making them (two render targets,
+        // one drawn flipped) costs SDL's software renderer tens of milliseconds per backdrop
+        // on the main thread, which a scene's first frame would pay.
         sideCopies_.release();
         return;
     }
