@@ -20,7 +20,7 @@ WorkerThreadsPolicy::drawingAhead(SpriteScheduler& scheduler,
 std::unique_ptr<RasterPolicy> platformRasterPolicy() {
 #ifdef __EMSCRIPTEN__
     // The browser build has no threads (see scripts/web).
-    return std::make_unique<MainThreadPolicy>();
+    return std::make_unique<FrameSlicesPolicy>();
 #else
     return std::make_unique<WorkerThreadsPolicy>();
 #endif
