@@ -1,8 +1,9 @@
 // Where and when this platform draws sprites. The desktop draws on worker threads: a frame's
 // missing sprites side by side, those its cover hides behind it, and the next scenes' sprites
 // ahead on a few idle workers while the player looks at the scene before. The browser build
-// has no threads: it draws on the main thread, a new scene's sprites in slices over the frames
-// before the scene is shown (SceneStaging.h), and nothing ahead.
+// has no threads: it draws on the main thread when a frame asks, and nothing ahead; a policy that
+// draws a new scene's sprites in slices over the frames before it is shown (SceneStaging.h) is
+// built and tested, not yet chosen (RasterPolicy.cpp says why).
 // The sprite scheduler (SpriteScheduler.h) runs the jobs as the policy says.
 #pragma once
 
@@ -60,7 +61,7 @@ class MainThreadPolicy final : public RasterPolicy {
     }
 };
 
-// The browser's: on the calling thread, nothing ahead, and a new scene's sprites drawn in
+// For the browser: on the calling thread, nothing ahead, and a new scene's sprites drawn in
 // slices of a frame while the old scene runs on, the scene shown once they are all drawn.
 class FrameSlicesPolicy final : public RasterPolicy {
   public:

@@ -1,8 +1,8 @@
-// The browser's raster policy stages a scene change: while the load waits, the old scene runs
-// on and each frame draws one more of the new scene's sprites (with a slice too short for a
-// second one); the load goes only in the frame after the last one is drawn, and the new scene's
-// first frame draws nothing. Scenes in tests/platform/sdl/assets/scenes: AheadNext shows
-// test/square at 400 x 400 and test/dot at 200 x 200 (and hides test/wide).
+// The frame-slices raster policy (FrameSlicesPolicy) stages a scene change: while the load
+// waits, the old scene runs on and each frame draws one more of the new scene's sprites (with a
+// slice too short for a second one); the load goes only in the frame after the last one is drawn,
+// and the new scene's first frame draws nothing. Scenes in tests/platform/sdl/assets/scenes:
+// AheadNext shows test/square at 400 x 400 and test/dot at 200 x 200 (and hides test/wide).
 #include "platform/sdl/SceneStaging.h"
 
 #include "platform/sdl/RasterPolicy.h"
