@@ -106,8 +106,15 @@ void Engine::holdLoadsUntil(std::function<bool()> ready) {
     loadsReady_ = std::move(ready);
 }
 
+void Engine::stageLoadsWith(std::function<bool(const std::string& scene)> staged) {
+    loadsStaged_ = std::move(staged);
+}
+
 void Engine::applyPendingLoad() {
     if (!pendingLoad_ || (loadsReady_ && !loadsReady_())) {
+        return;
+    }
+    if (loadsStaged_ && !loadsStaged_(*pendingLoad_)) {
         return;
     }
     const std::string name = std::move(*pendingLoad_);

@@ -68,6 +68,12 @@ class Engine {
     // request is applied at the end of the first frame that finds it true.
     void holdLoadsUntil(std::function<bool()> ready);
 
+    // A load the holds let go then waits, the current scene running on, for as long as
+    // `staged(scene)` says no; it is asked once a frame, at the point the load would be applied,
+    // and may do a slice of the new scene's work meanwhile (the browser draws its sprites so).
+    // Null: loads are applied as soon as the holds let them.
+    void stageLoadsWith(std::function<bool(const std::string& scene)> staged);
+
     // The scene requested during this frame, if any.
     const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
 
@@ -210,7 +216,8 @@ class Engine {
   private:
     void replaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
     void applyPendingLoad();
-    std::function<bool()> loadsReady_; // none: loads are never held
+    std::function<bool()> loadsReady_;                    // none: loads are never held
+    std::function<bool(const std::string&)> loadsStaged_; // none: loads are never staged
     bool giveInputToLayers();
     std::vector<Script*> scriptsInOrder() const;
     const std::vector<SceneObject*>& order() const;

@@ -11,6 +11,7 @@
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/RenderReset.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SpriteScheduler.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/StagePhoto.h"
@@ -154,6 +155,8 @@ class GameWindow::FrameLoop {
           lifecycle_(std::move(audio)), frameLimit_(frameLimit),
           period_(framePeriod(window.window_)) {
         engine_.addSystem(scene_);
+        engine_.stageLoadsWith(
+            [this](const std::string& scene) { return scene_.scheduler().staged(engine_, scene); });
         useSystemBrowser();
 #ifdef __EMSCRIPTEN__
         SDL_AddEventWatch(watchLifecycle, &lifecycle_);
@@ -167,6 +170,7 @@ class GameWindow::FrameLoop {
 #ifdef __EMSCRIPTEN__
         SDL_DelEventWatch(watchLifecycle, &lifecycle_);
 #endif
+        engine_.stageLoadsWith(nullptr);
         engine_.removeSystem(scene_);
         setLinkOpener(nullptr);
     }

@@ -19,7 +19,10 @@ WorkerThreadsPolicy::drawingAhead(SpriteScheduler& scheduler,
 
 std::unique_ptr<RasterPolicy> platformRasterPolicy() {
 #ifdef __EMSCRIPTEN__
-    // The browser build has no threads (see scripts/web).
+    // The browser build has no threads (see scripts/web). Staging scene changes in slices
+    // (FrameSlicesPolicy) answered a tap sooner but left each task as long as the largest
+    // sprite, a full-screen background drawn whole, and the new scene later at the floor's
+    // pace: it waits for backgrounds drawn in bands (docs/performance.md, "In the browser").
     return std::make_unique<MainThreadPolicy>();
 #else
     return std::make_unique<WorkerThreadsPolicy>();

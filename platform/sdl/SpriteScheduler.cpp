@@ -45,6 +45,7 @@ SpriteScheduler::SpriteScheduler(SpriteCache& sprites, std::unique_ptr<RasterPol
                                  SpritePrefetch::SpritesOf spritesOf)
     : sprites_(sprites), policy_(std::move(policy)), spritesOf_(std::move(spritesOf)) {
     setDrawingAhead(true);
+    staging_ = policy_->sceneStaging(*this, spritesOf_);
     // Dropped when the cache is cleared, not in the frame after: that frame has its own work.
     sprites_.whenCleared(this, [this] { dropStaleBatches(); });
 }
@@ -185,6 +186,10 @@ void SpriteScheduler::beginScene() {
     }
     finishDrawnBehind();
     sprites_.beginScene();
+}
+
+bool SpriteScheduler::staged(const Engine& engine, const std::string& scene) {
+    return !staging_ || staging_->staged(engine, scene);
 }
 
 void SpriteScheduler::afterFrame(const Engine& engine) {

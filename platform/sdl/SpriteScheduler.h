@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +80,10 @@ class SpriteScheduler {
     // Once a frame, after it is drawn: drawing ahead goes on.
     void afterFrame(const Engine& engine);
 
+    // Whether a load of the scene may go now (Engine::stageLoadsWith): at once, unless the
+    // policy stages scene changes, which draws a slice of the scene's sprites meanwhile.
+    bool staged(const Engine& engine, const std::string& scene);
+
     // Drawing ahead, where the policy has it (on by default there).
     void setDrawingAhead(bool on);
     bool drawingAhead() const { return prefetch_ != nullptr; }
@@ -103,6 +108,7 @@ class SpriteScheduler {
     std::unique_ptr<RasterPolicy> policy_;
     SpritePrefetch::SpritesOf spritesOf_;
     std::unique_ptr<SpritePrefetch> prefetch_;
+    std::unique_ptr<SceneStaging> staging_;      // null where the policy stages nothing
     std::vector<std::unique_ptr<Batch>> behind_; // batches still drawing sprites behind a cover
 };
 
