@@ -11,10 +11,10 @@ namespace app {
 
 namespace {
 
-const OptionSpec kHelpOption{"--help", "", OptionValue::None, "show this text and exit"};
+const OptionSyntax kHelpOption{"--help", "", OptionValue::None, "show this text and exit"};
 
 // "--size WxH", the left column of an option's line.
-std::string optionColumn(const OptionSpec& option) {
+std::string optionColumn(const OptionSyntax& option) {
     std::string column = option.name == kHelpOption.name ? "-h, --help" : option.name;
     if (!option.valueName.empty()) {
         column += " " + option.valueName;
@@ -32,47 +32,47 @@ std::string inQuotes(const std::string& word) {
 
 } // namespace
 
-std::string usageLine(const CommandSpec& spec) {
-    std::string line = "usage: wardrobe " + spec.name;
-    if (!spec.operands.empty()) {
-        line += " " + spec.operands;
+std::string usageLine(const CommandSyntax& syntax) {
+    std::string line = "usage: wardrobe " + syntax.name;
+    if (!syntax.operands.empty()) {
+        line += " " + syntax.operands;
     }
     return line + " [OPTIONS]";
 }
 
-std::string commandHelp(const CommandSpec& spec) {
-    std::string text = usageLine(spec) + "\n";
-    for (const std::string& line : spec.description) {
+std::string commandHelp(const CommandSyntax& syntax) {
+    std::string text = usageLine(syntax) + "\n";
+    for (const std::string& line : syntax.description) {
         text += line + "\n";
     }
-    std::vector<const OptionSpec*> options;
-    for (const OptionSpec& option : spec.options) {
+    std::vector<const OptionSyntax*> options;
+    for (const OptionSyntax& option : syntax.options) {
         options.push_back(&option);
     }
     options.push_back(&kHelpOption);
     std::size_t width = 0;
-    for (const OptionSpec* option : options) {
+    for (const OptionSyntax* option : options) {
         width = std::max(width, optionColumn(*option).size());
     }
     text += "\noptions:\n";
-    for (const OptionSpec* option : options) {
+    for (const OptionSyntax* option : options) {
         const std::string column = optionColumn(*option);
         text += "  " + column + std::string(width - column.size() + 2, ' ') + option->help + "\n";
     }
     return text;
 }
 
-CommandLine::CommandLine(const CommandSpec& spec, const std::vector<std::string>& args)
-    : spec_(&spec) {
+CommandLine::CommandLine(const CommandSyntax& syntax, const std::vector<std::string>& args)
+    : syntax_(&syntax) {
     read(args);
     if (error_ || helpAsked_) {
         return;
     }
-    if (operands_.size() < spec.leastOperands) {
-        error_ = spec.operands.empty() ? "too few arguments"
-                                       : "too few arguments, it takes " + spec.operands;
-    } else if (operands_.size() > spec.mostOperands) {
-        error_ = "unexpected argument " + inQuotes(operands_[spec.mostOperands]);
+    if (operands_.size() < syntax.leastOperands) {
+        error_ = syntax.operands.empty() ? "too few arguments"
+                                         : "too few arguments, it takes " + syntax.operands;
+    } else if (operands_.size() > syntax.mostOperands) {
+        error_ = "unexpected argument " + inQuotes(operands_[syntax.mostOperands]);
     }
 }
 
@@ -98,10 +98,10 @@ void CommandLine::read(const std::vector<std::string>& args) {
         // "--size=720x1280" reads as "--size 720x1280".
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
-        const OptionSpec* option = find(name);
+        const OptionSyntax* option = find(name);
         if (!option) {
             std::vector<std::string> known{kHelpOption.name};
-            for (const OptionSpec& o : spec_->options) {
+            for (const OptionSyntax& o : syntax_->options) {
                 known.push_back(o.name);
             }
             error_ = "unknown option " + inQuotes(name) + engine::didYouMean(name, known);
@@ -139,8 +139,8 @@ void CommandLine::read(const std::vector<std::string>& args) {
     }
 }
 
-const OptionSpec* CommandLine::find(std::string_view name) const {
-    for (const OptionSpec& option : spec_->options) {
+const OptionSyntax* CommandLine::find(std::string_view name) const {
+    for (const OptionSyntax& option : syntax_->options) {
         if (option.name == name) {
             return &option;
         }
@@ -163,8 +163,8 @@ std::optional<std::string> CommandLine::value(std::string_view option) const {
 }
 
 int CommandLine::wrong(const std::string& why) const {
-    std::fprintf(stderr, "wardrobe %s: %s; see `wardrobe %s --help`\n", spec_->name.c_str(),
-                 why.c_str(), spec_->name.c_str());
+    std::fprintf(stderr, "wardrobe %s: %s; see `wardrobe %s --help`\n", syntax_->name.c_str(),
+                 why.c_str(), syntax_->name.c_str());
     return kExitUsage;
 }
 

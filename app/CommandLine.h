@@ -1,5 +1,5 @@
 // The command line of `wardrobe`, read in one place for every command: each command describes
-// its arguments and options once (CommandSpec), and the same description reads the words,
+// its arguments and options once (CommandSyntax), and the same description reads the words,
 // answers --help and writes the usage a mistake points to. Exit statuses, for every command:
 // 0 the work succeeded, 1 the content, the scenario or the game failed, 2 the command line is
 // wrong (one line on stderr naming the word, with a pointer to --help).
@@ -26,7 +26,7 @@ enum class OptionValue {
 };
 
 // One option of a command, as --help shows it: `--size WxH  the window's size in pixels`.
-struct OptionSpec {
+struct OptionSyntax {
     std::string name;      // "--size"
     std::string valueName; // "WxH"; empty for a flag
     OptionValue value = OptionValue::None;
@@ -34,29 +34,29 @@ struct OptionSpec {
 };
 
 // One command: its name, the words it takes, its options and the lines --help shows.
-struct CommandSpec {
+struct CommandSyntax {
     std::string name;     // "shot"
     std::string operands; // as usage writes them: "SCENE FILE.png [FRAMES]"
     std::size_t leastOperands = 0;
     std::size_t mostOperands = 0;
     std::string summary;                  // one line in `wardrobe --help`
     std::vector<std::string> description; // lines of `wardrobe COMMAND --help` after the usage
-    std::vector<OptionSpec> options;      // --help is added to every command
+    std::vector<OptionSyntax> options;    // --help is added to every command
 };
 
 // "usage: wardrobe shot SCENE FILE.png [FRAMES] [OPTIONS]".
-std::string usageLine(const CommandSpec& spec);
+std::string usageLine(const CommandSyntax& syntax);
 
 // The whole of `wardrobe COMMAND --help`.
-std::string commandHelp(const CommandSpec& spec);
+std::string commandHelp(const CommandSyntax& syntax);
 
-// The words after a command's name, read against its spec.
+// The words after a command's name, read against its syntax.
 class CommandLine {
   public:
-    // Reads args against spec; a wrong word leaves error() set (and nothing else is read).
-    CommandLine(const CommandSpec& spec, const std::vector<std::string>& args);
+    // Reads args against syntax; a wrong word leaves error() set (and nothing else is read).
+    CommandLine(const CommandSyntax& syntax, const std::vector<std::string>& args);
 
-    const CommandSpec& spec() const { return *spec_; }
+    const CommandSyntax& syntax() const { return *syntax_; }
     // What is wrong with the words ("unknown option \"--x\""), or none.
     const std::optional<std::string>& error() const { return error_; }
     // True when the words ask for --help (or -h); nothing else is then looked at.
@@ -72,9 +72,9 @@ class CommandLine {
 
   private:
     void read(const std::vector<std::string>& args);
-    const OptionSpec* find(std::string_view name) const;
+    const OptionSyntax* find(std::string_view name) const;
 
-    const CommandSpec* spec_;
+    const CommandSyntax* syntax_;
     std::vector<std::pair<std::string, std::string>> given_; // option, value ("" for a flag)
     std::vector<std::string> operands_;
     std::optional<std::string> error_;

@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-OptionSpec assetsOption() {
+OptionSyntax assetsOption() {
     return {"--assets", "DIR", OptionValue::Folder,
             "the content folder to use instead of the game's own (sounds/ may be left out)"};
 }
@@ -33,7 +33,7 @@ Command playCommand() {
 
 #ifndef __EMSCRIPTEN__
 // The tools for authors and testers, which the browser build leaves out.
-OptionSpec logOption() {
+OptionSyntax logOption() {
     return {"--log", "", OptionValue::None, "echo the engine's log while it runs"};
 }
 
@@ -125,11 +125,12 @@ std::string programHelp() {
                        "testers.\n\ncommands:\n";
     std::size_t width = 0;
     for (const Command& command : commands()) {
-        width = std::max(width, command.spec.name.size());
+        width = std::max(width, command.syntax.name.size());
     }
     for (const Command& command : commands()) {
-        text += "  " + command.spec.name + std::string(width - command.spec.name.size() + 2, ' ') +
-                command.spec.summary + "\n";
+        text += "  " + command.syntax.name +
+                std::string(width - command.syntax.name.size() + 2, ' ') + command.syntax.summary +
+                "\n";
     }
     text += "\n`wardrobe COMMAND --help` shows what a command takes.\n"
             "Exit status: 0 success, 1 the content, scenario or game failed, 2 the command line "

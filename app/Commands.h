@@ -1,5 +1,5 @@
 // The subcommands of `wardrobe`. Each takes the registry with every game script and its command
-// line, already read against its spec (app/CommandTable.cpp), and returns the exit status
+// line, already read against its syntax (app/CommandTable.cpp), and returns the exit status
 // (app/CommandLine.h: 0 success, 1 the work failed, 2 the command line is wrong).
 #pragma once
 
@@ -17,7 +17,7 @@ using CommandFunction = int (*)(const engine::ScriptRegistry&, const CommandLine
 
 // A command of `wardrobe`: what it takes and what runs it.
 struct Command {
-    CommandSpec spec;
+    CommandSyntax syntax;
     CommandFunction run;
 };
 

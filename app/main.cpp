@@ -16,7 +16,7 @@ namespace {
 
 const app::Command* findCommand(const std::string& name) {
     for (const app::Command& command : app::commands()) {
-        if (command.spec.name == name) {
+        if (command.syntax.name == name) {
             return &command;
         }
     }
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         if (!command) {
             std::vector<std::string> names;
             for (const app::Command& known : app::commands()) {
-                names.push_back(known.spec.name);
+                names.push_back(known.syntax.name);
             }
             std::fprintf(stderr, "wardrobe: unknown command \"%s\"%s; see `wardrobe --help`\n",
                          engine::printable(words[0]).c_str(),
@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
         }
         words.erase(words.begin());
     }
-    const app::CommandLine line(command->spec, words);
+    const app::CommandLine line(command->syntax, words);
     if (line.helpAsked()) {
-        std::fputs(app::commandHelp(command->spec).c_str(), stdout);
+        std::fputs(app::commandHelp(command->syntax).c_str(), stdout);
         return app::kExitSuccess;
     }
     if (line.error()) {

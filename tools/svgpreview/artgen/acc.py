@@ -404,11 +404,11 @@ def worn_charm(kind, x, y, s, c):
 
 
 # ---- earrings: a stud or hoop at the lobe and charms below ---------------------------------
-def themed_earring(spec):
-    """spec: (kind, colour, size) hung from a stud; 'hoop' rings the charm; 'chandelier' hangs three."""
-    kind, c, s = spec[:3]
+def themed_earring(design):
+    """design: (kind, colour, size) hung from a stud; 'hoop' rings the charm; 'chandelier' hangs three."""
+    kind, c, s = design[:3]
     x, y = EAR_X, EAR_Y
-    style = spec[3] if len(spec) > 3 else 'drop'
+    style = design[3] if len(design) > 3 else 'drop'
     one = [circle(x, y, 2.8, c)]
     if style == 'hoop':
         one += [circle(x, y + 12, 11, 'none', stroke='#e8b04a', stroke_width='3'), worn_charm(kind, x, y + 24, s, c)]
@@ -434,9 +434,9 @@ EAR_X, EAR_Y = 112, 160
 
 
 # ---- necklaces: a chain and what it carries ------------------------------------------------
-def themed_necklace(spec):
-    """spec: (chain, chain colour, charm kind, charm colour, charm size)."""
-    chain, cc, kind, c, s = spec
+def themed_necklace(design):
+    """design: (chain, chain colour, charm kind, charm colour, charm size)."""
+    chain, cc, kind, c, s = design
     out = []
     if chain == 'beads':
         out += [circle(x, y, 3.4, cc) for x, y in chain_pts(226, 30, 13)]
@@ -621,9 +621,9 @@ LONG_NECKLACES = {'long', 'scarf', 'ybar', 'lariat', 'mittens', 'tiered3', 'pear
 
 
 # ---- handbags: a body under the fist's handle ----------------------------------------------
-def bag_body(spec):
+def bag_body(design):
     """The bag of a description, hanging from the left fist at (105, 510)."""
-    kind, c, c2 = spec
+    kind, c, c2 = design
     dark = shade(c, -0.3)
     out = []
     if kind == 'quilted':
@@ -752,16 +752,16 @@ def bag_body(spec):
     return out
 
 
-def themed_bag(spec, with_hand=True):
-    return svg(W, H, bag_body(spec) + (hand_grip_left() if with_hand else []))
+def themed_bag(design, with_hand=True):
+    return svg(W, H, bag_body(design) + (hand_grip_left() if with_hand else []))
 
 
-def themed_crossbag(spec):
+def themed_crossbag(design):
     """A bag worn on a strap across the body, at the right hip; the prefab draws it under the
     forearms, so the strap passes behind the arms that hold the bouquet."""
-    strap = shade(spec[1], -0.3)
+    strap = shade(design[1], -0.3)
     return svg(W, H, [stroke('M134,262C160,330 196,400 216,468', strap, 4.5),
-                      g(bag_body(spec), transform='translate(222 466) scale(0.62) translate(-105 -520)')])
+                      g(bag_body(design), transform='translate(222 466) scale(0.62) translate(-105 -520)')])
 
 
 # ---- worn flowers and bouquets ----------------------------------------------------------------
@@ -913,10 +913,10 @@ def lens_d(shape, cx, cy):
     raise ValueError(shape)
 
 
-def themed_glasses(spec):
-    """spec: (lens shape, frame colour, lens colour, lens opacity); 'shield' draws one visor
+def themed_glasses(design):
+    """design: (lens shape, frame colour, lens colour, lens opacity); 'shield' draws one visor
     across both eyes, 'goggles' ski goggles on a band, 'mask' a masquerade mask."""
-    shape, fr, tint, op = spec
+    shape, fr, tint, op = design
     out = []
     if shape == 'shield':
         out += [stroke('M130,146L114,142', fr, 3), stroke('M230,146L246,142', fr, 3),
@@ -973,18 +973,18 @@ def themed_glasses(spec):
 
 
 # ---- socks ------------------------------------------------------------------------------------
-def themed_socks(spec):
-    """spec: dict with y0 (top of the sock), c, and optional stripes, frill, band, motif, warmer."""
-    style = spec.get('style')
+def themed_socks(design):
+    """design: dict with y0 (top of the sock), c, and optional stripes, frill, band, motif, warmer."""
+    style = design.get('style')
     if style == 'fishnet':  # a net of fine diagonal lines up the leg, a solid foot and top band
-        y0, c = spec['y0'], spec['c']
+        y0, c = design['y0'], design['c']
         one = [leg_band(806, 838, c), leg_band(y0, y0 + 12, c, 2, 2)]
         for y in range(int(y0) + 12, 806 - 18, 18):
             one.append(stroke('M%s,%sL%s,%s' % (f(curve_x(OUTER, y)), f(y), f(curve_x(INNER, y + 18)), f(y + 18)), c, 1.6))
             one.append(stroke('M%s,%sL%s,%s' % (f(curve_x(INNER, y)), f(y), f(curve_x(OUTER, y + 18)), f(y + 18)), c, 1.6))
         return svg(W, H, one + [mirror(one)])
     if style == 'ribbons':  # ballet slippers whose ribbons cross up the leg
-        y0, c = spec['y0'], spec['c']
+        y0, c = design['y0'], design['c']
         one = [leg_band(800, 838, c, 2)]
         for j, y in enumerate(range(800, int(y0), -30)):
             a, b = (OUTER, INNER) if j % 2 else (INNER, OUTER)
@@ -992,21 +992,21 @@ def themed_socks(spec):
         one.append(charm('bow', curve_x(OUTER, y0) + 4, y0, 14, c))
         return svg(W, H, one + [mirror(one)])
     if style == 'slouch':  # thick socks pushed down into rings, wider than the leg
-        y0, c = spec['y0'], spec['c']
+        y0, c = design['y0'], design['c']
         one = [leg_band(y0, 838, c, 2.5)]
         one += [leg_band(y, y + 8, shade(c, -0.14), 4, 2) for y in range(int(y0), int(y0) + 90, 18)]
         return svg(W, H, one + [mirror(one)])
-    one = sock(spec['y0'], spec['c'], spec.get('stripes'), spec.get('frill'), spec.get('band'))
-    if spec.get('warmer'):  # a ribbed leg warmer, wider than the leg, slouched at the top
-        y0, y1, col = spec['warmer']
+    one = sock(design['y0'], design['c'], design.get('stripes'), design.get('frill'), design.get('band'))
+    if design.get('warmer'):  # a ribbed leg warmer, wider than the leg, slouched at the top
+        y0, y1, col = design['warmer']
         one.append(leg_band(y0, y1, col, 5, 10))
         one += [leg_band(y, y + 5, shade(col, -0.15), 5.5, 2) for y in range(int(y0) + 10, int(y1) - 4, 16)]
-    if spec.get('motif'):
-        kind, col = spec['motif']
+    if design.get('motif'):
+        kind, col = design['motif']
         one += [charm(kind, (curve_x(OUTER, y) + curve_x(INNER, y)) / 2, y, 9, col)
-                for y in range(int(spec['y0']) + 26, 826, 46)]
-    if spec.get('bow'):
-        y = spec['y0'] + 4
-        one.append(charm('bow' if spec['bow'][0] == 'bow' else spec['bow'][0],
-                         curve_x(OUTER, y) + 4, y, 16, spec['bow'][1]))
+                for y in range(int(design['y0']) + 26, 826, 46)]
+    if design.get('bow'):
+        y = design['y0'] + 4
+        one.append(charm('bow' if design['bow'][0] == 'bow' else design['bow'][0],
+                         curve_x(OUTER, y) + 4, y, 16, design['bow'][1]))
     return svg(W, H, one + [mirror(one)])

@@ -396,53 +396,53 @@ def lapels(color):
     return [one, mirror(one)]
 
 
-def draw_dress(spec):
-    """The layer of one dress described by spec (see fashion_lines.py for the keys)."""
-    c, c2 = spec['c'], spec.get('c2', '#ffffff')
-    cut, hem = spec['cut'], spec['hem']
+def draw_dress(design):
+    """The layer of one dress described by design (see fashion_lines.py for the keys)."""
+    c, c2 = design['c'], design.get('c2', '#ffffff')
+    cut, hem = design['cut'], design['hem']
     defs, items = [], []
     if cut == 'shorts':
-        sk, pts = shorts(c, hem, spec.get('w', 62))
+        sk, pts = shorts(c, hem, design.get('w', 62))
     elif cut == 'trousers':
-        sk, pts = trousers(c, hem, spec.get('w', 74))
+        sk, pts = trousers(c, hem, design.get('w', 74))
     else:
         fill = c
-        if spec.get('fade'):
-            gid = spec['id'] + 'g'
-            defs.append(lin(gid, [(0, c), (1, spec['fade'])], 0, 380, 0, hem))
+        if design.get('fade'):
+            gid = design['id'] + 'g'
+            defs.append(lin(gid, [(0, c), (1, design['fade'])], 0, 380, 0, hem))
             fill = 'url(#%s)' % gid
-        if spec.get('hem2') or spec.get('hemkind'):
-            sk, pts = asym_skirt(fill, cut, hem, spec.get('hem2', hem), spec.get('w'), spec.get('w2'),
-                                 spec.get('hemkind'), spec.get('depth', 30))
+        if design.get('hem2') or design.get('hemkind'):
+            sk, pts = asym_skirt(fill, cut, hem, design.get('hem2', hem), design.get('w'), design.get('w2'),
+                                 design.get('hemkind'), design.get('depth', 30))
         else:
-            sk, pts = cut_skirt(fill, cut, hem, spec.get('w'), spec.get('wavy', 0))
+            sk, pts = cut_skirt(fill, cut, hem, design.get('w'), design.get('wavy', 0))
     if cut == 'tiered':  # three flounced tiers, each wider than the one above
-        w = spec.get('w', 110)
+        w = design.get('w', 110)
         for j, t in enumerate((1.0, 0.7, 0.42)):
             th = 420 + (hem - 420) * t
             tier, _ = cut_skirt(shade(c, -0.06 * (2 - j)) if j < 2 else c, 'aline', th, w * (0.62 + 0.38 * t), 8)
             items.append(tier)
         sk = ''
-    if spec.get('under'):  # a second, longer skirt under the first (a train or an underskirt)
-        ucut, uhem, ucol = spec['under']
+    if design.get('under'):  # a second, longer skirt under the first (a train or an underskirt)
+        ucut, uhem, ucol = design['under']
         under, _ = cut_skirt(ucol, ucut, uhem, wavy=8)
         items.append(under)
     items.append(sk)
     if cut == 'peplum':
         items.append(path(sym((180, 370), [('L', (146, 370)), ('C', (136, 400), (116, 430), (104, 452)),
-                                           ('C', (130, 462), (160, 456), (180, 458))]), spec.get('pc', c)))
-    for t in spec.get('trim', ()):
+                                           ('C', (130, 462), (160, 456), (180, 458))]), design.get('pc', c)))
+    for t in design.get('trim', ()):
         items.append(trim(t, pts, hem, c, c2))
-    sl = spec.get('sl')
-    if spec.get('neck') == 'one':
-        items.append(one_shoulder(spec.get('bc', c)))
+    sl = design.get('sl')
+    if design.get('neck') == 'one':
+        items.append(one_shoulder(design.get('bc', c)))
     else:
         if sl:
-            items += sleeves(spec.get('sc', c), sl)
-        items.append(neckline(spec.get('bc', c), spec.get('neck', 'round')))
-    if spec.get('straps'):
-        items += straps(spec['straps'], 4)
-    for t in spec.get('top', ()):
+            items += sleeves(design.get('sc', c), sl)
+        items.append(neckline(design.get('bc', c), design.get('neck', 'round')))
+    if design.get('straps'):
+        items += straps(design['straps'], 4)
+    for t in design.get('top', ()):
         items.append(trim(t, pts, hem, c, c2))
     return defs, items
 

@@ -377,58 +377,58 @@ def legs_from(y0):
 
 
 def write_collection(theme):
-    for k, spec in enumerate(DRESSES[theme], 1):
-        spec = dict(spec, id='%s%d' % (theme, k))
-        defs, items = D.draw_dress(spec)
+    for k, design in enumerate(DRESSES[theme], 1):
+        design = dict(design, id='%s%d' % (theme, k))
+        defs, items = D.draw_dress(design)
         rel = name('dress', k, theme)
         save('character/' + rel, svg(W, H, items, defs))
-        top = 236 if spec.get('neck') != 'turtle' else 206
-        bottom = max(spec['hem'], spec.get('hem2', 0)) + (spec.get('depth', 30) if spec.get('hemkind') == 'points' else 0)
-        bottom += max([t[1] for t in spec.get('trim', ()) if t[0] == 'fringe'] or [0])
-        save('thumbs/' + rel, T.thumb(['character/' + rel], (40, top, 280, bottom + 20 - top), disc(spec['c'], k),
+        top = 236 if design.get('neck') != 'turtle' else 206
+        bottom = max(design['hem'], design.get('hem2', 0)) + (design.get('depth', 30) if design.get('hemkind') == 'points' else 0)
+        bottom += max([t[1] for t in design.get('trim', ()) if t[0] == 'fringe'] or [0])
+        save('thumbs/' + rel, T.thumb(['character/' + rel], (40, top, 280, bottom + 20 - top), disc(design['c'], k),
                                       size=90))
-    for k, spec in enumerate(HAIR[theme], 1):
+    for k, design in enumerate(HAIR[theme], 1):
         rel = name('hair', k, theme)
-        save('character/' + rel, svg(W, H, Hr.draw_hair(spec)))
+        save('character/' + rel, svg(W, H, Hr.draw_hair(design)))
         hanging = ('braid', 'braids', 'tail_side', 'pigtails')
-        long_ = spec.get('len') in ('long', 'waves', 'curly', 'xlong') or any(e[0] in hanging
-                                                                              for e in spec.get('extras', ()))
+        long_ = design.get('len') in ('long', 'waves', 'curly', 'xlong') or any(e[0] in hanging
+                                                                              for e in design.get('extras', ()))
         box = (40, 0, 280, 420) if long_ else (40, 0, 280, 280)
-        save('thumbs/' + rel, T.thumb(['character/_head', 'character/' + rel], box, disc(spec['c'], k + 2), size=92))
-    for k, spec in enumerate(SOCKS[theme], 1):
+        save('thumbs/' + rel, T.thumb(['character/_head', 'character/' + rel], box, disc(design['c'], k + 2), size=92))
+    for k, design in enumerate(SOCKS[theme], 1):
         rel = name('socks', k, theme)
-        save('character/' + rel, acc.themed_socks(spec))
-        private('_legs_%s%d' % (theme, k), legs_from(spec['y0']))
-        y0 = spec['y0'] - 10
+        save('character/' + rel, acc.themed_socks(design))
+        private('_legs_%s%d' % (theme, k), legs_from(design['y0']))
+        y0 = design['y0'] - 10
         box = (100, y0, 160, 890 - y0) if y0 < 700 else (110, y0, 140, 890 - y0)
         save('thumbs/' + rel, T.thumb(['character/_legs_%s%d' % (theme, k), 'character/' + rel], box,
-                                      disc(spec['c'], k), size=92))
-    for k, spec in enumerate(GLASSES[theme], 1):
+                                      disc(design['c'], k), size=92))
+    for k, design in enumerate(GLASSES[theme], 1):
         rel = name('sunglasses', k, theme)
-        save('character/' + rel, acc.themed_glasses(spec))
-        save('thumbs/' + rel, T.thumb(['character/' + rel], (100, 90, 160, 100), disc(spec[1], k), size=96))
-    for k, spec in enumerate(EARRINGS[theme], 1):
+        save('character/' + rel, acc.themed_glasses(design))
+        save('thumbs/' + rel, T.thumb(['character/' + rel], (100, 90, 160, 100), disc(design[1], k), size=96))
+    for k, design in enumerate(EARRINGS[theme], 1):
         rel = name('earrings', k, theme)
-        save('character/' + rel, acc.themed_earring(spec))
-        style = spec[3] if len(spec) > 3 else 'drop'
+        save('character/' + rel, acc.themed_earring(design))
+        style = design[3] if len(design) > 3 else 'drop'
         box = {'threader': (80, 150, 64, 96), 'bighoop': (80, 150, 64, 80), 'climber': (84, 118, 56, 64)}.get(
             style, (88, 150, 48, 64))
-        save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(spec[1], k), size=80))
-    for k, spec in enumerate(NECKLACES[theme], 1):
+        save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(design[1], k), size=80))
+    for k, design in enumerate(NECKLACES[theme], 1):
         rel = name('jewelry', k, theme)
-        save('character/' + rel, acc.themed_necklace(spec))
-        box = (140, 204, 80, 150) if spec[0] in acc.LONG_NECKLACES else (144, 210, 72, 96)
-        save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(spec[1], k + 3), SKIN, size=80))
-    for k, spec in enumerate(BAGS[theme], 1):
+        save('character/' + rel, acc.themed_necklace(design))
+        box = (140, 204, 80, 150) if design[0] in acc.LONG_NECKLACES else (144, 210, 72, 96)
+        save('thumbs/' + rel, T.thumb(['character/' + rel], box, disc(design[1], k + 3), SKIN, size=80))
+    for k, design in enumerate(BAGS[theme], 1):
         if theme in BAG_IN_HAND:
             rel = name('bag', k, theme)
-            save('character/' + rel, acc.themed_bag(spec))
-            private('_%s' % rel, acc.themed_bag(spec, with_hand=False))
-            save('thumbs/' + rel, T.thumb(['character/_' + rel], (54, 496, 102, 124), disc(spec[1], k + 1), size=88))
+            save('character/' + rel, acc.themed_bag(design))
+            private('_%s' % rel, acc.themed_bag(design, with_hand=False))
+            save('thumbs/' + rel, T.thumb(['character/_' + rel], (54, 496, 102, 124), disc(design[1], k + 1), size=88))
         else:
             rel = name('crossbag', k, theme)
-            save('character/' + rel, acc.themed_crossbag(spec))
-            save('thumbs/' + rel, T.thumb(['character/' + rel], (176, 404, 96, 128), disc(spec[1], k + 1), size=88))
+            save('character/' + rel, acc.themed_crossbag(design))
+            save('thumbs/' + rel, T.thumb(['character/' + rel], (176, 404, 96, 128), disc(design[1], k + 1), size=88))
     if theme in WORN:
         boxes = [(200, 56, 76, 72), (112, 262, 76, 104), (222, 434, 66, 64)]
         for k, (kinds, colours) in enumerate(WORN[theme], 1):

@@ -212,18 +212,18 @@ def flower_head(x, y, r, c):
                    for a in range(0, 360, 72)) + circle(x, y, r * 0.32, '#ffe27a')
 
 
-def draw_hair(spec):
+def draw_hair(design):
     """One hairstyle: the layers behind the cap, the cap with its fringe, then what sits on top."""
-    c = spec['c']
+    c = design['c']
     below, above = [], []
-    for kind, a in spec.get('extras', ()):
+    for kind, a in design.get('extras', ()):
         target = below if kind in ('bun', 'buns', 'pouf', 'tail_high', 'braid', 'chignon', 'topknot', 'curls_top',
                                     'pigtails', 'twists') \
             else above
         target += extra(kind, c, a)
-    sides = side_lock(spec.get('len'), c)
+    sides = side_lock(design.get('len'), c)
     out = list(below)
     if sides:
         out += sides + [mirror(sides)]
-    out += [cap(c, FRINGES[spec.get('fringe', 'side')]), shine(c)] + above
+    out += [cap(c, FRINGES[design.get('fringe', 'side')]), shine(c)] + above
     return out
