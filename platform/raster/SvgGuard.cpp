@@ -6,6 +6,7 @@
 #include "platform/raster/SvgGuard.h"
 
 #include "platform/core/PrintableText.h"
+#include "platform/raster/SvgNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -127,28 +128,7 @@ bool isDigit(char c) {
 // "ex"; no spaces first): how many characters it took, and its value, 0 for none. The reader
 // sums digits in a 64-bit integer, so longer numbers than 15 digits are refused (none).
 std::optional<std::pair<std::size_t, double>> scanNumber(std::string_view s) {
-    std::size_t i = 0;
-    const auto digits = [&] {
-        while (i < s.size() && isDigit(s[i])) {
-            ++i;
-        }
-    };
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        ++i;
-    }
-    digits();
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        digits();
-    }
-    const bool unitFollows = i + 1 < s.size() && (s[i + 1] == 'm' || s[i + 1] == 'x');
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E') && !unitFollows) {
-        ++i;
-        if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-            ++i;
-        }
-        digits();
-    }
+    const std::size_t i = svgNumberExtent(s).length;
     const std::string number(s.substr(0, i));
     if (number.size() > 15) {
         return std::nullopt;

@@ -6,6 +6,8 @@
 //   figures    - the boxes cut to the view
 #include "platform/raster/SvgWork.h"
 
+#include "platform/raster/SvgNumber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -33,33 +35,11 @@ std::optional<double> takeNumber(std::string_view& s) {
     while (!s.empty() && isSpaceOrComma(s.front())) {
         s.remove_prefix(1);
     }
-    std::size_t i = 0;
-    const auto digits = [&] {
-        std::size_t n = 0;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-            ++n;
-        }
-        return n;
-    };
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        ++i;
-    }
-    std::size_t count = digits();
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) {
+    const SvgNumberExtent extent = svgNumberExtent(s);
+    if (extent.digits == 0) {
         return std::nullopt;
     }
-    const bool unitFollows = i + 1 < s.size() && (s[i + 1] == 'm' || s[i + 1] == 'x');
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E') && !unitFollows) {
-        ++i;
-        if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-            ++i;
-        }
-        digits();
-    }
+    const std::size_t i = extent.length;
     const double value = std::strtod(std::string(s.substr(0, i)).c_str(), nullptr);
     s.remove_prefix(i);
     if (!std::isfinite(value)) {
