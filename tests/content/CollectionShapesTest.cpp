@@ -8,6 +8,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "tests/content/ContentGame.h"
+#include "tests/content/ShippedArt.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,18 +33,8 @@ using Mask = std::vector<std::uint8_t>; // 1 where the sprite covers the pixel
 
 Mask alphaMask(const std::string& sprite) {
     Mask mask(static_cast<std::size_t>(kMaskW) * kMaskH, 0);
-    const auto file = engine::AssetPaths::installed().root / "art" / (sprite + ".svg");
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, kMaskW, kMaskH) : nullptr;
-    if (rw) {
-        SDL_RWclose(rw);
-    }
-    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(s);
+    const RgbaSurface rgba = rasteriseShippedSvg(sprite, kMaskW, kMaskH);
     if (!rgba) {
-        ADD_FAILURE() << "cannot rasterise " << file;
         return mask;
     }
     for (int y = 0; y < std::min(rgba->h, kMaskH); ++y) {
@@ -52,7 +43,6 @@ Mask alphaMask(const std::string& sprite) {
             mask[static_cast<std::size_t>(y) * kMaskW + x] = row[4 * x + 3] >= 128 ? 1 : 0;
         }
     }
-    SDL_FreeSurface(rgba);
     return mask;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "tests/content/ContentGame.h"
+#include "tests/content/ShippedArt.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,18 +39,8 @@ struct Raster {
 // A sprite of the shipped art rasterised at w x h, as the game draws it.
 Raster rasterise(const std::string& sprite, int w, int h) {
     Raster out;
-    const auto file = engine::AssetPaths::installed().root / "art" / (sprite + ".svg");
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) {
-        SDL_RWclose(rw);
-    }
-    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(s);
+    const RgbaSurface rgba = rasteriseShippedSvg(sprite, w, h);
     if (!rgba) {
-        ADD_FAILURE() << "cannot rasterise " << file;
         return out;
     }
     out.w = rgba->w;
@@ -62,7 +53,6 @@ Raster rasterise(const std::string& sprite, int w, int h) {
             out.pixels[static_cast<std::size_t>(y) * out.w + x] = {p[0], p[1], p[2], p[3]};
         }
     }
-    SDL_FreeSurface(rgba);
     return out;
 }
 
