@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 // An SVG sprite of more than four bands of this many pixels (a background, the curtain, an
-// advert, not the character's layers) may be drawn in bands, in at most kMostBands: each band
-// parses the whole file again, so more bands cost more than they save.
+// advert, not the character's layers) may be drawn in bands, in at most kMostBands: enough to
+// share it among the workers, few enough that its texture is updated a few times only.
 constexpr int kBandPixels = 96 * 1024;
 constexpr int kMostBands = 6;
 // Only the batch's two largest sprites, which the frame waits for (a level's background and its
@@ -154,6 +154,8 @@ DrawnPiece drawWhole(std::size_t sprite, const SpriteSource& source, int w, int 
 } // namespace
 
 struct SpriteDrawing::Banded {
+    Banded(std::shared_ptr<const SvgPicture> picture, int bandPixels)
+        : plan(std::move(picture), bandPixels) {}
     SvgBandPlan plan;
     std::atomic<bool> drawnWhole{false}; // a band failed, and the whole sprite was drawn instead
 };
@@ -339,12 +341,13 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
     // A sprite the guard or the budgets refuse is drawn whole, which says why.
     const bool mayBand =
         bands_ && bandable_[sprite] && source.svg && source.error.empty() && area > 4 * kBandPixels;
-    if (mayBand && !svgRefusal(source.bytes, request.w, request.h)) {
-        const int bandPixels =
-            static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));
-        if (auto plan = SvgBandPlan::make(source.bytes, request.w, request.h, bandPixels)) {
-            auto banded = std::make_unique<Banded>();
-            banded->plan = std::move(*plan);
+    if (mayBand) {
+        std::string why;
+        if (std::shared_ptr<const SvgPicture> picture =
+                readSvgPicture(source.bytes, request.w, request.h, why)) {
+            const int bandPixels =
+                static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));
+            auto banded = std::make_unique<Banded>(std::move(picture), bandPixels);
             DrawnPiece planned;
             planned.sprite = sprite;
             planned.kind = DrawnPiece::Kind::Plan;
@@ -374,11 +377,11 @@ void SpriteDrawing::drawBand(const Item& item) {
     Banded& banded = *banded_[item.sprite];
     const SvgBandPlan& plan = banded.plan;
     const SvgBand& band = plan.bands()[item.band];
-    SDL_Surface* drawn = plan.drawBand(plan.bandText(band), band);
+    SDL_Surface* drawn = plan.drawBand(band);
     if (!drawn || drawn->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(drawn)) {
         SDL_FreeSurface(drawn);
-        // The reader drew the band otherwise than planned: the whole sprite is drawn instead,
-        // once, and replaces the bands.
+        // No memory for the band: the whole sprite is drawn instead, once, and replaces the
+        // bands (or says why it cannot be).
         if (!banded.drawnWhole.exchange(true)) {
             const SpriteRequest& request = sprites_[item.sprite];
             deliver(drawWhole(item.sprite, sources_[item.sprite], request.w, request.h));

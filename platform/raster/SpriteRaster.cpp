@@ -3,6 +3,7 @@
 #include "platform/core/ContentFile.h"
 #include "platform/raster/SpriteBudget.h"
 #include "platform/raster/SvgGuard.h"
+#include "platform/raster/SvgPicture.h"
 #include "platform/raster/SvgRoot.h"
 
 #include <SDL.h>
@@ -32,15 +33,6 @@ std::pair<std::int64_t, std::int64_t> readerSize(const SvgFacts& svg, int w, int
         return static_cast<std::int64_t>(std::min(std::ceil(v), 1e12));
     };
     return {side(svg.width * scale), side(svg.height * scale)};
-}
-
-SDL_Surface* loadSvg(std::string_view bytes, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) {
-        SDL_RWclose(rw);
-    }
-    return s;
 }
 
 // The size to ask the reader for to draw at w x h. The reader keeps the drawing's aspect and
@@ -80,13 +72,11 @@ std::optional<std::string> checkSvg(std::string_view bytes, int w, int h, int& a
 }
 
 SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h, std::string& error) {
-    int askW = 0;
-    int askH = 0;
-    if (auto refused = checkSvg(bytes, w, h, askW, askH)) {
-        error = *refused;
+    const std::shared_ptr<const SvgPicture> picture = readSvgPicture(bytes, w, h, error);
+    if (!picture) {
         return nullptr;
     }
-    SDL_Surface* s = loadSvg(bytes, askW, askH);
+    SDL_Surface* s = picture->drawWhole();
     if (!s) {
         error = SDL_GetError();
     }
@@ -125,6 +115,21 @@ std::optional<std::string> svgRefusal(std::string_view bytes, int w, int h) {
     int askW = 0;
     int askH = 0;
     return checkSvg(bytes, w, h, askW, askH);
+}
+
+std::shared_ptr<const SvgPicture> readSvgPicture(std::string_view bytes, int w, int h,
+                                                 std::string& error) {
+    if (auto tooLarge = spriteFileSizeProblem(bytes.size())) {
+        error = *tooLarge;
+        return nullptr;
+    }
+    int askW = 0;
+    int askH = 0;
+    if (auto refused = checkSvg(bytes, w, h, askW, askH)) {
+        error = *refused;
+        return nullptr;
+    }
+    return SvgPicture::parse(bytes, askW, askH, error);
 }
 
 std::int64_t rasterPixels(std::string_view bytes, SpriteFormat format, int w, int h) {

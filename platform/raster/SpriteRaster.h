@@ -1,10 +1,12 @@
 // A sprite file's bytes made into pixels at the size the sprite is drawn at, within the sprite
-// budgets and, for SVG files, behind our guard: nothing reaches SDL_image's readers that would
-// take more than the budgets allow or that the guard refuses. Safe on any thread.
+// budgets and, for SVG files, behind our guard: nothing reaches the readers (SDL_image's for PNG,
+// nanosvg for SVG, NanoSvg.h) that would take more than the budgets allow or that the guard
+// refuses. Safe on any thread.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@
 struct SDL_Surface;
 
 namespace engine {
+
+class SvgPicture;
 
 enum class SpriteFormat { Svg, Png };
 
@@ -31,7 +35,12 @@ SDL_Surface* rasteriseSprite(std::string_view bytes, SpriteFormat format, int w,
 std::int64_t rasterPixels(std::string_view bytes, SpriteFormat format, int w, int h);
 
 // Why an SVG sprite drawn at w x h would be refused (the budgets and the guard, as
-// rasteriseSprite checks them); empty when it may be drawn, in bands too (SvgBands.h).
+// rasteriseSprite checks them); empty when it may be drawn.
 std::optional<std::string> svgRefusal(std::string_view bytes, int w, int h);
+
+// An SVG sprite's picture parsed for drawing at w x h as rasteriseSprite draws it, whole or in
+// bands (SvgBands.h), once the budgets and the guard pass it; null and the reason when not.
+std::shared_ptr<const SvgPicture> readSvgPicture(std::string_view bytes, int w, int h,
+                                                 std::string& error);
 
 } // namespace engine

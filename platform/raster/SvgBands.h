@@ -1,14 +1,11 @@
-// Large SVG sprites rasterised in horizontal bands, so that the workers share one big drawing
-// instead of one worker drawing it alone while the others wait. SDL_image's reader can only
-// draw a whole file, so each band is the same file with its root element's height and viewBox
-// narrowed to the band's rows: the reader then draws those rows only, at the same scale and
-// pixel position as in the whole picture. A file whose root the planner cannot read for sure
-// (units, an aspect that is not kept, no viewBox), or that is scaled by its height, is drawn
-// whole, as before.
+// Large SVG sprites drawn in horizontal bands, so that several workers share one big drawing, or
+// one thread draws it a few milliseconds at a time between frames. The file is parsed once
+// (SvgPicture.h) and each band is its rows of the very picture drawn whole.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "platform/raster/SvgPicture.h"
+
+#include <memory>
 #include <vector>
 
 struct SDL_Surface;
@@ -21,48 +18,31 @@ struct SvgBand {
     int count = 0;
 };
 
-// How one SVG file is drawn at the size asked for, worked out from its root element before
-// anything is rasterised: the scale, the picture's size in pixels and its bands.
+// One picture cut into bands of equal height (within a row).
 class SvgBandPlan {
   public:
-    // The plan for drawing `bytes` to fit w x h the way the sprite cache does (kept aspect,
-    // covering w x h when the drawing's aspect differs), in as few bands of equal height as keep
-    // each within bandPixels pixels (at least 16 rows a band). Empty when the root element cannot
-    // be planned for: such a file is drawn whole.
-    static std::optional<SvgBandPlan> make(const std::string& bytes, int w, int h, int bandPixels);
+    // The picture in as few bands as keep each within bandPixels pixels, at least 16 rows a band
+    // (one band when the picture is small).
+    SvgBandPlan(std::shared_ptr<const SvgPicture> picture, int bandPixels);
 
-    // The picture's size in pixels (the size the whole file would be drawn at).
-    int width() const { return width_; }
-    int height() const { return height_; }
+    // The picture's size in pixels.
+    int width() const { return picture_->width(); }
+    int height() const { return picture_->height(); }
 
-    // The bands, top to bottom; one band when the picture is small.
+    // The bands, top to bottom.
     const std::vector<SvgBand>& bands() const { return bands_; }
 
-    // The file's text with its root narrowed to the band: drawn with drawBand().
-    std::string bandText(const SvgBand& band) const;
+    // Draws one band: its rows and a row either side (rowsAbove tells how many rows come before
+    // its own); null when there is no memory for it. Safe on several threads at once.
+    SDL_Surface* drawBand(const SvgBand& band) const;
 
-    // Draws one band's text (from bandText): its rows and a row either side; null on a reader
-    // error, or when the reader's size for the band is not the one planned (the caller then draws
-    // it whole).
-    SDL_Surface* drawBand(const std::string& text, const SvgBand& band) const;
-
-    // Rows drawBand drew above the band's own first row (it draws a row either side).
+    // Rows drawBand drew above the band's own first row.
     int rowsAbove(const SvgBand& band) const { return band.first - drawnRows(band).first; }
 
   private:
     SvgBand drawnRows(const SvgBand& band) const; // the band and a row either side
 
-    std::string bytes_;
-    std::size_t rootBegin_ = 0; // the root element's "<svg" ... ">"
-    std::size_t rootEnd_ = 0;
-    std::string rootRest_; // the root's attributes other than width, height and viewBox
-    float rootWidth_ = 0;  // the root's width and height, in pixels at scale 1
-    float rootHeight_ = 0;
-    float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
-    float scale_ = 1;
-    int askWidth_ = 0; // the width the reader is asked for, the whole picture's and each band's
-    int width_ = 0;
-    int height_ = 0;
+    std::shared_ptr<const SvgPicture> picture_;
     std::vector<SvgBand> bands_;
 };
 
