@@ -8,20 +8,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
-// An SVG sprite of more than four bands of this many pixels (a background, the curtain, an
-// advert, not the character's layers) may be drawn in bands, in at most kMostBands: enough to
-// share it among the workers, few enough that its texture is updated a few times only.
-constexpr int kBandPixels = 96 * 1024;
-constexpr int kMostBands = 6;
-// Only the batch's two largest sprites, which the frame waits for (a level's background and its
-// curtain), are drawn in bands: a third full-screen sprite is rare, and each banded sprite holds
-// its texture while its bands are drawn.
-constexpr std::size_t kBandedSprites = 2;
+// An SVG sprite of more than this many bands (a background, the curtain, an advert) is drawn in
+// bands; a smaller one is a step of its own.
+constexpr int kBandsAtLeast = 4;
 
 bool endsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
@@ -156,15 +151,21 @@ DrawnPiece drawWhole(std::size_t sprite, const SpriteSource& source, int w, int 
 struct SpriteDrawing::Banded {
     Banded(std::shared_ptr<const SvgPicture> picture, int bandPixels)
         : plan(std::move(picture), bandPixels) {}
+    ~Banded() { SDL_FreeSurface(joined); }
     SvgBandPlan plan;
     std::atomic<bool> drawnWhole{false}; // a band failed, and the whole sprite was drawn instead
+    // Joined bands: the picture the bands are copied into, what they tell of it, and the bands
+    // not drawn yet (only the calling thread draws them).
+    SDL_Surface* joined = nullptr;
+    DrawnPiece whole;
+    std::size_t bandsLeft = 0;
 };
 
 SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites,
-                             std::size_t threads, bool inBands)
+                             std::size_t threads, BandSharing bands)
     : assets_(assets), sprites_(std::move(sprites)), sources_(sprites_.size()),
-      pixels_(sprites_.size(), 1), bands_(inBands && threads > 1), unread_(sprites_.size()),
-      banded_(sprites_.size()) {
+      pixels_(sprites_.size(), 1), bands_(bands.joined || threads > 1 ? bands : kNoBands),
+      unread_(sprites_.size()), banded_(sprites_.size()) {
     // Before any worker makes a surface (PixelFormats.h).
     holdSpritePixelFormats();
     // The files are read first, on the workers side by side (each read costs several system
@@ -172,8 +173,9 @@ SpriteDrawing::SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         items_.push_back(Item{i, 0, Item::Kind::Read});
     }
-    // No more workers than there could be items.
-    threads = std::min(threads, sprites_.size() * (threads > 1 ? kMostBands : 1));
+    // No more workers than there could be items: a sprite each, or its bands.
+    const auto itemsPerSprite = static_cast<std::size_t>(std::max(1, bands_.mostBands));
+    threads = std::min(threads, sprites_.size() * (threads > 1 ? itemsPerSprite : 1));
     for (std::size_t i = 0; i < threads; ++i) {
         workers_.emplace_back([this] { work(); });
     }
@@ -278,7 +280,7 @@ void SpriteDrawing::queueSprites() {
     // Chosen here, not by whichever worker plans its sprite first: when a smaller sprite won
     // that race, the largest was drawn whole on one worker and the frame waited twice as long.
     bandable_.assign(sprites_.size(), false);
-    for (std::size_t i = 0; i < std::min(kBandedSprites, order.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(bands_.bandedSprites, order.size()); ++i) {
         bandable_[order[i]] = true;
     }
     rank_.assign(sprites_.size(), 0);
@@ -305,6 +307,16 @@ std::optional<DrawnPiece> SpriteDrawing::next() {
             changed_.wait(lock);
         }
     }
+}
+
+void SpriteDrawing::drawHere(const std::function<bool()>& enough) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    do {
+        if (items_.empty()) {
+            return;
+        }
+        runOne(lock);
+    } while (!enough());
 }
 
 std::optional<DrawnPiece> SpriteDrawing::nextIfDone() {
@@ -339,38 +351,86 @@ void SpriteDrawing::drawSprite(std::size_t sprite) {
     const SpriteSource& source = sources_[sprite];
     const std::int64_t area = std::int64_t{request.w} * request.h;
     // A sprite the guard or the budgets refuse is drawn whole, which says why.
-    const bool mayBand =
-        bands_ && bandable_[sprite] && source.svg && source.error.empty() && area > 4 * kBandPixels;
+    const bool mayBand = bands_.bandPixels > 0 && bandable_[sprite] && source.svg &&
+                         source.error.empty() && area > kBandsAtLeast * bands_.bandPixels;
     if (mayBand) {
         std::string why;
         if (std::shared_ptr<const SvgPicture> picture =
                 readSvgPicture(source.bytes, request.w, request.h, why)) {
-            const int bandPixels =
-                static_cast<int>(std::max<std::int64_t>(kBandPixels, area / kMostBands + 1));
+            const int bandPixels = static_cast<int>(
+                std::max<std::int64_t>(bands_.bandPixels, area / bands_.mostBands + 1));
             auto banded = std::make_unique<Banded>(std::move(picture), bandPixels);
-            DrawnPiece planned;
-            planned.sprite = sprite;
-            planned.kind = DrawnPiece::Kind::Plan;
-            planned.width = banded->plan.width();
-            planned.height = banded->plan.height();
-            planned.bands = banded->plan.bands().size();
-            std::lock_guard<std::mutex> lock(mutex_);
-            banded_[sprite] = std::move(banded);
-            done_.push_back(std::move(planned));
-            // The bands go before every sprite left (they are parts of the largest ones), and
-            // before the bands of a sprite drawn after this one (a smaller one, planned sooner),
-            // after those of one drawn before it.
-            auto at = std::find_if(items_.begin(), items_.end(), [&](const Item& queued) {
-                return queued.kind != Item::Kind::Band || rank_[queued.sprite] > rank_[sprite];
-            });
-            for (std::size_t b = banded_[sprite]->plan.bands().size(); b-- > 0;) {
-                at = items_.insert(at, Item{sprite, b, Item::Kind::Band});
+            if (bands_.joined) {
+                banded->joined = SDL_CreateRGBSurfaceWithFormat(
+                    0, banded->plan.width(), banded->plan.height(), 32, SDL_PIXELFORMAT_RGBA32);
+                banded->whole.sprite = sprite;
+                banded->whole.kind = DrawnPiece::Kind::Whole;
+                banded->whole.opaque = true;
+                banded->bandsLeft = banded->plan.bands().size();
             }
-            changed_.notify_all();
-            return;
+            if (!bands_.joined || banded->joined) {
+                queueBands(sprite, std::move(banded));
+                return;
+            }
         }
     }
     deliver(drawWhole(sprite, source, request.w, request.h));
+}
+
+void SpriteDrawing::queueBands(std::size_t sprite, std::unique_ptr<Banded> banded) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!bands_.joined) {
+        DrawnPiece planned;
+        planned.sprite = sprite;
+        planned.kind = DrawnPiece::Kind::Plan;
+        planned.width = banded->plan.width();
+        planned.height = banded->plan.height();
+        planned.bands = banded->plan.bands().size();
+        done_.push_back(std::move(planned));
+    }
+    const std::size_t bands = banded->plan.bands().size();
+    banded_[sprite] = std::move(banded);
+    // The bands go before every sprite left (they are parts of the largest ones), and before the
+    // bands of a sprite drawn after this one (a smaller one, planned sooner), after those of one
+    // drawn before it.
+    auto at = std::find_if(items_.begin(), items_.end(), [&](const Item& queued) {
+        return queued.kind != Item::Kind::Band || rank_[queued.sprite] > rank_[sprite];
+    });
+    for (std::size_t b = bands; b-- > 0;) {
+        at = items_.insert(at, Item{sprite, b, Item::Kind::Band});
+    }
+    changed_.notify_all();
+}
+
+void SpriteDrawing::joinBand(Banded& banded, const SvgBand& band, SDL_Surface* drawn) {
+    const int rowBytes = banded.plan.width() * 4;
+    const auto* rows = static_cast<const Uint8*>(drawn->pixels) +
+                       static_cast<std::ptrdiff_t>(banded.plan.rowsAbove(band)) * drawn->pitch;
+    auto* into = static_cast<Uint8*>(banded.joined->pixels) +
+                 static_cast<std::ptrdiff_t>(band.first) * banded.joined->pitch;
+    for (int y = 0; y < band.count; ++y) {
+        std::memcpy(into + static_cast<std::ptrdiff_t>(y) * banded.joined->pitch,
+                    rows + static_cast<std::ptrdiff_t>(y) * drawn->pitch,
+                    static_cast<std::size_t>(rowBytes));
+    }
+    DrawnPiece seen;
+    examine(PixelRows{into, banded.joined->pitch, banded.plan.width(), band.count,
+                      banded.joined->format->Amask},
+            seen);
+    seen.content.y += band.first;
+    SDL_FreeSurface(drawn);
+    std::lock_guard<std::mutex> lock(mutex_);
+    DrawnPiece& whole = banded.whole;
+    whole.opaque = whole.opaque && seen.opaque;
+    if (seen.content.w > 0 && seen.content.h > 0) {
+        SDL_UnionRect(&whole.content, &seen.content, &whole.content);
+    }
+    if (--banded.bandsLeft == 0) {
+        whole.surface = banded.joined;
+        banded.joined = nullptr;
+        done_.push_back(std::move(whole));
+        changed_.notify_all();
+    }
 }
 
 void SpriteDrawing::drawBand(const Item& item) {
@@ -386,6 +446,10 @@ void SpriteDrawing::drawBand(const Item& item) {
             const SpriteRequest& request = sprites_[item.sprite];
             deliver(drawWhole(item.sprite, sources_[item.sprite], request.w, request.h));
         }
+        return;
+    }
+    if (banded.joined) {
+        joinBand(banded, band, drawn);
         return;
     }
     auto* rows = static_cast<Uint8*>(drawn->pixels) +

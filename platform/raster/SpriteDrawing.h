@@ -5,8 +5,9 @@
 // raster first), or one band of one of the batch's largest SVGs, whose sprite item plans its bands
 // (SvgBands.h) and puts them first in the queue, so that idle workers share the picture the frame
 // waits for. A band's rows come back ready for an ARGB8888 texture; a sprite drawn whole comes back
-// as SDL_image made it. Without workers (the browser build has no threads) next() draws on the
-// calling thread, and nothing is drawn in bands.
+// as the reader made it. Without workers (the browser build has no threads) next() and drawHere()
+// draw on the calling thread, an item at a time: there, bands cut a large SVG into steps of a few
+// milliseconds, joined into one picture before it is handed back (kJoinedBands).
 #pragma once
 
 #include "platform/core/Assets.h"
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,6 +28,8 @@
 struct SDL_Surface;
 
 namespace engine {
+
+struct SvgBand;
 
 // A sprite to draw at w x h pixels (each at least 1).
 struct SpriteRequest {
@@ -65,13 +69,31 @@ struct DrawnPiece {
     std::string error;  // Whole: why there are no pixels
 };
 
+// Which SVG sprites of a batch are drawn in bands, and how.
+struct BandSharing {
+    int bandPixels = 0;            // pixels a band holds at most (0: nothing is banded)
+    int mostBands = 0;             // bands a sprite is cut into at most
+    std::size_t bandedSprites = 0; // the batch's largest sprites that may be banded
+    bool joined = false; // the bands come back as one Whole piece, not as Plan and Rows pieces
+};
+
+// Workers share the two largest sprites of a frame (its background and its curtain), a band
+// each, in at most six, each band put into the texture as it comes.
+inline constexpr BandSharing kWorkerBands{96 * 1024, 6, 2, false};
+// One thread draws every large SVG a band at a time, each band a few milliseconds at a phone's
+// pace; the bands are joined into the picture, which then becomes a texture like any sprite
+// drawn whole (kept to its content).
+inline constexpr BandSharing kJoinedBands{40 * 1024, 1 << 16, static_cast<std::size_t>(-1), true};
+// Every sprite drawn whole.
+inline constexpr BandSharing kNoBands{};
+
 class SpriteDrawing {
   public:
     // Starts drawing the sprites, the largest raster first, on up to `threads` worker threads
-    // (none: next() draws them); large SVGs in bands when `inBands` and there are two threads or
-    // more.
+    // (none: next() and drawHere() draw them), large SVGs in bands as `bands` says (worker bands
+    // only with two threads or more).
     SpriteDrawing(const AssetPaths& assets, std::vector<SpriteRequest> sprites, std::size_t threads,
-                  bool inBands = true);
+                  BandSharing bands = kWorkerBands);
     // Waits for the workers, and frees the pixels of pieces nobody took.
     ~SpriteDrawing();
     SpriteDrawing(const SpriteDrawing&) = delete;
@@ -80,8 +102,13 @@ class SpriteDrawing {
     // The next piece done, waiting for one; empty once every piece has been handed out.
     std::optional<DrawnPiece> next();
 
-    // The next piece if one is done now, without waiting (with workers only).
+    // The next piece if one is done now, without waiting.
     std::optional<DrawnPiece> nextIfDone();
+
+    // Draws items (a file read, a sprite, a band) on the calling thread, the first whatever its
+    // time, until `enough` holds or none is left; the pieces done are then taken with
+    // nextIfDone(). For a drawing without workers.
+    void drawHere(const std::function<bool()>& enough);
 
     // True once every piece has been handed out.
     bool finished();
@@ -111,13 +138,15 @@ class SpriteDrawing {
     void queueSprites(); // with the lock, once every file is read
     void drawSprite(std::size_t sprite);
     void drawBand(const Item& item);
+    void queueBands(std::size_t sprite, std::unique_ptr<Banded> banded);
+    void joinBand(Banded& banded, const SvgBand& band, SDL_Surface* drawn);
     void deliver(DrawnPiece piece);
 
     const AssetPaths assets_;
     const std::vector<SpriteRequest> sprites_;
     std::vector<SpriteSource> sources_; // per sprite: its file
     std::vector<std::int64_t> pixels_;  // per sprite: the pixels of its raster, once read
-    const bool bands_;                  // workers share large SVGs in bands
+    const BandSharing bands_;           // how large SVGs are drawn in bands
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;

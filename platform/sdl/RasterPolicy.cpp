@@ -1,5 +1,7 @@
 #include "platform/sdl/RasterPolicy.h"
 
+#include "platform/sdl/SpritePrefetch.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -11,19 +13,23 @@ std::size_t WorkerThreadsPolicy::frameWorkers() const {
     return std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
 }
 
-std::unique_ptr<SpritePrefetch>
+std::unique_ptr<DrawingAhead>
 WorkerThreadsPolicy::drawingAhead(SpriteScheduler& scheduler,
-                                  SpritePrefetch::SpritesOf spritesOf) const {
+                                  DrawingAhead::SpritesOf spritesOf) const {
     return std::make_unique<SpritePrefetch>(scheduler, std::move(spritesOf));
+}
+
+std::unique_ptr<DrawingAhead>
+FrameSlicesPolicy::drawingAhead(SpriteScheduler& scheduler,
+                                DrawingAhead::SpritesOf spritesOf) const {
+    return std::make_unique<SlicedPrefetch>(scheduler, std::move(spritesOf), leastMs_, mostMs_);
 }
 
 std::unique_ptr<RasterPolicy> platformRasterPolicy() {
 #ifdef __EMSCRIPTEN__
-    // The browser build has no threads (see scripts/web). Staging scene changes in slices
-    // (FrameSlicesPolicy) answered a tap sooner but left each task as long as the largest
-    // sprite, a full-screen background drawn whole, and the new scene later at the floor's
-    // pace: it waits for backgrounds drawn in bands (docs/performance.md, "In the browser").
-    return std::make_unique<MainThreadPolicy>();
+    // The browser build has no threads (see scripts/web): a slice of each frame, large SVGs a
+    // band at a time (docs/performance.md, "In the browser").
+    return std::make_unique<FrameSlicesPolicy>();
 #else
     return std::make_unique<WorkerThreadsPolicy>();
 #endif

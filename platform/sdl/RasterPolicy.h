@@ -1,17 +1,17 @@
 // Where and when this platform draws sprites. The desktop draws on worker threads: a frame's
 // missing sprites side by side, those its cover hides behind it, and the next scenes' sprites
-// ahead on a few idle workers while the player looks at the scene before. The browser build
-// has no threads: it draws on the main thread when a frame asks, and nothing ahead; a policy that
-// draws a new scene's sprites in slices over the frames before it is shown (SceneStaging.h) is
-// built and tested, not yet chosen (RasterPolicy.cpp says why).
-// The sprite scheduler (SpriteScheduler.h) runs the jobs as the policy says.
+// ahead on a few idle workers while the player looks at the scene before (SpritePrefetch.h). The
+// browser build has no threads: it draws the next scenes' sprites on the main thread, a slice of
+// each frame, and a scene change waits for its scene's sprites while the old scene runs on
+// (SlicedPrefetch.h). The sprite scheduler (SpriteScheduler.h) runs the jobs as the policy says.
 #pragma once
 
-#include "platform/sdl/SceneStaging.h"
-#include "platform/sdl/SpritePrefetch.h"
+#include "platform/sdl/DrawingAhead.h"
+#include "platform/sdl/SlicedPrefetch.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -25,62 +25,52 @@ class RasterPolicy {
     // and the frame waits for every one of them (nothing can be drawn behind it).
     virtual std::size_t frameWorkers() const = 0;
 
-    // Drawing ahead for the scheduler's cache, or null where this platform draws nothing ahead.
-    virtual std::unique_ptr<SpritePrefetch>
-    drawingAhead(SpriteScheduler& scheduler, SpritePrefetch::SpritesOf spritesOf) const = 0;
+    // Drawing ahead for the scheduler's cache, or null where this platform draws nothing ahead
+    // (then a load goes as soon as it is asked for, and its first frame draws what it lacks).
+    virtual std::unique_ptr<DrawingAhead> drawingAhead(SpriteScheduler& scheduler,
+                                                       DrawingAhead::SpritesOf spritesOf) const = 0;
 
-    // What draws a new scene's sprites while its load waits and the old scene runs on, or null
-    // where a load goes as soon as it is asked for (its first frame draws what it lacks).
-    virtual std::unique_ptr<SceneStaging>
-    sceneStaging(SpriteScheduler& scheduler, SpritePrefetch::SpritesOf spritesOf) const = 0;
+    // The texture budget this platform gives the sprite cache, where it is not the cache's own.
+    virtual std::optional<std::size_t> textureBudget() const { return std::nullopt; }
 };
 
 // The desktop's: one worker per core for a frame (at most eight), drawing ahead on two.
 class WorkerThreadsPolicy final : public RasterPolicy {
   public:
     std::size_t frameWorkers() const override;
-    std::unique_ptr<SpritePrefetch>
-    drawingAhead(SpriteScheduler& scheduler, SpritePrefetch::SpritesOf spritesOf) const override;
-    std::unique_ptr<SceneStaging> sceneStaging(SpriteScheduler&,
-                                               SpritePrefetch::SpritesOf) const override {
-        return nullptr;
-    }
+    std::unique_ptr<DrawingAhead> drawingAhead(SpriteScheduler& scheduler,
+                                               DrawingAhead::SpritesOf spritesOf) const override;
 };
 
-// Everything on the calling thread when a frame asks for it, nothing ahead, no staging.
+// Everything on the calling thread when a frame asks for it, nothing ahead.
 class MainThreadPolicy final : public RasterPolicy {
   public:
     std::size_t frameWorkers() const override { return 0; }
-    std::unique_ptr<SpritePrefetch> drawingAhead(SpriteScheduler&,
-                                                 SpritePrefetch::SpritesOf) const override {
-        return nullptr;
-    }
-    std::unique_ptr<SceneStaging> sceneStaging(SpriteScheduler&,
-                                               SpritePrefetch::SpritesOf) const override {
+    std::unique_ptr<DrawingAhead> drawingAhead(SpriteScheduler&,
+                                               DrawingAhead::SpritesOf) const override {
         return nullptr;
     }
 };
 
-// For the browser: on the calling thread, nothing ahead, and a new scene's sprites drawn in
-// slices of a frame while the old scene runs on, the scene shown once they are all drawn.
+// The browser's: on the main thread, the next scenes' sprites drawn a slice of each frame and a
+// scene change staged (SlicedPrefetch.h). Its textures are the phone's full pixels (a screen of
+// 1170 x 2532 has backgrounds of 11.6 MiB), so the budget holds the shown scene and the next.
 class FrameSlicesPolicy final : public RasterPolicy {
   public:
-    // Milliseconds of a frame after which no further sprite of the new scene is started.
-    static constexpr int kSliceMs = 10;
+    static constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
 
-    explicit FrameSlicesPolicy(int sliceMs = kSliceMs) : sliceMs_(sliceMs) {}
+    // The slice's bounds in milliseconds (SlicedPrefetch.h; 0 and 0: a step a frame).
+    explicit FrameSlicesPolicy(int leastMs = SlicedPrefetch::kLeastSliceMs,
+                               int mostMs = SlicedPrefetch::kMostSliceMs)
+        : leastMs_(leastMs), mostMs_(mostMs) {}
     std::size_t frameWorkers() const override { return 0; }
-    std::unique_ptr<SpritePrefetch> drawingAhead(SpriteScheduler&,
-                                                 SpritePrefetch::SpritesOf) const override {
-        return nullptr;
-    }
-    std::unique_ptr<SceneStaging> sceneStaging(SpriteScheduler& scheduler,
-                                               SpritePrefetch::SpritesOf spritesOf) const override {
-        return std::make_unique<SceneStaging>(scheduler, std::move(spritesOf), sliceMs_);
-    }
+    std::unique_ptr<DrawingAhead> drawingAhead(SpriteScheduler& scheduler,
+                                               DrawingAhead::SpritesOf spritesOf) const override;
+    std::optional<std::size_t> textureBudget() const override { return kTextureBudget; }
 
   private:
-    int sliceMs_;
+    int leastMs_;
+    int mostMs_;
 };
 
 // The policy of the platform this is built for.

@@ -115,7 +115,7 @@ class SceneRenderer : public FrameSystem {
     const std::vector<DrawCall>& lastSubmitted() const { return cropped_; }
 
     // While on (the default where the raster policy draws ahead), the sprites of the scenes the
-    // shown scene can lead to are drawn ahead while it is shown (SpritePrefetch.h).
+    // shown scene can lead to are drawn ahead while it is shown (DrawingAhead.h).
     void setDrawingAhead(bool on);
     bool drawingAhead() const;
 

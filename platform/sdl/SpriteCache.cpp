@@ -219,10 +219,18 @@ void SpriteCache::remember(Key key, SDL_Texture* texture, std::uint64_t scene) {
 }
 
 void SpriteCache::keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece) {
+    keepAhead(sprite, piece, true);
+}
+
+void SpriteCache::keepStaged(const SpriteRequest& sprite, const DrawnPiece& piece) {
+    keepAhead(sprite, piece, false);
+}
+
+void SpriteCache::keepAhead(const SpriteRequest& sprite, const DrawnPiece& piece, bool withinRoom) {
     SDL_Surface* surface = piece.surface;
     const bool kept = piece.kind == DrawnPiece::Kind::Whole && surface && piece.error.empty() &&
                       textures_.find(KeyView{sprite.name, sprite.w, sprite.h}) == textures_.end() &&
-                      heldBytes(piece.content, surface->w, surface->h) <= room();
+                      (!withinRoom || heldBytes(piece.content, surface->w, surface->h) <= room());
     if (!kept) {
         // A sprite that cannot be drawn says so when a scene shows it.
         SDL_FreeSurface(surface);

@@ -102,6 +102,11 @@ class SpriteCache {
     // be drawn, or does not fit in the budget's room; the piece's pixels are freed either way.
     void keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece);
 
+    // The same for a sprite of the scene about to be shown, its load waiting for it
+    // (SlicedPrefetch.h): kept even past the budget, whose room the old scene may still hold (its
+    // textures are dropped by the new scene's first frame).
+    void keepStaged(const SpriteRequest& sprite, const DrawnPiece& piece);
+
     // Sprites kept from drawing ahead.
     std::uint64_t drawnAhead() const { return drawnAhead_; }
 
@@ -191,6 +196,7 @@ class SpriteCache {
         std::string error;
     };
     SDL_Texture* make(const std::string& name, const Raster& raster);
+    void keepAhead(const SpriteRequest& sprite, const DrawnPiece& piece, bool withinRoom);
     SDL_Texture* bandedTexture(const std::string& name, int w, int h);
     void describe(SDL_Texture* texture, bool opaque, const SDL_Rect& content, const SDL_Rect& held,
                   int w, int h, bool placeholder);

@@ -1,8 +1,6 @@
 #include "platform/sdl/SpritePrefetch.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Script.h"
-#include "platform/core/ScriptClass.h"
 #include "platform/sdl/FrameBudget.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/SpriteScheduler.h"
@@ -11,21 +9,6 @@
 #include <optional>
 
 namespace engine {
-
-std::vector<std::string> scenesLedTo(const Engine& engine) {
-    std::vector<std::string> scenes;
-    for (const SceneObject* object : engine.objectsInOrder()) {
-        for (const auto& script : object->scripts()) {
-            for (const std::string& scene : script->scriptClass().scenes) {
-                if (scene != engine.sceneName() &&
-                    std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
-                    scenes.push_back(scene);
-                }
-            }
-        }
-    }
-    return scenes;
-}
 
 SpritePrefetch::SpritePrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf)
     : scheduler_(scheduler), spritesOf_(std::move(spritesOf)) {}
@@ -63,7 +46,7 @@ void SpritePrefetch::step(const Engine& engine) {
         }
         if (!fitting.empty()) {
             drawing_ = std::make_unique<SpriteDrawing>(scheduler_.sprites().assets(),
-                                                       std::move(fitting), kWorkers, false);
+                                                       std::move(fitting), kWorkers, kNoBands);
         }
     }
 }

@@ -5,30 +5,23 @@
 // notes the sprites its first frame would draw). Drawing ahead starts once the scene has been
 // shown for a few frames, takes one scene at a time on a few workers, and only ever fills the
 // room the texture budget leaves: it drops nothing, and what it made is the first to go when a
-// scene needs room (SpriteCache::keepDrawnAhead). The desktop's raster policy draws ahead
-// (RasterPolicy.h); the browser build, which has no threads, does not.
+// scene needs room (SpriteCache::keepDrawnAhead). The desktop's raster policy draws ahead so
+// (RasterPolicy.h); a load goes as soon as it is asked for.
 #pragma once
 
-#include "platform/raster/SpriteDrawing.h"
+#include "platform/sdl/DrawingAhead.h"
 
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class Engine;
 class SpriteScheduler;
 
-class SpritePrefetch {
+class SpritePrefetch final : public DrawingAhead {
   public:
-    // What the first frame of a scene (by name) of this engine draws that the cache lacks.
-    using SpritesOf =
-        std::function<std::vector<SpriteRequest>(const Engine& engine, const std::string& scene)>;
-
     // Frames a scene is shown before drawing ahead starts, so that its opening frames (the
     // curtains) have the cores and the main thread to themselves.
     static constexpr int kFramesBeforeStart = 15;
@@ -39,17 +32,21 @@ class SpritePrefetch {
 
     // Draws ahead into the scheduler's cache.
     SpritePrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf);
-    ~SpritePrefetch();
+    ~SpritePrefetch() override;
     SpritePrefetch(const SpritePrefetch&) = delete;
     SpritePrefetch& operator=(const SpritePrefetch&) = delete;
 
     // Once a frame, after it is drawn: keeps what the workers finished, and starts on the
     // next scene the shown one can lead to when the workers are free.
-    void step(const Engine& engine);
+    void step(const Engine& engine) override;
 
     // A new scene starts: no more is drawn ahead, and the sprites being drawn now are waited
     // for and kept (the new scene may need them).
-    void finishNow();
+    void finishNow() override;
+
+    // Always: the workers have drawn ahead what they could, and the first frame draws the rest
+    // on all of them.
+    bool staged(const Engine&, const std::string&) override { return true; }
 
     // The scenes the shown scene can lead to that are not drawn ahead yet, in order.
     const std::vector<std::string>& scenesLeft() const { return scenesLeft_; }
@@ -67,9 +64,5 @@ class SpritePrefetch {
     std::vector<std::string> scenesLeft_;
     std::unique_ptr<SpriteDrawing> drawing_;
 };
-
-// The scenes the script classes on the scene's objects load, each once, in scene order,
-// without the scene itself.
-std::vector<std::string> scenesLedTo(const Engine& engine);
 
 } // namespace engine

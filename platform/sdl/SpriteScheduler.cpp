@@ -42,10 +42,12 @@ struct SpriteScheduler::Batch {
 };
 
 SpriteScheduler::SpriteScheduler(SpriteCache& sprites, std::unique_ptr<RasterPolicy> policy,
-                                 SpritePrefetch::SpritesOf spritesOf)
+                                 DrawingAhead::SpritesOf spritesOf)
     : sprites_(sprites), policy_(std::move(policy)), spritesOf_(std::move(spritesOf)) {
+    if (const std::optional<std::size_t> budget = policy_->textureBudget()) {
+        sprites_.setBudget(*budget);
+    }
     setDrawingAhead(true);
-    staging_ = policy_->sceneStaging(*this, spritesOf_);
     // Dropped when the cache is cleared, not in the frame after: that frame has its own work.
     sprites_.whenCleared(this, [this] { dropStaleBatches(); });
 }
@@ -189,7 +191,7 @@ void SpriteScheduler::beginScene() {
 }
 
 bool SpriteScheduler::staged(const Engine& engine, const std::string& scene) {
-    return !staging_ || staging_->staged(engine, scene);
+    return !prefetch_ || prefetch_->staged(engine, scene);
 }
 
 void SpriteScheduler::afterFrame(const Engine& engine) {
@@ -204,6 +206,10 @@ void SpriteScheduler::keepDrawnAhead(const SpriteRequest& sprite, const DrawnPie
         return;
     }
     sprites_.keepDrawnAhead(sprite, piece);
+}
+
+void SpriteScheduler::keepStaged(const SpriteRequest& sprite, const DrawnPiece& piece) {
+    sprites_.keepStaged(sprite, piece);
 }
 
 bool SpriteScheduler::isDrawnBehind(const SpriteRequest& sprite) const {

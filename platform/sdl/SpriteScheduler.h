@@ -8,12 +8,12 @@
 // waits for its slowest part rather than for all of its sprites in turn. The sprites a frame
 // does not show (under its cover) are drawn after the others, behind the frame, and become
 // textures on later frames, or as soon as a frame shows one. Between frames, where the policy
-// has it, the sprites of the scenes the shown one leads to are drawn ahead (SpritePrefetch.h).
+// has it, the sprites of the scenes the shown one leads to are drawn ahead (DrawingAhead.h).
 #pragma once
 
 #include "platform/raster/SpriteDrawing.h"
+#include "platform/sdl/DrawingAhead.h"
 #include "platform/sdl/RasterPolicy.h"
-#include "platform/sdl/SpritePrefetch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +37,7 @@ class SpriteScheduler {
     // Schedules the drawing of the cache's sprites as the policy says; `spritesOf` tells what
     // a scene's first frame would draw, for drawing ahead.
     SpriteScheduler(SpriteCache& sprites, std::unique_ptr<RasterPolicy> policy,
-                    SpritePrefetch::SpritesOf spritesOf);
+                    DrawingAhead::SpritesOf spritesOf);
     ~SpriteScheduler();
     SpriteScheduler(const SpriteScheduler&) = delete;
     SpriteScheduler& operator=(const SpriteScheduler&) = delete;
@@ -80,8 +80,8 @@ class SpriteScheduler {
     // Once a frame, after it is drawn: drawing ahead goes on.
     void afterFrame(const Engine& engine);
 
-    // Whether a load of the scene may go now (Engine::stageLoadsWith): at once, unless the
-    // policy stages scene changes, which draws a slice of the scene's sprites meanwhile.
+    // Whether a load of the scene may go now (Engine::stageLoadsWith): as drawing ahead says
+    // (DrawingAhead::staged); at once when nothing draws ahead.
     bool staged(const Engine& engine, const std::string& scene);
 
     // Drawing ahead, where the policy has it (on by default there).
@@ -91,6 +91,9 @@ class SpriteScheduler {
     // Keeps a sprite drawn ahead (SpriteCache::keepDrawnAhead), unless it is being drawn behind
     // a cover now; the piece's pixels are freed either way.
     void keepDrawnAhead(const SpriteRequest& sprite, const DrawnPiece& piece);
+
+    // Keeps a sprite drawn for a load that waits for it (SpriteCache::keepStaged).
+    void keepStaged(const SpriteRequest& sprite, const DrawnPiece& piece);
 
   private:
     struct Batch; // a batch of sprites being drawn, and the textures it fills as pieces come
@@ -106,9 +109,8 @@ class SpriteScheduler {
 
     SpriteCache& sprites_;
     std::unique_ptr<RasterPolicy> policy_;
-    SpritePrefetch::SpritesOf spritesOf_;
-    std::unique_ptr<SpritePrefetch> prefetch_;
-    std::unique_ptr<SceneStaging> staging_;      // null where the policy stages nothing
+    DrawingAhead::SpritesOf spritesOf_;
+    std::unique_ptr<DrawingAhead> prefetch_;
     std::vector<std::unique_ptr<Batch>> behind_; // batches still drawing sprites behind a cover
 };
 

@@ -1,0 +1,141 @@
+#include "platform/sdl/SlicedPrefetch.h"
+
+#include "platform/core/Engine.h"
+#include "platform/sdl/FrameBudget.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/SpriteScheduler.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+
+SlicedPrefetch::SlicedPrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf, int leastMs,
+                               int mostMs)
+    : scheduler_(scheduler), spritesOf_(std::move(spritesOf)), leastMs_(leastMs),
+      mostMs_(std::max(leastMs, mostMs)) {}
+
+SlicedPrefetch::~SlicedPrefetch() = default;
+
+int SlicedPrefetch::sliceMs() const {
+    return std::clamp(static_cast<int>(frameMs_ / 2), leastMs_, mostMs_);
+}
+
+void SlicedPrefetch::step(const Engine& engine) {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastStep_ != 0) {
+        const double ms = static_cast<double>(now - lastStep_) * 1000.0 /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        frameMs_ = frameMs_ == 0 ? ms : 0.75 * frameMs_ + 0.25 * ms;
+    }
+    lastStep_ = now;
+    if (engine.sceneName() != scene_) {
+        finishNow();
+        scene_ = engine.sceneName();
+        framesShown_ = 0;
+        scenesLeft_ = scenesLedTo(engine);
+    }
+    if (forLoad_ || ++framesShown_ < kFramesBeforeStart) {
+        return; // a load that waits takes its slices in staged()
+    }
+    if (drawing_) {
+        if (drawSlice()) {
+            stop();
+        }
+        return;
+    }
+    // One scene a frame: looking at one reads its file, some milliseconds for a level.
+    if (!scenesLeft_.empty()) {
+        const std::string next = scenesLeft_.front();
+        scenesLeft_.erase(scenesLeft_.begin());
+        start(engine, next, false);
+    }
+}
+
+bool SlicedPrefetch::staged(const Engine& engine, const std::string& scene) {
+    if (!forLoad_ || drawingScene_ != scene) {
+        if (drawing_ && drawingScene_ == scene && wholeScene_) {
+            forLoad_ = true; // drawn ahead already: it goes on, first
+        } else {
+            // Reading the scene's file is this frame's slice.
+            keepDone();
+            start(engine, scene, true);
+            if (!drawing_) {
+                stop();
+                return true;
+            }
+            return false;
+        }
+    }
+    if (drawSlice()) {
+        // The next request, even of the same scene, is staged afresh: the cache may have
+        // dropped some of these by then.
+        stop();
+        return true;
+    }
+    return false;
+}
+
+void SlicedPrefetch::finishNow() {
+    keepDone();
+    stop();
+    scenesLeft_.clear();
+}
+
+void SlicedPrefetch::start(const Engine& engine, const std::string& scene, bool forLoad) {
+    stop();
+    drawingScene_ = scene;
+    forLoad_ = forLoad;
+    wholeScene_ = true;
+    // Ahead of a load, as many of its sprites as the budget has room for, in the order the
+    // scene draws them; for a load that waits, every one (its first frame would draw them).
+    std::size_t room = scheduler_.sprites().room();
+    std::vector<SpriteRequest> sprites;
+    for (SpriteRequest& request : spritesOf_(engine, scene)) {
+        const std::size_t bytes = SpriteCache::textureBytes(request.w, request.h);
+        if (!forLoad && bytes > room) {
+            wholeScene_ = false;
+            continue;
+        }
+        room -= std::min(room, bytes);
+        sprites.push_back(std::move(request));
+    }
+    if (!sprites.empty()) {
+        left_ = sprites.size();
+        drawing_ = std::make_unique<SpriteDrawing>(scheduler_.sprites().assets(),
+                                                   std::move(sprites), 0, kJoinedBands);
+    }
+}
+
+bool SlicedPrefetch::drawSlice() {
+    const FrameBudget slice(sliceMs());
+    drawing_->drawHere([&slice] { return slice.spent(); });
+    keepDone();
+    return left_ == 0 || drawing_->finished();
+}
+
+void SlicedPrefetch::keepDone() {
+    if (!drawing_) {
+        return;
+    }
+    while (std::optional<DrawnPiece> piece = drawing_->nextIfDone()) {
+        const SpriteRequest& sprite = drawing_->sprites()[piece->sprite];
+        if (forLoad_) {
+            scheduler_.keepStaged(sprite, *piece);
+        } else {
+            scheduler_.keepDrawnAhead(sprite, *piece);
+        }
+        left_ -= left_ > 0 ? 1 : 0;
+    }
+}
+
+void SlicedPrefetch::stop() {
+    drawing_.reset();
+    drawingScene_.clear();
+    forLoad_ = false;
+    wholeScene_ = false;
+    left_ = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+// The browser's drawing ahead. The browser build has no threads, and a scene whose sprites were
+// all drawn in its first frame held the page for over half a second at a phone's pace
+// (docs/performance.md, "In the browser"). Here the sprites of the scenes the shown one can lead
+// to are drawn on the main thread in a slice of each frame, after it is drawn: a step at a time
+// (a file read, a small sprite, a band of a large SVG; SpriteDrawing.h with kJoinedBands), each a
+// few milliseconds. A load that is asked for waits (Engine::stageLoadsWith) while the old scene
+// runs on and takes taps, and its scene's sprites are drawn first, in the same slices; the load
+// goes in the frame after the last of them, and the new scene's first frame finds them ready.
+//
+// A slice is half the time between the last frames, within kLeastSliceMs and kMostSliceMs: the
+// browser's frame waits for its GPU far longer on a slow device, and the slice grows with it,
+// while at 60 frames a second it keeps to a few milliseconds.
+#pragma once
+
+#include "platform/sdl/DrawingAhead.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpriteScheduler;
+
+class SlicedPrefetch final : public DrawingAhead {
+  public:
+    static constexpr int kLeastSliceMs = 4;
+    static constexpr int kMostSliceMs = 30;
+    // Frames a scene is shown before drawing ahead starts, so that its opening frames (the
+    // curtains) have the main thread to themselves.
+    static constexpr int kFramesBeforeStart = 15;
+
+    // Draws into the scheduler's cache; `leastMs` and `mostMs` bound the slice (0 and 0: each
+    // frame takes one step).
+    SlicedPrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf, int leastMs = kLeastSliceMs,
+                   int mostMs = kMostSliceMs);
+    ~SlicedPrefetch() override;
+    SlicedPrefetch(const SlicedPrefetch&) = delete;
+    SlicedPrefetch& operator=(const SlicedPrefetch&) = delete;
+
+    // After a frame: a slice of the next scene the shown one can lead to (one that is staged
+    // takes its slices in staged()).
+    void step(const Engine& engine) override;
+
+    // Stops: what is drawn is kept, what is not is dropped (nothing is drawn now).
+    void finishNow() override;
+
+    // Draws a slice of the scene's sprites, which go first: true once they are all drawn (the
+    // load may go), false while some are left.
+    bool staged(const Engine& engine, const std::string& scene) override;
+
+    // The scene whose sprites are being drawn now (empty when none), and how many are left.
+    const std::string& drawingScene() const { return drawingScene_; }
+    std::size_t spritesLeft() const { return left_; }
+
+    // The scenes the shown scene can lead to that are not drawn ahead yet, in order.
+    const std::vector<std::string>& scenesLeft() const { return scenesLeft_; }
+
+  private:
+    void start(const Engine& engine, const std::string& scene, bool forLoad);
+    // Draws for a slice and keeps what is done; true once the scene being drawn is finished.
+    bool drawSlice();
+    void keepDone();
+    void stop();
+    int sliceMs() const;
+
+    SpriteScheduler& scheduler_;
+    SpritesOf spritesOf_;
+    int leastMs_;
+    int mostMs_;
+    std::string scene_; // the shown scene
+    int framesShown_ = 0;
+    std::vector<std::string> scenesLeft_;
+    std::string drawingScene_;
+    bool forLoad_ = false;    // the scene being drawn is a load that waits
+    bool wholeScene_ = false; // the drawing has every sprite the scene lacked (none left out
+                              // for want of room)
+    std::unique_ptr<SpriteDrawing> drawing_;
+    std::size_t left_ = 0;       // sprites of the drawing not kept yet
+    std::uint64_t lastStep_ = 0; // SDL's performance counter at the last frame's step
+    double frameMs_ = 0;         // the time between the last frames, smoothed
+};
+
+} // namespace engine

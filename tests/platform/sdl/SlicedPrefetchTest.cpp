@@ -1,0 +1,127 @@
+// The browser's drawing ahead (FrameSlicesPolicy, SlicedPrefetch): a step of drawing a frame
+// (with a slice of 0 ms), the next scene's sprites drawn while the shown one runs on, and a scene
+// change that waits for its sprites, the old scene shown meanwhile, the new one's first frame
+// finding them all. Scenes in tests/platform/sdl/assets/scenes: AheadNext shows test/square at
+// 400 x 400 and test/dot at 200 x 200 (and hides test/wide).
+#include "platform/sdl/SlicedPrefetch.h"
+
+#include "platform/core/ScriptClass.h"
+#include "platform/sdl/RasterPolicy.h"
+#include "platform/sdl/SpriteScheduler.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Loads AheadNext.
+class LeadsOn : public engine::Script {
+  public:
+    static void describe(engine::ClassBuilder<LeadsOn>& c) { c.loads({"AheadNext"}); }
+};
+
+const engine::ScriptRegistry& leadingRegistry() {
+    static const engine::ScriptRegistry r = [] {
+        engine::ScriptRegistry registry;
+        registry.add<LeadsOn>("LeadsOn");
+        return registry;
+    }();
+    return r;
+}
+
+// A game drawn with the browser's policy, a step a frame.
+struct SlicedGame : sdl_testing::Offscreen<testing_support::TestEngine> {
+    engine::SpriteCache sliced{canvas.renderer(), game.engine().assets()};
+    engine::SceneRenderer slices{canvas.renderer(), sliced,
+                                 std::make_unique<engine::FrameSlicesPolicy>(0, 0)};
+
+    explicit SlicedGame(bool leading) : Offscreen(leadingRegistry(), sdl_testing::sdlTestAssets()) {
+        const std::string logic =
+            leading ? R"({"name": "Logic", "scripts": [{"class": "LeadsOn"}]},)" : "";
+        game.loadSceneText("Here",
+                           R"({"objects": [{"name": "Camera", "camera": {"main": true}},)" + logic +
+                               R"({"name": "Back", "size": [100, 100], "sprite": "test/wide"}]})");
+        game.engine().addSystem(slices);
+        game.engine().stageLoadsWith([this](const std::string& scene) {
+            return slices.scheduler().staged(game.engine(), scene);
+        });
+    }
+    ~SlicedGame() {
+        game.engine().stageLoadsWith(nullptr);
+        game.engine().removeSystem(slices);
+    }
+    SlicedGame(const SlicedGame&) = delete;
+    SlicedGame& operator=(const SlicedGame&) = delete;
+
+    // Frames until the scene is shown (at most `most`); how many it took.
+    int framesUntil(const std::string& scene, int most) {
+        int frames = 0;
+        while (frames < most && game.engine().sceneName() != scene) {
+            game.frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+
+    void expectEveryTextureReady() {
+        for (const engine::DrawCall& call : slices.lastFrame()) {
+            EXPECT_NE(call.texture, nullptr);
+        }
+    }
+};
+
+TEST(SlicedPrefetch, ASceneChangeWaitsForItsSpritesDrawnAStepAFrameWhileTheOldSceneRunsOn) {
+    SlicedGame t(false);
+    t.game.frames(1);
+    ASSERT_EQ(t.game.engine().sceneName(), "Here");
+    const std::uint64_t missesBefore = t.sliced.misses();
+    const std::size_t before = t.sliced.size();
+
+    t.game.engine().requestLoad("AheadNext");
+    t.game.frames(1); // reads the scene's file
+    EXPECT_EQ(t.game.engine().sceneName(), "Here");
+    EXPECT_EQ(t.sliced.size(), before);
+    // Two files read and two sprites drawn, a step a frame, the old scene shown meanwhile.
+    const int frames = t.framesUntil("AheadNext", 100);
+    EXPECT_GE(frames, 4);
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(t.sliced.size(), before + 2);
+    EXPECT_EQ(t.sliced.misses(), missesBefore); // the first frame drew nothing
+    t.expectEveryTextureReady();
+    EXPECT_TRUE(t.game.errors().empty());
+}
+
+TEST(SlicedPrefetch, TheNextScenesSpritesAreDrawnAheadAndItsLoadGoesAtOnce) {
+    SlicedGame t(true);
+    // Not in the scene's opening frames; then a step a frame.
+    t.game.frames(engine::SlicedPrefetch::kFramesBeforeStart - 1);
+    EXPECT_EQ(t.sliced.drawnAhead(), 0u);
+    for (int frame = 0; frame < 100 && t.sliced.drawnAhead() < 2; ++frame) {
+        t.game.frames(1);
+    }
+    EXPECT_EQ(t.sliced.drawnAhead(), 2u); // not the hidden one
+    EXPECT_EQ(t.game.engine().sceneName(), "Here");
+
+    const std::uint64_t misses = t.sliced.misses();
+    t.game.engine().requestLoad("AheadNext");
+    EXPECT_LE(t.framesUntil("AheadNext", 100), 2); // its file read, nothing left to draw
+    EXPECT_EQ(t.sliced.misses(), misses);
+    t.expectEveryTextureReady();
+    EXPECT_TRUE(t.game.errors().empty());
+}
+
+TEST(SlicedPrefetch, TheDesktopPolicyLetsALoadGoAtOnceAndAMissingSceneIsStagedAtOnce) {
+    sdl_testing::OffscreenGame t;
+    engine::SpriteCache sprites(t.canvas.renderer(), t.game.engine().assets());
+    engine::SceneRenderer desktop(t.canvas.renderer(), sprites,
+                                  std::make_unique<engine::WorkerThreadsPolicy>());
+    EXPECT_TRUE(desktop.scheduler().staged(t.game.engine(), "AheadNext"));
+    EXPECT_EQ(sprites.size(), 0u);
+    engine::SceneRenderer browser(t.canvas.renderer(), sprites,
+                                  std::make_unique<engine::FrameSlicesPolicy>(0, 0));
+    EXPECT_TRUE(browser.scheduler().staged(t.game.engine(), "NoSuchScene"));
+}
+
+} // namespace
