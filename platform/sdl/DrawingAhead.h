@@ -16,9 +16,15 @@ class Engine;
 
 class DrawingAhead {
   public:
-    // What the first frame of a scene (by name) of this engine draws that the cache lacks.
-    using SpritesOf =
-        std::function<std::vector<SpriteRequest>(const Engine& engine, const std::string& scene)>;
+    // What a scene's sprites are, as the scene renderer tells (the sizes it draws them at).
+    struct SpritesOf {
+        // What the first frame of a scene (by name) of this engine draws that the cache lacks.
+        std::function<std::vector<SpriteRequest>(const Engine& engine, const std::string& scene)>
+            firstFrame;
+        // What the shown scene holds in reserve that the cache lacks: the sprites of its hidden
+        // objects (a tap shows them) and of its particles; none when not told.
+        std::function<std::vector<SpriteRequest>(const Engine& engine)> inReserve;
+    };
 
     virtual ~DrawingAhead() = default;
 

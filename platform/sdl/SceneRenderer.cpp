@@ -59,9 +59,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
                              std::unique_ptr<RasterPolicy> policy)
     : renderer_(renderer), sprites_(sprites),
       scheduler_(std::make_unique<SpriteScheduler>(
-          sprites, std::move(policy), [this](const Engine& engine, const std::string& scene) {
-              return spritesOfScene(engine, scene);
-          })) {
+          sprites, std::move(policy),
+          DrawingAhead::SpritesOf{
+              [this](const Engine& engine, const std::string& scene) {
+                  return spritesOfScene(engine, scene);
+              },
+              [this](const Engine& engine) { return spritesInReserve(engine); }})) {
 #ifndef __EMSCRIPTEN__
     // The resampler reads pixels back, which only the cache's software textures allow. The
     // browser build leaves it off (a photo of the stage drawn afresh there, with the software
@@ -96,6 +99,38 @@ std::vector<SpriteRequest> SceneRenderer::spritesOfScene(const Engine& engine,
     awaited_.clear();
     shownNotes.swap(noted_);
     return shownNotes.take();
+}
+
+std::vector<SpriteRequest> SceneRenderer::spritesInReserve(const Engine& engine) const {
+    SpriteNotes reserve;
+    // At the last frame's raster scale, the sizes they are drawn at when shown as they are.
+    const float raster = frame_.raster > 0 ? frame_.raster : engine.viewport().scale;
+    const auto note = [&](const std::string& sprite, int w, int h) {
+        if (!sprites_.find(sprite, w, h)) {
+            reserve.note(sprite, w, h);
+        }
+    };
+    // Walked in scene order, hidden objects and their children too.
+    const auto roots = engine.roots();
+    std::vector<const SceneObject*> objects(roots.rbegin(), roots.rend());
+    while (!objects.empty()) {
+        const SceneObject& object = *objects.back();
+        objects.pop_back();
+        const Transform& t = object.transform;
+        if (!object.sprite.empty() && t.size.x > 0 && t.size.y > 0) {
+            note(object.sprite, rasterPixels(t.size.x, raster), rasterPixels(t.size.y, raster));
+        }
+        const ParticleEffect* effect = object.part<ParticleEffect>();
+        if (effect && !effect->settings.sprite.empty()) {
+            const ParticleSettings& p = effect->settings;
+            const int side = rasterPixels(std::max(p.startSize, p.endSize), raster);
+            note(p.sprite, side, side);
+        }
+        for (int i = object.childCount(); i-- > 0;) {
+            objects.push_back(object.child(i));
+        }
+    }
+    return reserve.take();
 }
 
 SceneRenderer::~SceneRenderer() {

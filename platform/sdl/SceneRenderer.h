@@ -126,6 +126,10 @@ class SceneRenderer : public FrameSystem {
     // its file, at the present raster scale.
     std::vector<SpriteRequest> spritesOfScene(const Engine& engine, const std::string& scene);
 
+    // The sprites the shown scene holds in reserve that the cache lacks: its objects', hidden
+    // ones too, at the sizes they are drawn at as they are now, and its particles'.
+    std::vector<SpriteRequest> spritesInReserve(const Engine& engine) const;
+
     // With SDL's software renderer, scaled and turned quads are resampled by us (see
     // QuadResampler.h); off, SDL scales and turns them. True when it is on.
     bool resampling() const { return resampler_ != nullptr; }

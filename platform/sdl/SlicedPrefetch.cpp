@@ -14,39 +14,78 @@ namespace engine {
 SlicedPrefetch::SlicedPrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf, int leastMs,
                                int mostMs)
     : scheduler_(scheduler), spritesOf_(std::move(spritesOf)), leastMs_(leastMs),
-      mostMs_(std::max(leastMs, mostMs)) {}
+      mostMs_(std::max(leastMs, mostMs)), sliceMs_(leastMs) {}
 
 SlicedPrefetch::~SlicedPrefetch() = default;
 
 int SlicedPrefetch::sliceMs() const {
-    return std::clamp(static_cast<int>(frameMs_ / 2), leastMs_, mostMs_);
+    return forLoad_ ? mostMs_ : static_cast<int>(sliceMs_);
+}
+
+void SlicedPrefetch::notePace(double frameMs) {
+    if (pace_ == 0) {
+        // The opening frames past the first few (a scene's first frame makes its textures).
+        if (framesShown_ >= 5) {
+            opening_.push_back(frameMs);
+        }
+        if (framesShown_ + 1 >= kFramesBeforeStart && !opening_.empty()) {
+            std::sort(opening_.begin(), opening_.end());
+            pace_ = opening_[opening_.size() / 2];
+        }
+        return;
+    }
+    recent_.push_back(frameMs);
+    if (recent_.size() > 4) {
+        recent_.erase(recent_.begin());
+    }
+    if (!sliced_) {
+        return;
+    }
+    double mean = 0;
+    for (const double ms : recent_) {
+        mean += ms / static_cast<double>(recent_.size());
+    }
+    sliceMs_ = mean > 1.1 * pace_ ? std::max<double>(leastMs_, sliceMs_ / 2)
+                                  : std::min<double>(mostMs_, sliceMs_ + 1);
 }
 
 void SlicedPrefetch::step(const Engine& engine) {
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (lastStep_ != 0) {
-        const double ms = static_cast<double>(now - lastStep_) * 1000.0 /
-                          static_cast<double>(SDL_GetPerformanceFrequency());
-        frameMs_ = frameMs_ == 0 ? ms : 0.75 * frameMs_ + 0.25 * ms;
-    }
-    lastStep_ = now;
     if (engine.sceneName() != scene_) {
         finishNow();
         scene_ = engine.sceneName();
         framesShown_ = 0;
         scenesLeft_ = scenesLedTo(engine);
+        reserveDrawn_ = false;
+        opening_.clear();
+        recent_.clear();
+        pace_ = 0;
+        sliceMs_ = leastMs_;
+    } else if (lastStep_ != 0) {
+        notePace(static_cast<double>(now - lastStep_) * 1000.0 /
+                 static_cast<double>(SDL_GetPerformanceFrequency()));
     }
+    lastStep_ = now;
+    sliced_ = false;
     if (forLoad_ || ++framesShown_ < kFramesBeforeStart) {
         return; // a load that waits takes its slices in staged()
     }
     if (drawing_) {
+        sliced_ = true;
         if (drawSlice()) {
             stop();
         }
         return;
     }
-    // One scene a frame: looking at one reads its file, some milliseconds for a level.
-    if (!scenesLeft_.empty()) {
+    // What a tap in this scene may show comes first; then the scenes it leads to, one a frame:
+    // looking at one reads its file, some milliseconds for a level.
+    if (!reserveDrawn_) {
+        reserveDrawn_ = true;
+        wholeScene_ = false;
+        if (spritesOf_.inReserve) {
+            startDrawing(spritesOf_.inReserve(engine));
+        }
+    } else if (!scenesLeft_.empty()) {
         const std::string next = scenesLeft_.front();
         scenesLeft_.erase(scenesLeft_.begin());
         start(engine, next, false);
@@ -92,7 +131,7 @@ void SlicedPrefetch::start(const Engine& engine, const std::string& scene, bool 
     // scene draws them; for a load that waits, every one (its first frame would draw them).
     std::size_t room = scheduler_.sprites().room();
     std::vector<SpriteRequest> sprites;
-    for (SpriteRequest& request : spritesOf_(engine, scene)) {
+    for (SpriteRequest& request : spritesOf_.firstFrame(engine, scene)) {
         const std::size_t bytes = SpriteCache::textureBytes(request.w, request.h);
         if (!forLoad && bytes > room) {
             wholeScene_ = false;
@@ -101,6 +140,10 @@ void SlicedPrefetch::start(const Engine& engine, const std::string& scene, bool 
         room -= std::min(room, bytes);
         sprites.push_back(std::move(request));
     }
+    startDrawing(std::move(sprites));
+}
+
+void SlicedPrefetch::startDrawing(std::vector<SpriteRequest> sprites) {
     if (!sprites.empty()) {
         left_ = sprites.size();
         drawing_ = std::make_unique<SpriteDrawing>(scheduler_.sprites().assets(),

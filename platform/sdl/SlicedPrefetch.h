@@ -1,15 +1,17 @@
 // The browser's drawing ahead. The browser build has no threads, and a scene whose sprites were
 // all drawn in its first frame held the page for over half a second at a phone's pace
-// (docs/performance.md, "In the browser"). Here the sprites of the scenes the shown one can lead
-// to are drawn on the main thread in a slice of each frame, after it is drawn: a step at a time
-// (a file read, a small sprite, a band of a large SVG; SpriteDrawing.h with kJoinedBands), each a
-// few milliseconds. A load that is asked for waits (Engine::stageLoadsWith) while the old scene
-// runs on and takes taps, and its scene's sprites are drawn first, in the same slices; the load
-// goes in the frame after the last of them, and the new scene's first frame finds them ready.
+// (docs/performance.md, "In the browser"). Here, once a scene has been shown for a few frames,
+// the sprites it holds in reserve (its hidden objects', which a tap shows, and its particles')
+// and then those of the scenes it can lead to are drawn on the main thread in a slice of each
+// frame, after it is drawn: a step at a time (a file read, a small sprite, a band of a large SVG;
+// SpriteDrawing.h with kJoinedBands), each a few milliseconds. A load that is asked for waits
+// (Engine::stageLoadsWith) while the old scene runs on and takes taps, and its scene's sprites
+// are drawn first, in slices of kMostSliceMs; the load goes in the frame after the last of them,
+// and the new scene's first frame finds them ready.
 //
-// A slice is half the time between the last frames, within kLeastSliceMs and kMostSliceMs: the
-// browser's frame waits for its GPU far longer on a slow device, and the slice grows with it,
-// while at 60 frames a second it keeps to a few milliseconds.
+// Drawing ahead takes only time the frames leave: the scene's own pace is the time between its
+// opening frames (before anything is drawn ahead), and the slice grows by a millisecond a frame
+// while the frames keep that pace, and halves as soon as they fall behind it.
 #pragma once
 
 #include "platform/sdl/DrawingAhead.h"
@@ -25,7 +27,7 @@ class SpriteScheduler;
 
 class SlicedPrefetch final : public DrawingAhead {
   public:
-    static constexpr int kLeastSliceMs = 4;
+    static constexpr int kLeastSliceMs = 2;
     static constexpr int kMostSliceMs = 30;
     // Frames a scene is shown before drawing ahead starts, so that its opening frames (the
     // curtains) have the main thread to themselves.
@@ -59,6 +61,8 @@ class SlicedPrefetch final : public DrawingAhead {
 
   private:
     void start(const Engine& engine, const std::string& scene, bool forLoad);
+    void startDrawing(std::vector<SpriteRequest> sprites);
+    void notePace(double frameMs);
     // Draws for a slice and keeps what is done; true once the scene being drawn is finished.
     bool drawSlice();
     void keepDone();
@@ -77,9 +81,14 @@ class SlicedPrefetch final : public DrawingAhead {
     bool wholeScene_ = false; // the drawing has every sprite the scene lacked (none left out
                               // for want of room)
     std::unique_ptr<SpriteDrawing> drawing_;
-    std::size_t left_ = 0;       // sprites of the drawing not kept yet
-    std::uint64_t lastStep_ = 0; // SDL's performance counter at the last frame's step
-    double frameMs_ = 0;         // the time between the last frames, smoothed
+    std::size_t left_ = 0;        // sprites of the drawing not kept yet
+    bool reserveDrawn_ = false;   // the shown scene's reserve was drawn (or is being drawn)
+    std::uint64_t lastStep_ = 0;  // SDL's performance counter at the last frame's step
+    std::vector<double> opening_; // the times between the shown scene's opening frames
+    double pace_ = 0;             // the shown scene's own time between frames (0: not known yet)
+    std::vector<double> recent_;  // the times between the last few frames
+    double sliceMs_ = 0;          // the slice while drawing ahead
+    bool sliced_ = false;         // the last frame drew a slice
 };
 
 } // namespace engine

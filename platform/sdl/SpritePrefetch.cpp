@@ -37,7 +37,7 @@ void SpritePrefetch::step(const Engine& engine) {
         // As many of its sprites as the budget has room for, in the order the scene draws them.
         std::size_t room = scheduler_.sprites().room();
         std::vector<SpriteRequest> fitting;
-        for (SpriteRequest& request : spritesOf_(engine, next)) {
+        for (SpriteRequest& request : spritesOf_.firstFrame(engine, next)) {
             const std::size_t bytes = SpriteCache::textureBytes(request.w, request.h);
             if (bytes <= room) {
                 room -= bytes;

@@ -125,10 +125,12 @@ TEST(SpritePrefetch, AFrameLooksAtOneSceneAheadAtMost) {
     t.sprites.setBudget(t.sprites.bytes());
     int looked = 0;
     engine::SpritePrefetch prefetch(
-        t.renderer.scheduler(), [&looked](const engine::Engine&, const std::string&) {
-            ++looked;
-            return std::vector<engine::SpriteRequest>{{"test/dot", 64, 64}};
-        });
+        t.renderer.scheduler(),
+        {[&looked](const engine::Engine&, const std::string&) {
+             ++looked;
+             return std::vector<engine::SpriteRequest>{{"test/dot", 64, 64}};
+         },
+         {}});
     for (int frame = 1; frame < engine::SpritePrefetch::kFramesBeforeStart; ++frame) {
         prefetch.step(t.game.engine());
     }
