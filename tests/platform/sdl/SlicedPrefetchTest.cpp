@@ -40,9 +40,11 @@ struct SlicedGame : sdl_testing::Offscreen<testing_support::TestEngine> {
     explicit SlicedGame(bool leading) : Offscreen(leadingRegistry(), sdl_testing::sdlTestAssets()) {
         const std::string logic =
             leading ? R"({"name": "Logic", "scripts": [{"class": "LeadsOn"}]},)" : "";
-        game.loadSceneText("Here",
-                           R"({"objects": [{"name": "Camera", "camera": {"main": true}},)" + logic +
-                               R"({"name": "Back", "size": [100, 100], "sprite": "test/wide"}]})");
+        game.loadSceneText(
+            "Here",
+            R"({"objects": [{"name": "Camera", "camera": {"main": true}},)" + logic +
+                R"({"name": "Back", "size": [100, 100], "sprite": "test/wide"},)"
+                R"({"name": "Card", "active": false, "size": [300, 300], "sprite": "test/dot"}]})");
         game.engine().addSystem(slices);
         game.engine().stageLoadsWith([this](const std::string& scene) {
             return slices.scheduler().staged(game.engine(), scene);
@@ -93,18 +95,30 @@ TEST(SlicedPrefetch, ASceneChangeWaitsForItsSpritesDrawnAStepAFrameWhileTheOldSc
     EXPECT_TRUE(t.game.errors().empty());
 }
 
-TEST(SlicedPrefetch, TheNextScenesSpritesAreDrawnAheadAndItsLoadGoesAtOnce) {
+TEST(SlicedPrefetch,
+     TheShownScenesHiddenSpritesThenTheNextScenesAreDrawnAheadAndItsLoadGoesAtOnce) {
     SlicedGame t(true);
-    // Not in the scene's opening frames; then a step a frame.
+    // Not in the scene's opening frames; then a step a frame, the hidden card first.
     t.game.frames(engine::SlicedPrefetch::kFramesBeforeStart - 1);
     EXPECT_EQ(t.sliced.drawnAhead(), 0u);
-    for (int frame = 0; frame < 100 && t.sliced.drawnAhead() < 2; ++frame) {
+    for (int frame = 0; frame < 100 && t.sliced.drawnAhead() < 1; ++frame) {
         t.game.frames(1);
     }
-    EXPECT_EQ(t.sliced.drawnAhead(), 2u); // not the hidden one
+    EXPECT_TRUE(t.sliced.find("test/dot", 300, 300));
+    EXPECT_FALSE(t.sliced.find("test/square", 400, 400));
+    for (int frame = 0; frame < 100 && t.sliced.drawnAhead() < 3; ++frame) {
+        t.game.frames(1);
+    }
+    EXPECT_EQ(t.sliced.drawnAhead(), 3u); // AheadNext's two; not its hidden one
     EXPECT_EQ(t.game.engine().sceneName(), "Here");
 
-    const std::uint64_t misses = t.sliced.misses();
+    // A tap shows the card: its frame draws nothing.
+    std::uint64_t misses = t.sliced.misses();
+    t.game.engine().find("Card")->setActive(true);
+    t.game.frames(1);
+    EXPECT_EQ(t.sliced.misses(), misses);
+
+    misses = t.sliced.misses();
     t.game.engine().requestLoad("AheadNext");
     EXPECT_LE(t.framesUntil("AheadNext", 100), 2); // its file read, nothing left to draw
     EXPECT_EQ(t.sliced.misses(), misses);
