@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
     bench::registerSceneSwitchBenchmarks();
     bench::registerPlayThroughBenchmark();
     bench::registerLogicBenchmarks();
+    bench::registerSliceStepBenchmarks();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::vector<std::string> scenes = bench::shippedScenes();

@@ -30,6 +30,8 @@ void registerSceneSwitchBenchmarks();
 // The first visits of one play-through, in the player's order, drawing ahead.
 void registerPlayThroughBenchmark();
 void registerLogicBenchmarks();
+// Every scene's sprites drawn a step at a time at the phone's pixels, as the browser draws ahead.
+void registerSliceStepBenchmarks();
 
 // Games that benchmarks keep between their runs must go before main returns, while the
 // process-wide services their scripts call are still there: each keeper registers how to let
