@@ -214,6 +214,13 @@ class GameWindow::FrameLoop {
             return Step::Idle;
         }
         measure();
+        // In the browser the first frame waits for the launch scene's sprites, drawn a slice of
+        // each frame while the page's loader still shows: drawn in that frame, they held the
+        // page in one task of about a second at a phone's pace (docs/performance.md).
+        if (presented_ == 0 && !scene_.launchStaged(engine_)) {
+            last_ = SDL_GetPerformanceCounter();
+            return Step::Ran;
+        }
         frameStart_ = SDL_GetPerformanceCounter();
         // A long stall (a breakpoint, a dragged window) is one slow frame, not a jump.
         const double dt = std::min(secondsSince(last_), 0.1);

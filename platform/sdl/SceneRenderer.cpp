@@ -168,6 +168,13 @@ void SceneRenderer::updateRasterScale(float scale) {
     }
 }
 
+bool SceneRenderer::launchStaged(const Engine& engine) {
+    const Viewport& viewport = engine.viewport();
+    updateRasterScale(viewport.scale);
+    placeFrame(engine, viewport, rasterScale_);
+    return scheduler_->staged(engine, engine.sceneName());
+}
+
 void SceneRenderer::prepare(const Engine& engine) {
     const Viewport& viewport = engine.viewport();
     updateRasterScale(viewport.scale);

@@ -126,6 +126,11 @@ class SceneRenderer : public FrameSystem {
     // its file, at the present raster scale.
     std::vector<SpriteRequest> spritesOfScene(const Engine& engine, const std::string& scene);
 
+    // Whether the game's first frame may be drawn: where loads are staged (the browser), once
+    // the launch scene's sprites are drawn, a slice a call, at the window's raster scale; at
+    // once elsewhere.
+    bool launchStaged(const Engine& engine);
+
     // The sprites the shown scene holds in reserve that the cache lacks: its objects', hidden
     // ones too, at the sizes they are drawn at as they are now, and its particles'.
     std::vector<SpriteRequest> spritesInReserve(const Engine& engine) const;

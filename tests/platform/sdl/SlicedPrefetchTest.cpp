@@ -126,6 +126,23 @@ TEST(SlicedPrefetch,
     EXPECT_TRUE(t.game.errors().empty());
 }
 
+TEST(SlicedPrefetch, TheFirstFrameWaitsForTheLaunchScenesSpritesDrawnAStepACall) {
+    SlicedGame t(false);
+    ASSERT_TRUE(t.game.engine().loadSceneNow("AheadNext").empty());
+    int calls = 1;
+    while (calls < 100 && !t.slices.launchStaged(t.game.engine())) {
+        ++calls;
+    }
+    EXPECT_GE(calls, 5); // the file, two reads, two sprites: one step each
+    EXPECT_LT(calls, 100);
+    EXPECT_EQ(t.sliced.misses(), 0u);
+    t.game.frames(1);
+    EXPECT_EQ(t.sliced.misses(), 0u); // the first frame drew nothing
+    t.expectEveryTextureReady();
+    // The desktop's first frame goes at once.
+    EXPECT_TRUE(t.renderer.launchStaged(t.game.engine()));
+}
+
 TEST(SlicedPrefetch, TheDesktopPolicyLetsALoadGoAtOnceAndAMissingSceneIsStagedAtOnce) {
     sdl_testing::OffscreenGame t;
     engine::SpriteCache sprites(t.canvas.renderer(), t.game.engine().assets());
