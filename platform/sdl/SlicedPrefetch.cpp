@@ -29,8 +29,10 @@ void SlicedPrefetch::notePace(double frameMs) {
             opening_.push_back(frameMs);
         }
         if (framesShown_ + 1 >= kFramesBeforeStart && !opening_.empty()) {
+            // A quarter of the way up: the frames come in whole display refreshes, and the
+            // scene's own pace is the quicker of the two it mostly takes.
             std::sort(opening_.begin(), opening_.end());
-            pace_ = opening_[opening_.size() / 2];
+            pace_ = opening_[opening_.size() / 4];
         }
         return;
     }
@@ -46,7 +48,7 @@ void SlicedPrefetch::notePace(double frameMs) {
         mean += ms / static_cast<double>(recent_.size());
     }
     sliceMs_ = mean > 1.1 * pace_ ? std::max<double>(leastMs_, sliceMs_ / 2)
-                                  : std::min<double>(mostMs_, sliceMs_ + 1);
+                                  : std::min<double>(mostMs_, sliceMs_ * 2);
 }
 
 void SlicedPrefetch::step(const Engine& engine) {

@@ -10,8 +10,8 @@
 // and the new scene's first frame finds them ready.
 //
 // Drawing ahead takes only time the frames leave: the scene's own pace is the time between its
-// opening frames (before anything is drawn ahead), and the slice grows by a millisecond a frame
-// while the frames keep that pace, and halves as soon as they fall behind it.
+// opening frames (before anything is drawn ahead), and the slice doubles each frame while the
+// frames keep that pace, and halves as soon as they fall behind it.
 #pragma once
 
 #include "platform/sdl/DrawingAhead.h"
