@@ -4,8 +4,10 @@
 #include "platform/raster/NanoSvg.h"
 
 #include <SDL_stdinc.h>
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
+#include <vector>
 
 #define free SDL_free
 #define malloc SDL_malloc
@@ -76,7 +78,30 @@ bool draw(NSVGimage* image, float scale, int firstRow, unsigned char* pixels, in
     if (!rasterizer) {
         return false;
     }
-    nsvgRasterize(rasterizer, image, 0.0f, -static_cast<float>(firstRow), scale, pixels, w, h,
+    // Only the shapes that reach the rows drawn: the rasteriser flattens and sorts the outline
+    // of every shape it is given, and a band of a background is reached by a few of its shapes.
+    // Copies of them (their paths and paints shared, only read) are linked into a picture of
+    // their own, so that threads drawing other bands of the same picture are not disturbed. A
+    // stroke reaches past the shape's bounds by half its width, a mitred corner by up to the
+    // miter limit times that; a pixel more either way for the antialiasing.
+    std::vector<NSVGshape> reaching;
+    for (const NSVGshape* shape = image->shapes; shape != nullptr; shape = shape->next) {
+        const float stroke = shape->stroke.type != NSVG_PAINT_NONE
+                                 ? 0.5f * shape->strokeWidth * std::max(1.0f, shape->miterLimit)
+                                 : 0.0f;
+        const float reach = stroke * scale + 2.0f;
+        const float top = shape->bounds[1] * scale - static_cast<float>(firstRow) - reach;
+        const float bottom = shape->bounds[3] * scale - static_cast<float>(firstRow) + reach;
+        if (bottom >= 0.0f && top <= static_cast<float>(h)) {
+            reaching.push_back(*shape);
+        }
+    }
+    for (std::size_t i = 0; i < reaching.size(); ++i) {
+        reaching[i].next = i + 1 < reaching.size() ? &reaching[i + 1] : nullptr;
+    }
+    NSVGimage rows = *image;
+    rows.shapes = reaching.empty() ? nullptr : reaching.data();
+    nsvgRasterize(rasterizer, &rows, 0.0f, -static_cast<float>(firstRow), scale, pixels, w, h,
                   stride);
     nsvgDeleteRasterizer(rasterizer);
     return true;
