@@ -68,6 +68,9 @@ class Engine {
     // request is applied at the end of the first frame that finds it true.
     void holdLoadsUntil(std::function<bool()> ready);
 
+    // Whether scene loads are held now (their files may not be there yet).
+    bool loadsHeld() const { return loadsReady_ && !loadsReady_(); }
+
     // A load the holds let go then waits, the current scene running on, for as long as
     // `staged(scene)` says no; it is asked once a frame, at the point the load would be applied,
     // and may do a slice of the new scene's work meanwhile (the browser draws its sprites so).

@@ -87,7 +87,9 @@ void SlicedPrefetch::step(const Engine& engine) {
         if (spritesOf_.inReserve) {
             startDrawing(spritesOf_.inReserve(engine));
         }
-    } else if (!scenesLeft_.empty()) {
+    } else if (!scenesLeft_.empty() && !engine.loadsHeld()) {
+        // (While loads are held the scenes' files may not be there yet: looked at then, a
+        // scene would count as drawn with nothing drawn.)
         const std::string next = scenesLeft_.front();
         scenesLeft_.erase(scenesLeft_.begin());
         start(engine, next, false);

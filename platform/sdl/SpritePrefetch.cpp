@@ -31,7 +31,8 @@ void SpritePrefetch::step(const Engine& engine) {
     }
     // One scene a frame: looking at one loads its file, some milliseconds for a level, and a
     // frame that looked at each scene whose sprites were all cached or had no room took 30 ms.
-    if (!scenesLeft_.empty()) {
+    // While loads are held the scenes' files may not be there yet.
+    if (!scenesLeft_.empty() && !engine.loadsHeld()) {
         const std::string next = scenesLeft_.front();
         scenesLeft_.erase(scenesLeft_.begin());
         // As many of its sprites as the budget has room for, in the order the scene draws them.

@@ -126,6 +126,23 @@ TEST(SlicedPrefetch,
     EXPECT_TRUE(t.game.errors().empty());
 }
 
+TEST(SlicedPrefetch, NoSceneIsDrawnAheadWhileLoadsAreHeld) {
+    // The browser fetches the scenes after the title's own files: a scene looked at before they
+    // are there would count as drawn, with nothing drawn.
+    SlicedGame t(true);
+    bool contentHere = false;
+    t.game.engine().holdLoadsUntil([&contentHere] { return contentHere; });
+    t.game.frames(engine::SlicedPrefetch::kFramesBeforeStart + 30);
+    EXPECT_TRUE(t.sliced.find("test/dot", 300, 300)); // the shown scene's own hidden card
+    EXPECT_FALSE(t.sliced.find("test/square", 400, 400));
+    contentHere = true;
+    for (int frame = 0; frame < 100 && !t.sliced.find("test/square", 400, 400); ++frame) {
+        t.game.frames(1);
+    }
+    EXPECT_TRUE(t.sliced.find("test/square", 400, 400));
+    t.game.engine().holdLoadsUntil(nullptr);
+}
+
 TEST(SlicedPrefetch, TheFirstFrameWaitsForTheLaunchScenesSpritesDrawnAStepACall) {
     SlicedGame t(false);
     ASSERT_TRUE(t.game.engine().loadSceneNow("AheadNext").empty());
