@@ -41,8 +41,8 @@ class SlicedPrefetch final : public DrawingAhead {
     SlicedPrefetch(const SlicedPrefetch&) = delete;
     SlicedPrefetch& operator=(const SlicedPrefetch&) = delete;
 
-    // After a frame: a slice of the next scene the shown one can lead to (one that is staged
-    // takes its slices in staged()).
+    // After a frame: a slice of what the shown scene holds in reserve, then of the scenes it
+    // leads to (a load that waits takes its slices in staged() instead).
     void step(const Engine& engine) override;
 
     // Stops: what is drawn is kept, what is not is dropped (nothing is drawn now).
@@ -51,13 +51,6 @@ class SlicedPrefetch final : public DrawingAhead {
     // Draws a slice of the scene's sprites, which go first: true once they are all drawn (the
     // load may go), false while some are left.
     bool staged(const Engine& engine, const std::string& scene) override;
-
-    // The scene whose sprites are being drawn now (empty when none), and how many are left.
-    const std::string& drawingScene() const { return drawingScene_; }
-    std::size_t spritesLeft() const { return left_; }
-
-    // The scenes the shown scene can lead to that are not drawn ahead yet, in order.
-    const std::vector<std::string>& scenesLeft() const { return scenesLeft_; }
 
   private:
     void start(const Engine& engine, const std::string& scene, bool forLoad);
