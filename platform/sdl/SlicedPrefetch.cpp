@@ -149,7 +149,6 @@ void SlicedPrefetch::start(const Engine& engine, const std::string& scene, bool 
 
 void SlicedPrefetch::startDrawing(std::vector<SpriteRequest> sprites) {
     if (!sprites.empty()) {
-        left_ = sprites.size();
         drawing_ = std::make_unique<SpriteDrawing>(scheduler_.sprites().assets(),
                                                    std::move(sprites), 0, kJoinedBands);
     }
@@ -159,7 +158,7 @@ bool SlicedPrefetch::drawSlice() {
     const FrameBudget slice(sliceMs());
     drawing_->drawHere([&slice] { return slice.spent(); });
     keepDone();
-    return left_ == 0 || drawing_->finished();
+    return drawing_->finished();
 }
 
 void SlicedPrefetch::keepDone() {
@@ -173,7 +172,6 @@ void SlicedPrefetch::keepDone() {
         } else {
             scheduler_.keepDrawnAhead(sprite, *piece);
         }
-        left_ -= left_ > 0 ? 1 : 0;
     }
 }
 
@@ -182,7 +180,6 @@ void SlicedPrefetch::stop() {
     drawingScene_.clear();
     forLoad_ = false;
     wholeScene_ = false;
-    left_ = 0;
 }
 
 } // namespace engine

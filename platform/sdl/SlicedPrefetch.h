@@ -74,7 +74,6 @@ class SlicedPrefetch final : public DrawingAhead {
     bool wholeScene_ = false; // the drawing has every sprite the scene lacked (none left out
                               // for want of room)
     std::unique_ptr<SpriteDrawing> drawing_;
-    std::size_t left_ = 0;        // sprites of the drawing not kept yet
     bool reserveDrawn_ = false;   // the shown scene's reserve was drawn (or is being drawn)
     std::uint64_t lastStep_ = 0;  // SDL's performance counter at the last frame's step
     std::vector<double> opening_; // the times between the shown scene's opening frames
