@@ -26,30 +26,31 @@ namespace bench {
 
 namespace {
 
-// Level 2's show stage, as the done button leaves it, drawn at a window of w x h pixels until
-// its raster scale has settled; false when it cannot be loaded.
-bool showStage(OffscreenGame& g, float w, float h) {
+float arg(const benchmark::State& state, int i) {
+    return static_cast<float>(state.range(i));
+}
+
+// Level 2's show stage, as the done button leaves it, drawn at a window of the benchmark's
+// arguments (w, h) until its raster scale has settled; false, the benchmark skipped, when it
+// cannot be loaded.
+bool showStage(OffscreenGame& g, benchmark::State& state) {
     if (!g.load("Level2")) {
+        state.SkipWithError("Level2 cannot be loaded");
         return false;
     }
     g.frames(60);
     g.game.find("Dressing")->setActive(false);
     g.game.find("Show")->setActive(true);
-    g.game.viewport() = engine::Viewport::fit({w, h});
+    g.game.viewport() = engine::Viewport::fit({arg(state, 0), arg(state, 1)});
     g.frames(30);
     return true;
-}
-
-float arg(const benchmark::State& state, int i) {
-    return static_cast<float>(state.range(i));
 }
 
 const engine::PhotoRequest kRequest{{"Show/Flash"}};
 
 void BM_StagePhoto(benchmark::State& state) {
     OffscreenGame g;
-    if (!showStage(g, arg(state, 0), arg(state, 1))) {
-        state.SkipWithError("Level2 cannot be loaded");
+    if (!showStage(g, state)) {
         return;
     }
     std::size_t bytes = 0;
@@ -68,8 +69,7 @@ void BM_StagePhoto(benchmark::State& state) {
 
 void BM_StagePhotoFromFrames(benchmark::State& state) {
     OffscreenGame g;
-    if (!showStage(g, arg(state, 0), arg(state, 1))) {
-        state.SkipWithError("Level2 cannot be loaded");
+    if (!showStage(g, state)) {
         return;
     }
     const std::uint64_t missesBefore = g.sprites.misses();
@@ -89,8 +89,7 @@ void BM_StagePhotoFromFrames(benchmark::State& state) {
 // starts from the window's frames alone (its cache emptied and the stage drawn again).
 void BM_StagePhotoFromSmallFrames(benchmark::State& state) {
     OffscreenGame g;
-    if (!showStage(g, arg(state, 0), arg(state, 1))) {
-        state.SkipWithError("Level2 cannot be loaded");
+    if (!showStage(g, state)) {
         return;
     }
     for (auto _ : state) {
@@ -109,8 +108,7 @@ void BM_StagePhotoFromSmallFrames(benchmark::State& state) {
 
 void BM_PhotoEncode(benchmark::State& state) {
     OffscreenGame g;
-    if (!showStage(g, arg(state, 0), arg(state, 1))) {
-        state.SkipWithError("Level2 cannot be loaded");
+    if (!showStage(g, state)) {
         return;
     }
     const engine::SurfacePtr photo =
@@ -130,8 +128,7 @@ void BM_PhotoEncode(benchmark::State& state) {
 
 void BM_PhotoCardShow(benchmark::State& state) {
     OffscreenGame g;
-    if (!showStage(g, arg(state, 0), arg(state, 1))) {
-        state.SkipWithError("Level2 cannot be loaded");
+    if (!showStage(g, state)) {
         return;
     }
     const engine::SurfacePtr photo =
