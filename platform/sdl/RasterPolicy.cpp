@@ -22,7 +22,8 @@ WorkerThreadsPolicy::drawingAhead(SpriteScheduler& scheduler,
 std::unique_ptr<DrawingAhead>
 FrameSlicesPolicy::drawingAhead(SpriteScheduler& scheduler,
                                 DrawingAhead::SpritesOf spritesOf) const {
-    return std::make_unique<SlicedPrefetch>(scheduler, std::move(spritesOf), leastMs_, mostMs_);
+    return std::make_unique<SlicedPrefetch>(scheduler, std::move(spritesOf), makeTasks_(), leastMs_,
+                                            mostMs_);
 }
 
 std::unique_ptr<RasterPolicy> platformRasterPolicy() {

@@ -10,8 +10,10 @@
 #include "platform/sdl/SlicedPrefetch.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -59,10 +61,14 @@ class FrameSlicesPolicy final : public RasterPolicy {
   public:
     static constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
 
+    // Where each drawing ahead runs its slices (SliceTasks.h).
+    using MakeTasks = std::function<std::unique_ptr<SliceTasks>()>;
+
     // The slice's bounds in milliseconds (SlicedPrefetch.h; 0 and 0: a step a frame).
     explicit FrameSlicesPolicy(int leastMs = SlicedPrefetch::kLeastSliceMs,
-                               int mostMs = SlicedPrefetch::kMostSliceMs)
-        : leastMs_(leastMs), mostMs_(mostMs) {}
+                               int mostMs = SlicedPrefetch::kMostSliceMs,
+                               MakeTasks makeTasks = platformSliceTasks)
+        : leastMs_(leastMs), mostMs_(mostMs), makeTasks_(std::move(makeTasks)) {}
     std::size_t frameWorkers() const override { return 0; }
     std::unique_ptr<DrawingAhead> drawingAhead(SpriteScheduler& scheduler,
                                                DrawingAhead::SpritesOf spritesOf) const override;
@@ -71,6 +77,7 @@ class FrameSlicesPolicy final : public RasterPolicy {
   private:
     int leastMs_;
     int mostMs_;
+    MakeTasks makeTasks_;
 };
 
 // The policy of the platform this is built for.

@@ -11,10 +11,10 @@
 
 namespace engine {
 
-SlicedPrefetch::SlicedPrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf, int leastMs,
-                               int mostMs)
-    : scheduler_(scheduler), spritesOf_(std::move(spritesOf)), leastMs_(leastMs),
-      mostMs_(std::max(leastMs, mostMs)), sliceMs_(leastMs) {}
+SlicedPrefetch::SlicedPrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf,
+                               std::unique_ptr<SliceTasks> tasks, int leastMs, int mostMs)
+    : scheduler_(scheduler), spritesOf_(std::move(spritesOf)), tasks_(std::move(tasks)),
+      leastMs_(leastMs), mostMs_(std::max(leastMs, mostMs)), sliceMs_(leastMs) {}
 
 SlicedPrefetch::~SlicedPrefetch() = default;
 
@@ -74,9 +74,7 @@ void SlicedPrefetch::step(const Engine& engine) {
     }
     if (drawing_) {
         sliced_ = true;
-        if (drawSlice()) {
-            stop();
-        }
+        drawSlice(sliceMs());
         return;
     }
     // What a tap in this scene may show comes first; then the scenes it leads to, one a frame:
@@ -111,7 +109,10 @@ bool SlicedPrefetch::staged(const Engine& engine, const std::string& scene) {
             return false;
         }
     }
-    if (drawSlice()) {
+    if (!drawing_->finished()) {
+        drawSlice(mostMs_);
+    }
+    if (drawing_->finished()) {
         // The next request, even of the same scene, is staged afresh: the cache may have
         // dropped some of these by then.
         stop();
@@ -154,11 +155,32 @@ void SlicedPrefetch::startDrawing(std::vector<SpriteRequest> sprites) {
     }
 }
 
-bool SlicedPrefetch::drawSlice() {
-    const FrameBudget slice(sliceMs());
-    drawing_->drawHere([&slice] { return slice.spent(); });
+void SlicedPrefetch::drawSlice(double ms) {
+    sliceLeftMs_ = ms;
+    if (!tasks_->pending()) {
+        tasks_->post([this] { drawTask(); });
+    }
+}
+
+void SlicedPrefetch::drawTask() {
+    if (!drawing_) {
+        return; // stopped since the task was posted
+    }
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const FrameBudget task(static_cast<int>(std::min<double>(kTaskMs, sliceLeftMs_)));
+    drawing_->drawHere([&task] { return task.spent(); });
     keepDone();
-    return drawing_->finished();
+    sliceLeftMs_ -= static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+    if (drawing_->finished()) {
+        if (!forLoad_) {
+            stop(); // a load's drawing is stopped by staged(), which lets the load go
+        }
+        return;
+    }
+    if (sliceLeftMs_ > 0) {
+        tasks_->post([this] { drawTask(); });
+    }
 }
 
 void SlicedPrefetch::keepDone() {
@@ -177,6 +199,7 @@ void SlicedPrefetch::keepDone() {
 
 void SlicedPrefetch::stop() {
     drawing_.reset();
+    sliceLeftMs_ = 0; // a task still waiting draws a step at most
     drawingScene_.clear();
     forLoad_ = false;
     wholeScene_ = false;

@@ -4,7 +4,9 @@
 // the sprites it holds in reserve (its hidden objects', which a tap shows, and its particles')
 // and then those of the scenes it can lead to are drawn on the main thread in a slice of each
 // frame, after it is drawn: a step at a time (a file read, a small sprite, a band of a large SVG;
-// SpriteDrawing.h with kJoinedBands), each a few milliseconds. A load that is asked for waits
+// SpriteDrawing.h with kJoinedBands), each a few milliseconds, in tasks of the page's own of at
+// most kTaskMs each (SliceTasks.h), so that the frame's task stays short and a tap is taken
+// between them. A load that is asked for waits
 // (Engine::stageLoadsWith) while the old scene runs on and takes taps, and its scene's sprites
 // are drawn first, in slices of kMostSliceMs; the load goes in the frame after the last of them,
 // and the new scene's first frame finds them ready.
@@ -15,6 +17,7 @@
 #pragma once
 
 #include "platform/sdl/DrawingAhead.h"
+#include "platform/sdl/SliceTasks.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,13 +32,17 @@ class SlicedPrefetch final : public DrawingAhead {
   public:
     static constexpr int kLeastSliceMs = 2;
     static constexpr int kMostSliceMs = 30;
+    // A slice is drawn in tasks of about this many milliseconds each (the last step of each
+    // may run past it).
+    static constexpr int kTaskMs = 4;
     // Frames a scene is shown before drawing ahead starts, so that its opening frames (the
     // curtains) have the main thread to themselves.
     static constexpr int kFramesBeforeStart = 15;
 
-    // Draws into the scheduler's cache; `leastMs` and `mostMs` bound the slice (0 and 0: each
-    // frame takes one step).
-    SlicedPrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf, int leastMs = kLeastSliceMs,
+    // Draws into the scheduler's cache in the tasks given; `leastMs` and `mostMs` bound the
+    // slice (0 and 0: each frame takes one step).
+    SlicedPrefetch(SpriteScheduler& scheduler, SpritesOf spritesOf,
+                   std::unique_ptr<SliceTasks> tasks, int leastMs = kLeastSliceMs,
                    int mostMs = kMostSliceMs);
     ~SlicedPrefetch() override;
     SlicedPrefetch(const SlicedPrefetch&) = delete;
@@ -56,14 +63,18 @@ class SlicedPrefetch final : public DrawingAhead {
     void start(const Engine& engine, const std::string& scene, bool forLoad);
     void startDrawing(std::vector<SpriteRequest> sprites);
     void notePace(double frameMs);
-    // Draws for a slice and keeps what is done; true once the scene being drawn is finished.
-    bool drawSlice();
+    // Draws for a slice of `ms`, in tasks of kTaskMs, keeping what is done.
+    void drawSlice(double ms);
+    // One task of the slice; posts the next while the slice lasts.
+    void drawTask();
     void keepDone();
     void stop();
     int sliceMs() const;
 
     SpriteScheduler& scheduler_;
     SpritesOf spritesOf_;
+    std::unique_ptr<SliceTasks> tasks_;
+    double sliceLeftMs_ = 0; // of the slice being drawn, not spent yet
     int leastMs_;
     int mostMs_;
     std::string scene_; // the shown scene

@@ -7,12 +7,15 @@
 
 #include "platform/core/ScriptClass.h"
 #include "platform/sdl/RasterPolicy.h"
+#include "platform/sdl/SliceTasks.h"
 #include "platform/sdl/SpriteScheduler.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,13 +34,46 @@ const engine::ScriptRegistry& leadingRegistry() {
     return r;
 }
 
-// A game drawn with the browser's policy, a step a frame.
+// Stands in for the page's task queue: a posted task waits until the test runs it.
+struct PageQueue {
+    std::function<void()> waiting;
+
+    // Runs the task that waits; false when none does.
+    bool runOne() {
+        if (!waiting) {
+            return false;
+        }
+        const std::function<void()> task = std::move(waiting);
+        waiting = nullptr;
+        task();
+        return true;
+    }
+};
+
+class QueuedSliceTasks final : public engine::SliceTasks {
+  public:
+    explicit QueuedSliceTasks(PageQueue& page) : page_(page) {}
+    ~QueuedSliceTasks() override { page_.waiting = nullptr; }
+    QueuedSliceTasks(const QueuedSliceTasks&) = delete;
+    QueuedSliceTasks& operator=(const QueuedSliceTasks&) = delete;
+    void post(std::function<void()> task) override { page_.waiting = std::move(task); }
+    bool pending() const override { return static_cast<bool>(page_.waiting); }
+
+  private:
+    PageQueue& page_;
+};
+
+// A game drawn with the browser's policy, a step a frame, its slices drawn at once unless
+// tasks are given.
 struct SlicedGame : sdl_testing::Offscreen<testing_support::TestEngine> {
     engine::SpriteCache sliced{canvas.renderer(), game.engine().assets()};
-    engine::SceneRenderer slices{canvas.renderer(), sliced,
-                                 std::make_unique<engine::FrameSlicesPolicy>(0, 0)};
+    engine::SceneRenderer slices;
 
-    explicit SlicedGame(bool leading) : Offscreen(leadingRegistry(), sdl_testing::sdlTestAssets()) {
+    explicit SlicedGame(bool leading,
+                        engine::FrameSlicesPolicy::MakeTasks tasks = engine::platformSliceTasks)
+        : Offscreen(leadingRegistry(), sdl_testing::sdlTestAssets()),
+          slices(canvas.renderer(), sliced,
+                 std::make_unique<engine::FrameSlicesPolicy>(0, 0, std::move(tasks))) {
         const std::string logic =
             leading ? R"({"name": "Logic", "scripts": [{"class": "LeadsOn"}]},)" : "";
         game.loadSceneText(
@@ -91,6 +127,30 @@ TEST(SlicedPrefetch, ASceneChangeWaitsForItsSpritesDrawnAStepAFrameWhileTheOldSc
     EXPECT_LT(frames, 100);
     EXPECT_EQ(t.sliced.size(), before + 2);
     EXPECT_EQ(t.sliced.misses(), missesBefore); // the first frame drew nothing
+    t.expectEveryTextureReady();
+    EXPECT_TRUE(t.game.errors().empty());
+}
+
+TEST(SlicedPrefetch, ASlicesStepsRunInTasksOfTheirOwnAfterTheFrameThatAsksForThem) {
+    PageQueue page;
+    SlicedGame t(false, [&page] { return std::make_unique<QueuedSliceTasks>(page); });
+    t.game.frames(1);
+    const std::size_t before = t.sliced.size();
+    t.game.engine().requestLoad("AheadNext");
+    // Frames alone draw nothing: each asks for its slice, which waits as one task.
+    t.game.frames(10);
+    EXPECT_EQ(t.game.engine().sceneName(), "Here");
+    EXPECT_EQ(t.sliced.size(), before);
+    ASSERT_TRUE(page.waiting);
+    // The page runs the task between frames: two reads and two sprites, a step a task.
+    int tasks = 0;
+    while (tasks < 100 && t.game.engine().sceneName() != "AheadNext") {
+        tasks += page.runOne() ? 1 : 0;
+        t.game.frames(1);
+    }
+    EXPECT_GE(tasks, 4);
+    EXPECT_LT(tasks, 100);
+    EXPECT_EQ(t.sliced.size(), before + 2);
     t.expectEveryTextureReady();
     EXPECT_TRUE(t.game.errors().empty());
 }
