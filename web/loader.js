@@ -55,15 +55,31 @@
 
   // ---- what it needs -------------------------------------------------------------------------
 
-  function hasWebGL() {
+  // The game's own drawing context, made on its canvas with the attributes SDL's OpenGL ES 2
+  // renderer asks for (no alpha, a depth buffer, no stencil, no antialiasing). The browser
+  // hands the game this same context when it asks, so making it here is both the check that
+  // WebGL works and some 17 ms (four times that at a phone's pace) taken out of the game's
+  // start, which comes after the download.
+  const gameContextAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
+  function makeGameContext() {
     try {
-      const probe = document.createElement('canvas');
-      const gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
-      const lose = gl && gl.getExtension('WEBGL_lose_context');
-      if (lose) lose.loseContext(); // give the probe's context back at once
-      return !!gl;
+      return !!canvas.getContext('webgl', gameContextAttributes);
     } catch {
       return false;
+    }
+  }
+
+  // The page's AudioContext, made while the code downloads for the same reason: making one
+  // holds the main thread for some 35 ms. SDL's audio takes the context it finds in
+  // Module.SDL2 (audio.js resumes it at the first tap); where none could be made, SDL tries
+  // again itself.
+  let audioContext = null;
+  function makeAudioContext() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    try {
+      audioContext = Context ? new Context() : null;
+    } catch {
+      audioContext = null;
     }
   }
 
@@ -72,7 +88,7 @@
          'Please open the game in an up-to-date browser.');
     return;
   }
-  if (!hasWebGL()) {
+  if (!makeGameContext()) {
     show('Wardrobe needs WebGL, which this browser lacks or has turned off. ' +
          'Please turn on hardware acceleration or open the game in another browser.');
     return;
@@ -244,7 +260,10 @@
       (name === 'index.js' || name === 'index.wasm' || name.endsWith('.data')));
   }
 
-  // Downloads them side by side; the bar moves with the bytes of all of them.
+  // Downloads them side by side; the bar moves with the bytes of all of them. The words stay as
+  // the page first drew them ("Loading Wardrobe…") until the game is up or a failure is said:
+  // the bar tells how far it has come, and a line rewritten with every chunk would be drawn
+  // and centred again many times a second, each time a new largest paint to the browser.
   async function downloadAll() {
     const names = neededFiles();
     const total = names.reduce((sum, name) => sum + page.files[name].size, 0);
@@ -255,7 +274,6 @@
       if (failed) return; // another file failed: its sentence stays
       loaded += bytes;
       progress.value = loaded;
-      words.textContent = `Loading Wardrobe… ${Math.floor(100 * loaded / total)}%`;
     };
     const buffers = await Promise.all(names.map((name) => download(name, counted)));
     return Object.fromEntries(names.map((name, i) => [name, buffers[i]]));
@@ -281,6 +299,7 @@
     script.src = URL.createObjectURL(new Blob([files['index.js']], { type: 'text/javascript' }));
     window.Module = {
       canvas,
+      ...(audioContext ? { SDL2: { audioContext } } : {}),
       arguments: gameArguments(),
       locateFile: (path) => versioned(path.replace(/^.*\//, '')),
       // The content packages, checked already: handed over by name instead of fetched again.
@@ -331,8 +350,9 @@
       await readManifest();
       const missing = ['index.js', 'index.wasm'].filter((name) => !page.files[name]);
       if (missing.length) throw new LoadError(`The list of files lacks ${missing.join(' and ')}.`);
-      const files = await downloadAll();
-      words.textContent = 'Starting Wardrobe…';
+      const downloading = downloadAll();
+      makeAudioContext();
+      const files = await downloading;
       let wasm;
       try {
         wasm = await (compiling || WebAssembly.compile(files['index.wasm']));

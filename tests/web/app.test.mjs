@@ -382,6 +382,19 @@ describe('back, sideways and fullscreen', () => {
     browser = await launchChromium();
     context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
     await context.addInitScript(() => {
+      window.contextsAsked = [];
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+        window.contextsAsked.push({ canvas: this.id, kind, attributes: { ...attributes } });
+        return get.call(this, kind, attributes);
+      };
+      window.audioContextsMade = 0;
+      window.AudioContext = class extends window.AudioContext {
+        constructor(...args) {
+          super(...args);
+          window.audioContextsMade += 1;
+        }
+      };
       window.fullscreenAsked = [];
       const ask = Element.prototype.requestFullscreen;
       Element.prototype.requestFullscreen = function (...args) {
@@ -403,6 +416,22 @@ describe('back, sideways and fullscreen', () => {
     assert.deepEqual(await page.evaluate(() => window.fullscreenAsked), ['touchend']);
     // A page in fullscreen fills the emulated screen; leave it so the taps land as before.
     await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  });
+
+  test('the game draws into the context the loader made, and sounds through its AudioContext', async () => {
+    // The loader makes both while the code downloads; the game must be handed the same ones,
+    // not others with attributes of their own.
+    const asked = await page.evaluate(() => window.contextsAsked);
+    assert.ok(asked.length >= 2, JSON.stringify(asked));
+    assert.ok(asked.every((a) => a.canvas === 'canvas' && a.kind === 'webgl'), JSON.stringify(asked));
+    const [loader, ...game] = asked;
+    for (const attributes of game.map((a) => a.attributes)) {
+      for (const [name, value] of Object.entries(loader.attributes)) {
+        assert.equal(attributes[name], value, `the game asks for ${name}: ${JSON.stringify(asked)}`);
+      }
+    }
+    assert.equal(await page.evaluate(() => window.audioContextsMade), 1);
+    assert.equal(await page.evaluate(() => window.Module.SDL2.audioContext.state), 'running');
   });
 
   test('back from a level lands on the map, back from the map on the how-to cards', async () => {
