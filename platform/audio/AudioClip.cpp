@@ -59,25 +59,6 @@ std::optional<AudioClip> convert(const SDL_AudioSpec& wavFormat, const Uint8* da
 
 } // namespace
 
-std::optional<AudioClip> clipFromFloats(const float* interleaved, std::size_t frames, int channels,
-                                        int rate, std::string& error) {
-    SDL_AudioSpec format{};
-    format.format = AUDIO_F32SYS;
-    format.channels = static_cast<Uint8>(std::clamp(channels, 0, 255));
-    format.freq = rate;
-    if (channels < 1 || channels > 255) {
-        error = "its " + std::to_string(channels) + " channels";
-        return std::nullopt;
-    }
-    const std::size_t bytes = frames * static_cast<std::size_t>(channels) * sizeof(float);
-    if (bytes > std::numeric_limits<Uint32>::max()) {
-        error = "longer than the longest clip";
-        return std::nullopt;
-    }
-    return convert(format, reinterpret_cast<const Uint8*>(interleaved), static_cast<Uint32>(bytes),
-                   error);
-}
-
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string& error) {
     const ContentBytes read = readContentFile(path, kLargestClipFile);
     if (!read.ok()) {

@@ -29,9 +29,4 @@ std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string&
 // The same for a WAV file's bytes.
 std::optional<AudioClip> decodeWav(const void* bytes, std::size_t size, std::string& error);
 
-// Interleaved float samples at `rate` made into a clip at kMixRate as loadWav does, within the
-// clip budgets; none and the reason when they are refused.
-std::optional<AudioClip> clipFromFloats(const float* interleaved, std::size_t frames, int channels,
-                                        int rate, std::string& error);
-
 } // namespace engine

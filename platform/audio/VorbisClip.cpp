@@ -5,6 +5,8 @@
 
 #define STB_VORBIS_HEADER_ONLY 1
 #define STB_VORBIS_NO_STDIO 1
+#include <SDL.h>
+#include <algorithm>
 #include <climits>
 #include <stb_vorbis.h>
 
@@ -15,7 +17,22 @@ namespace {
 // Frames decoded at a time when a whole file is decoded at once.
 constexpr std::size_t kFramesAtOnce = 1 << 14;
 
+// Silence put after the stream so that SDL's converter gives out all of it (below).
+constexpr std::size_t kTrailingSilenceFrames = 4096;
+
+std::string conversionError() {
+    return std::string("cannot convert to float at 48 kHz: ") + SDL_GetError();
+}
+
 } // namespace
+
+struct VorbisDecoding::Converter {
+    SDL_AudioStream* stream;
+    explicit Converter(SDL_AudioStream* s) : stream(s) {}
+    ~Converter() { SDL_FreeAudioStream(stream); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+};
 
 std::unique_ptr<VorbisDecoding> VorbisDecoding::open(std::string bytes, std::string& error) {
     if (auto tooLarge = clipFileSizeProblem(bytes.size())) {
@@ -42,7 +59,18 @@ std::unique_ptr<VorbisDecoding> VorbisDecoding::open(std::string bytes, std::str
         return nullptr;
     }
     d->mostFrames_ = static_cast<std::size_t>(kLongestClipFrames * d->rate_ / kMixRate);
-    d->samples_.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(d->channels_));
+    // Mono stays mono, anything with more channels becomes stereo, as for WAV clips.
+    d->clip_.channels = d->channels_ == 1 ? 1 : 2;
+    SDL_AudioStream* converter =
+        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(d->channels_), d->rate_, AUDIO_F32SYS,
+                           static_cast<Uint8>(d->clip_.channels), kMixRate);
+    if (!converter) {
+        error = conversionError();
+        return nullptr;
+    }
+    d->converter_ = std::make_unique<Converter>(converter);
+    d->clip_.samples.reserve(static_cast<std::size_t>(frames * kMixRate / d->rate_ + 1) *
+                             static_cast<std::size_t>(d->clip_.channels));
     return d;
 }
 
@@ -52,24 +80,46 @@ VorbisDecoding::~VorbisDecoding() {
     }
 }
 
+bool VorbisDecoding::convert(const float* samples, std::size_t count) {
+    if (count > 0 && SDL_AudioStreamPut(converter_->stream, samples,
+                                        static_cast<int>(count * sizeof(float))) < 0) {
+        error_ = conversionError();
+        return false;
+    }
+    const int available = SDL_AudioStreamAvailable(converter_->stream);
+    if (available <= 0) {
+        return true;
+    }
+    const std::size_t at = clip_.samples.size();
+    clip_.samples.resize(at + static_cast<std::size_t>(available) / sizeof(float));
+    const int got = SDL_AudioStreamGet(converter_->stream, clip_.samples.data() + at, available);
+    if (got < 0) {
+        error_ = conversionError();
+        return false;
+    }
+    clip_.samples.resize(at + static_cast<std::size_t>(got) / sizeof(float));
+    return true;
+}
+
 bool VorbisDecoding::decodeSome(std::size_t frames) {
     const std::size_t channels = static_cast<std::size_t>(channels_);
     while (!ended_ && frames > 0) {
-        const std::size_t at = samples_.size();
         const std::size_t asked = std::min<std::size_t>(frames, 4096);
-        samples_.resize(at + asked * channels);
+        slice_.resize(asked * channels);
         const int got = stb_vorbis_get_samples_float_interleaved(
-            stream_, channels_, samples_.data() + at, static_cast<int>(asked * channels));
-        samples_.resize(at + static_cast<std::size_t>(got) * channels);
+            stream_, channels_, slice_.data(), static_cast<int>(asked * channels));
         frames -= std::min(frames, asked);
-        if (got == 0) {
+        decodedFrames_ += static_cast<std::size_t>(got);
+        if (!convert(slice_.data(), static_cast<std::size_t>(got) * channels)) {
+            ended_ = true;
+        } else if (got == 0) {
             ended_ = true;
             const int problem = stb_vorbis_get_error(stream_);
             // VORBIS__no_error and the end of the data are a whole stream.
             if (problem != VORBIS__no_error && problem != VORBIS_unexpected_eof) {
                 error_ = "its stream breaks off (stb_vorbis error " + std::to_string(problem) + ")";
             }
-        } else if (samples_.size() / channels > mostFrames_) {
+        } else if (decodedFrames_ > mostFrames_) {
             ended_ = true;
             error_ = "it lasts longer than the longest clip (" +
                      std::to_string(kLongestClipFrames / kMixRate) + " s)";
@@ -83,10 +133,22 @@ std::optional<AudioClip> VorbisDecoding::finish(std::string& error) {
         error = error_;
         return std::nullopt;
     }
-    const std::size_t frames = samples_.size() / static_cast<std::size_t>(channels_);
-    auto clip = clipFromFloats(samples_.data(), frames, channels_, rate_, error);
-    samples_ = {};
-    return clip;
+    // SDL 2.26's converter keeps the last input back for the resampler's window, and its flush
+    // loses it (a 0.1 s click came out 0.079 s long): silence goes in after the stream, and the
+    // clip is cut to the frames a conversion of the whole gives (SDL_ConvertAudio's count).
+    const std::vector<float> silence(kTrailingSilenceFrames * static_cast<std::size_t>(channels_));
+    if (!convert(silence.data(), silence.size()) || SDL_AudioStreamFlush(converter_->stream) < 0 ||
+        !convert(nullptr, 0)) {
+        error = error_.empty() ? conversionError() : error_;
+        return std::nullopt;
+    }
+    const auto frames =
+        static_cast<std::size_t>(static_cast<double>(decodedFrames_) *
+                                 static_cast<double>(kMixRate) / static_cast<double>(rate_));
+    clip_.samples.resize(
+        std::min(clip_.samples.size(), frames * static_cast<std::size_t>(clip_.channels)));
+    slice_ = {};
+    return std::move(clip_);
 }
 
 std::optional<AudioClip> decodeVorbis(std::string bytes, std::string& error) {

@@ -1,7 +1,8 @@
 // Ogg Vorbis sound files (the game's music), decoded with stb_vorbis from Debian's libstb-dev
-// and converted to the mixer's rate as WAV clips are, within the same clip budgets. A decoding
-// goes a slice at a time, so that the browser build, which has no threads, decodes the music
-// between frames instead of holding the page in one long task.
+// and converted to the mixer's rate by SDL's resampler, as WAV clips are, within the same clip
+// budgets. A decoding goes a slice at a time, each slice decoded and converted, so that the
+// browser build, which has no threads, decodes the music between frames instead of holding the
+// page in one long task (converting 16 s of music at once took some 45 ms at a phone's pace).
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -27,7 +28,7 @@ class VorbisDecoding {
     bool decodeSome(std::size_t frames);
 
     // The clip, once decodeSome has reached the end (or what it decoded so far); none and the
-    // reason when the stream broke off or the conversion failed.
+    // reason when the stream broke off or the conversion failed. Called once.
     std::optional<AudioClip> finish(std::string& error);
 
     ~VorbisDecoding();
@@ -37,12 +38,20 @@ class VorbisDecoding {
   private:
     VorbisDecoding() = default;
 
+    // Puts `count` samples at the file's rate into the converter and takes what it has made;
+    // false and error_ set when SDL fails.
+    bool convert(const float* samples, std::size_t count);
+
     std::string bytes_; // stb_vorbis reads from them until it is closed
     stb_vorbis* stream_ = nullptr;
+    struct Converter; // SDL's audio stream: the file's rate and channels to the clip's
+    std::unique_ptr<Converter> converter_;
     int channels_ = 0;
     int rate_ = 0;
-    std::size_t mostFrames_ = 0; // the clip budget's length at this rate
-    std::vector<float> samples_; // interleaved, at the file's rate
+    std::size_t mostFrames_ = 0;    // the clip budget's length at this rate
+    std::size_t decodedFrames_ = 0; // at the file's rate
+    std::vector<float> slice_;      // the last slice decoded, interleaved, at the file's rate
+    AudioClip clip_;                // converted so far
     bool ended_ = false;
     std::string error_;
 };
