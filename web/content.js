@@ -9,6 +9,7 @@
 (function () {
   'use strict';
   let loading = null;
+  const filesATask = 100;
 
   // Where a file of the build is fetched from: the page's locateFile, when it gives one (a
   // page that serves files under addresses of their own), else beside index.js.
@@ -45,13 +46,18 @@
     loading = Promise.all([
       fetched('content.json', (r) => r.json()),
       fetched('content.data', (r) => r.arrayBuffer()),
-    ]).then(([list, data]) => {
+    ]).then(async ([list, data]) => {
       if (data.byteLength !== list.bytes) {
         throw new Error('content.data holds ' + data.byteLength + ' bytes, not ' + list.bytes);
       }
-      for (const [path, offset, size] of list.files) {
-        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-        FS.writeFile(path, new Uint8Array(data, offset, size));
+      // Some files a task, the game's frames between them: the 800 files written at once held a
+      // phone's main thread for a tenth of a second.
+      for (let first = 0; first < list.files.length; first += filesATask) {
+        if (first > 0) await new Promise((resolve) => setTimeout(resolve, 0));
+        for (const [path, offset, size] of list.files.slice(first, first + filesATask)) {
+          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+          FS.writeFile(path, new Uint8Array(data, offset, size));
+        }
       }
       Module.wardrobeContentComplete = true;
     }).catch((e) => {
