@@ -188,8 +188,11 @@
   }
 
   async function readManifest() {
-    const response = await request('its list of files', 'files.json',
-      retrying ? 'reload' : 'no-cache');
+    // The page asked for it already (index.html); asked again when that failed.
+    const early = retrying ? null : await window.wardrobeFileList;
+    delete window.wardrobeFileList;
+    const response = early && early.ok ? early :
+      await request('its list of files', 'files.json', retrying ? 'reload' : 'no-cache');
     try {
       page = await response.json();
     } catch {
@@ -345,11 +348,22 @@
     document.body.appendChild(script);
   }
 
+  // Resolves once the page has painted (or after a tenth of a second, as in a tab in the
+  // background, which paints nothing): the game's code and content, most of the bytes, are
+  // asked for once the loader is on the screen rather than racing it.
+  function painted() {
+    return Promise.race([
+      new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))),
+      new Promise((resolve) => setTimeout(resolve, 100)),
+    ]);
+  }
+
   async function load() {
     try {
       await readManifest();
       const missing = ['index.js', 'index.wasm'].filter((name) => !page.files[name]);
       if (missing.length) throw new LoadError(`The list of files lacks ${missing.join(' and ')}.`);
+      await painted();
       const downloading = downloadAll();
       makeAudioContext();
       const files = await downloading;
