@@ -2,10 +2,12 @@
 //
 // Index:
 //   the panel        words, a progress bar and a button over the game while it loads or fails
-//   what it needs    WebAssembly and WebGL, or a sentence saying which is missing
+//   what it needs    WebAssembly and WebGL (the game's own context, and its AudioContext made
+//                    while the code downloads), or a sentence saying which is missing
 //   back             the page keeps a history entry; the browser's back is the game's back
 //   the first tap    fullscreen (and portrait on a phone) where the browser allows it
-//   downloads        files.json, then index.js, index.wasm and every content package, each
+//   downloads        files.json (asked for by index.html's head), then, once the page has
+//                    painted, index.js, index.wasm and every content package, each
 //                    checked against its size and SHA-256 before use, with the bytes counted
 //   starting         the checked bytes handed to emscripten's index.js; the service worker
 //                    registered once the title's first frame is up
