@@ -8,7 +8,8 @@
 //     frame (the one the browser composites), over fresh page loads;
 //   - the floor: frame intervals of a page built by the same toolchain with the same SDL and
 //     canvas that draws one opaque full-canvas texture a frame, and one with 8 blended layers
-//     (bench/web/FloorPage.cpp, build/web-floor/), in the same run: SwiftShader draws WebGL
+//     (bench/web/FloorPage.cpp, build/web-floor/; --floors 1,2,8 measures the layer counts
+//     listed instead), in the same run: SwiftShader draws WebGL
 //     on the processor here, so a game's frame interval says something only against these;
 //   - frame intervals in every scene (opened fresh with index.html?scene=NAME, measured once
 //     its entry settles, nobody tapping), each against the one-layer floor;
@@ -24,7 +25,7 @@
 // Any console error on any page fails the run (exit status 1, the errors listed).
 //
 //   node bench/web.mjs [--throttle N] [--network mobile] [--first-only] [--loads N] [--seconds S]
-//                      [--ratio R]                                              (after scripts/web)
+//                      [--ratio R] [--floors N,N,...]                           (after scripts/web)
 import { gzipSync } from 'node:zlib';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
@@ -44,6 +45,12 @@ const throttle = option('--throttle', 1);
 const network = process.argv.includes('--network') ? process.argv[process.argv.indexOf('--network') + 1] : null;
 if (network !== null && network !== 'mobile') throw new Error('--network takes "mobile"');
 const firstOnly = process.argv.includes('--first-only');
+// The floor pages' layer counts; the first 1 is the floor every scene is held against.
+const floorLayers = process.argv.includes('--floors') ?
+  process.argv[process.argv.indexOf('--floors') + 1].split(',').map(Number) : [1, 8];
+if (!floorLayers.includes(1) || floorLayers.some((n) => !(n >= 1 && n <= 64))) {
+  throw new Error('--floors takes layer counts from 1 to 64, 1 among them');
+}
 // --ratio R: another device pixel ratio, to see how the frame intervals follow the pixels.
 const screen = { ...phone, deviceScaleFactor: option('--ratio', phone.deviceScaleFactor) };
 const floorDir = join(root, 'build', 'web-floor');
@@ -205,7 +212,7 @@ async function main() {
     const floors = {};
     if (floorServer) {
       console.log(`floor pages (bench/web/FloorPage.cpp), ${seconds} s after 1.5 s to settle:`);
-      for (const layers of [1, 8]) {
+      for (const layers of floorLayers) {
         const { context, page } = await openPage(browser, `${floorServer.url}floor.html?layers=${layers}`, `floor ${layers}`);
         floors[layers] = await steadyIntervals(page);
         const f = floors[layers];
