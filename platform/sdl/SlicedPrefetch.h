@@ -4,12 +4,12 @@
 // the sprites it holds in reserve (its hidden objects', which a tap shows, and its particles')
 // and then those of the scenes it can lead to are drawn on the main thread in a slice of each
 // frame, after it is drawn: a step at a time (a file read, a small sprite, a band of a large SVG;
-// SpriteDrawing.h with kJoinedBands), each a few milliseconds, in tasks of the page's own of at
-// most kTaskMs each (SliceTasks.h), so that the frame's task stays short and a tap is taken
-// between them. A load that is asked for waits
-// (Engine::stageLoadsWith) while the old scene runs on and takes taps, and its scene's sprites
-// are drawn first, in slices of kMostSliceMs; the load goes in the frame after the last of them,
-// and the new scene's first frame finds them ready.
+// SpriteDrawing.h with kJoinedBands), each a few milliseconds, in tasks of the page's own of
+// about kTaskMs each (SliceTasks.h), so that the frame's task stays short and a tap is taken
+// between them. A load that is asked for waits (Engine::stageLoadsWith) while the old scene
+// runs on and takes taps, and its scene's sprites are drawn first, in slices of kMostSliceMs;
+// the load goes in the frame after the last of them, and the new scene's first frame finds
+// them ready.
 //
 // Drawing ahead takes only time the frames leave: the scene's own pace is the time between its
 // opening frames (before anything is drawn ahead), and the slice doubles each frame while the
