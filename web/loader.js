@@ -59,9 +59,9 @@
 
   // The game's own drawing context, made on its canvas with the attributes SDL's OpenGL ES 2
   // renderer asks for (no alpha, a depth buffer, no stencil, no antialiasing). The browser
-  // hands the game this same context when it asks, so making it here is both the check that
-  // WebGL works and some 17 ms (four times that at a phone's pace) taken out of the game's
-  // start, which comes after the download.
+  // hands the game this same context when it asks, so the check that WebGL works makes no
+  // context of its own to throw away. (It saves the game's start little: SDL then sizes the
+  // canvas, which makes its drawing buffer again.)
   const gameContextAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
   function makeGameContext() {
     try {
@@ -71,8 +71,8 @@
     }
   }
 
-  // The page's AudioContext, made while the code downloads for the same reason: making one
-  // holds the main thread for some 35 ms. SDL's audio takes the context it finds in
+  // The page's AudioContext, made while the code downloads: making one holds the main thread
+  // for some 35 ms, which came inside the game's start. SDL's audio takes the context it finds in
   // Module.SDL2 (audio.js resumes it at the first tap); where none could be made, SDL tries
   // again itself.
   let audioContext = null;
