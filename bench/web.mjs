@@ -9,8 +9,8 @@
 //   - the floor: frame intervals of a page built by the same toolchain with the same SDL and
 //     canvas that draws one opaque full-canvas texture a frame, and one with 8 blended layers
 //     (bench/web/FloorPage.cpp, build/web-floor/; --floors 1,2,8 measures the layer counts
-//     listed instead), in the same run: SwiftShader draws WebGL
-//     on the processor here, so a game's frame interval says something only against these;
+//     listed instead), in the same run: SwiftShader draws WebGL on the processor here, so a
+//     game's frame interval says something only against these;
 //   - frame intervals in every scene (opened fresh with index.html?scene=NAME, measured once
 //     its entry settles, nobody tapping), each against the one-layer floor;
 //   - a tapped play-through (Title, Play, the how-to cards, the map, level 1, back to the map,

@@ -4,9 +4,9 @@
 // page's loader made while the code downloaded (Module.SDL2.audioContext) is handed to it as
 // soon as this script runs. A browser lets audio start only from an input that is the
 // player's own doing: a key, a mouse button going down, a finger lifting (touchend; a resume
-// tried on touchstart is refused, with a console warning). This takes the place of emscripten's own version, which also tries on
-// touchstart: the context is resumed from those inputs alone, and the listeners go once it
-// runs.
+// tried on touchstart is refused, with a console warning). This takes the place of
+// emscripten's own version, which also tries on touchstart: the context is resumed from those
+// inputs alone, and the listeners go once it runs.
 mergeInto(LibraryManager.library, {
   $autoResumeAudioContext__postset:
     'if (Module["SDL2"] && Module["SDL2"].audioContext) ' +

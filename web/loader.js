@@ -81,7 +81,7 @@
     try {
       audioContext = Context ? new Context() : null;
     } catch {
-      audioContext = null;
+      // None: SDL tries again itself.
     }
   }
 

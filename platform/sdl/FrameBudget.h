@@ -17,6 +17,12 @@ class FrameBudget {
     // True once the milliseconds are used up.
     bool spent() const { return SDL_GetPerformanceCounter() - start_ >= most_; }
 
+    // The milliseconds used since the budget started.
+    double spentMs() const {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
   private:
     Uint64 start_;
     Uint64 most_;

@@ -166,12 +166,10 @@ void SlicedPrefetch::drawTask() {
     if (!drawing_) {
         return; // stopped since the task was posted
     }
-    const std::uint64_t start = SDL_GetPerformanceCounter();
     const FrameBudget task(static_cast<int>(std::min<double>(kTaskMs, sliceLeftMs_)));
     drawing_->drawHere([&task] { return task.spent(); });
     keepDone();
-    sliceLeftMs_ -= static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                    static_cast<double>(SDL_GetPerformanceFrequency());
+    sliceLeftMs_ -= task.spentMs();
     if (drawing_->finished()) {
         if (!forLoad_) {
             stop(); // a load's drawing is stopped by staged(), which lets the load go
